@@ -1,0 +1,26 @@
+// The program's own fixed texts: captions and messages, in Russian, held as
+// CP1251 like every other text of the program.
+#ifndef ZULEKO_CONTROL_MESSAGES_H_
+#define ZULEKO_CONTROL_MESSAGES_H_
+
+#include <string>
+
+#include "text/cp1251.h"
+
+namespace zuleko::control {
+
+inline std::string ProgramCaption() { return "ZuLeKo v0.2"; }
+inline std::string HelpCaption() { return text::Cp1251FromUtf8Literal("О программе ZuLeKo v0.2"); }
+// The short help after the nothing-to-do warning; its last character is a blank.
+inline std::string ShortHelpCaption() { return text::Cp1251FromUtf8Literal("О программе "); }
+inline std::string ConfirmCaption() { return text::Cp1251FromUtf8Literal("Переименовать?"); }
+inline std::string NothingToDoMessage() {
+  return text::Cp1251FromUtf8Literal("Нечего переименовывать!");
+}
+inline std::string UndoLoadErrorMessage() {
+  return text::Cp1251FromUtf8Literal("Ошибка при загрузке файла отмены!");
+}
+
+}  // namespace zuleko::control
+
+#endif  // ZULEKO_CONTROL_MESSAGES_H_

@@ -1,0 +1,29 @@
+// One run of the program, from its arguments to its exit code.
+#ifndef ZULEKO_CONTROL_RUN_H_
+#define ZULEKO_CONTROL_RUN_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zuleko::control {
+
+// An argument as the platform delivers it: CP1251 text, or nothing when it has
+// no exact CP1251 form, in which case it names nothing and is never acted on.
+using Argument = std::optional<std::string>;
+
+// Handles the arguments in order, fills the renaming list, asks for
+// confirmation, writes the undo file and renames. Returns the exit code of
+// every end the program handles itself (0); errors it does not handle (the
+// undo file cannot be written, memory is exhausted) propagate.
+int RunProgram(const std::vector<Argument>& arguments, platform::Platform& platform);
+
+// RunProgram, with an unhandled error reported through the platform and
+// turned into exit code 1. This is what an entry point calls.
+int RunAndReport(const std::vector<Argument>& arguments, platform::Platform& platform);
+
+}  // namespace zuleko::control
+
+#endif  // ZULEKO_CONTROL_RUN_H_

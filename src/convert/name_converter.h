@@ -1,0 +1,24 @@
+// The name converter: a transliterated file name in, its Cyrillic form out.
+#ifndef ZULEKO_CONVERT_NAME_CONVERTER_H_
+#define ZULEKO_CONVERT_NAME_CONVERTER_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "text/path_syntax.h"
+
+namespace zuleko::convert {
+
+// 1-based position of the row's key in `text`, 0 when absent. Dictionary rows
+// compare with code-page casing ignored, letter rows byte for byte.
+std::size_t FindKey(int row, std::string_view text);
+
+// Rewrites the file-name part of `path` through the table; the path prefix and
+// the extension come back unchanged. `no_dic` skips the dictionary rows.
+// Never fails: every text gives a result.
+std::string ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax);
+
+}  // namespace zuleko::convert
+
+#endif  // ZULEKO_CONVERT_NAME_CONVERTER_H_

@@ -1,0 +1,22 @@
+#include "list/pair_line.h"
+
+#include <string>
+
+namespace zuleko::list {
+
+bool CanStandInPairLine(std::string_view path) {
+  return path.find_first_of(std::string_view("=\r\n\0", 4)) == std::string_view::npos;
+}
+
+bool AddPairLine(std::string_view old_path, std::string_view new_path, RenamingList& list) {
+  // The converter never puts "=", CR or LF into a name, so checking the old
+  // path checks the new one too.
+  if (!CanStandInPairLine(old_path)) return false;
+  std::string line;
+  line.reserve(old_path.size() + 1 + new_path.size());
+  line.append(old_path).append("=").append(new_path);
+  list.AddLine(std::move(line));
+  return true;
+}
+
+}  // namespace zuleko::list

@@ -1,0 +1,16 @@
+// The program's entry on POSIX: arguments arrive already split, in UTF-8.
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/run.h"
+#include "platform/posix/posix_platform.h"
+#include "text/cp1251.h"
+
+int main(int argc, char** argv) {
+  std::vector<zuleko::control::Argument> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(zuleko::text::Utf8ToCp1251(argv[i]));
+  zuleko::platform::PosixPlatform platform(std::cin, std::cout, std::cerr);
+  return zuleko::control::RunAndReport(arguments, platform);
+}

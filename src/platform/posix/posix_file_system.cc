@@ -1,0 +1,199 @@
+// The file-system services of the POSIX platform. Paths arrive as CP1251 and
+// go to the system as UTF-8 (always exact in that direction); names come back
+// only when they have an exact CP1251 form.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "platform/posix/posix_platform.h"
+#include "text/cp1251.h"
+
+namespace zuleko::platform {
+namespace {
+
+std::string Native(const std::string& path) { return text::Cp1251ToUtf8(path); }
+
+std::string Reason(int error) { return std::strerror(error); }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and reports the outcome, which for a written file matters.
+  bool Close() {
+    const int fd = std::exchange(fd_, -1);
+    return fd < 0 || close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool IsPlainFile(int dir_fd, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat st {};
+  // A link counts as a plain file when it leads to one.
+  return fstatat(dir_fd, entry.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+bool SameEntry(const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Moves without ever replacing: atomically where the file system knows the
+// flag, otherwise by link and unlink, which fails on an existing target too.
+bool MoveNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  if (unlink(from.c_str()) == 0) return true;
+  unlink(to.c_str());
+  return false;
+}
+
+std::string TemporaryNameBeside(const std::string& native_path, int attempt) {
+  const std::size_t slash = native_path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : native_path.substr(0, slash + 1);
+  return folder + ".zuleko-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+}
+
+void SyncFolderOf(const std::string& native_path) {
+  const std::size_t slash = native_path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : native_path.substr(0, slash));
+  FileDescriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) fsync(dir.get());
+}
+
+}  // namespace
+
+bool PosixPlatform::FolderExists(const std::string& path) {
+  struct stat st {};
+  return stat(Native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PosixPlatform::FileExists(const std::string& path) {
+  const std::string native = Native(path);
+  struct stat st {};
+  if (lstat(native.c_str(), &st) != 0) return false;
+  return !(stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+std::vector<std::string> PosixPlatform::ListPlainFiles(const std::string& folder) {
+  DIR* dir = opendir(folder.empty() ? "." : Native(folder).c_str());
+  if (dir == nullptr) return {};
+  // Sorted by name, as a file manager shows them, so that the list and the
+  // undo file come out the same from run to run.
+  std::vector<std::pair<std::string, std::string>> found;  // UTF-8, CP1251
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
+    if (!IsPlainFile(dirfd(dir), *entry)) continue;
+    std::optional<std::string> name = text::Utf8ToCp1251(entry->d_name);
+    if (!name || name->find_first_of("\r\n") != std::string::npos) continue;
+    found.emplace_back(entry->d_name, *std::move(name));
+  }
+  closedir(dir);
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> names;
+  names.reserve(found.size());
+  for (auto& [native, name] : found) names.push_back(std::move(name));
+  return names;
+}
+
+bool PosixPlatform::RenameNoReplace(const std::string& from, const std::string& to) {
+  const std::string native_from = Native(from);
+  const std::string native_to = Native(to);
+  if (MoveNoReplace(native_from, native_to)) return true;
+  // On a file system that ignores letter case, a new name that differs only
+  // in case finds the file itself in its way. Going through a free name in
+  // between keeps the no-replace guarantee for both steps.
+  if (errno != EEXIST || native_from == native_to ||
+      text::LowerCase(from) != text::LowerCase(to) || !SameEntry(native_from, native_to)) {
+    return false;
+  }
+  const std::string between = native_from + ".zuleko-case";
+  if (!MoveNoReplace(native_from, between)) return false;
+  if (MoveNoReplace(between, native_to)) return true;
+  MoveNoReplace(between, native_from);
+  return false;
+}
+
+std::string PosixPlatform::ReadWholeFile(const std::string& path) {
+  // Non-blocking, so that a pipe standing at the name cannot stall the run.
+  FileDescriptor fd(open(Native(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) throw FileError("open", path, Reason(errno));
+  struct stat st {};
+  if (fstat(fd.get(), &st) != 0) throw FileError("open", path, Reason(errno));
+  if (!S_ISREG(st.st_mode)) throw FileError("open", path, "not a regular file");
+  std::string content;
+  content.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("read", path, Reason(errno));
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  return content;
+}
+
+void PosixPlatform::WriteWholeFile(const std::string& path, const std::string& bytes) {
+  // The new content goes to a fresh file beside the old one and takes its
+  // name only once it is complete and on disk: a failed write (a full disk)
+  // leaves the previous file as it was, and a link standing at the name is
+  // replaced, never written through.
+  const std::string native = Native(path);
+  struct stat st {};
+  if (lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    throw FileError("create", path, Reason(EISDIR));
+  }
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = TemporaryNameBeside(native, attempt);
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw FileError("create", path, Reason(errno));
+  FileDescriptor file(fd);
+  const auto fail = [&](const char* operation) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    throw FileError(operation, path, Reason(error));
+  };
+  if (!WriteAll(file.get(), bytes)) fail("write");
+  if (fsync(file.get()) != 0) fail("write");
+  if (!file.Close()) fail("write");
+  if (std::rename(temporary.c_str(), native.c_str()) != 0) fail("create");
+  SyncFolderOf(native);
+}
+
+}  // namespace zuleko::platform

@@ -1,0 +1,43 @@
+#include "sources/folder_scan.h"
+
+#include <array>
+
+#include "list/pair_line.h"
+#include "convert/name_converter.h"
+#include "text/text_ops.h"
+
+namespace zuleko::sources {
+namespace {
+
+constexpr std::array<std::string_view, 4> kExcludedFragments = {
+    "desktop.ini", "thumbs.db", "zuleko.", "folder."};
+
+}  // namespace
+
+bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
+  const std::string lowered = text::AsciiLowerCase(name);
+  for (std::string_view fragment : kExcludedFragments) {
+    if (text::SubstringPosition(fragment, lowered) != 0) return true;
+  }
+  return !own_file_name.empty() && name == own_file_name;
+}
+
+void ScanFolder(const std::string& folder, const control::RunState& state,
+                list::RenamingList& list, platform::Platform& platform) {
+  const text::PathSyntax& syntax = platform.Syntax();
+  const std::string line_prefix = folder.empty() ? folder : folder + syntax.Separator();
+
+  std::string own_file_name;
+  if (!state.NoFilt) {
+    if (const std::optional<std::string> own_path = platform.OwnPath()) {
+      own_file_name = syntax.FileNamePart(*own_path);
+    }
+  }
+  for (const std::string& name : platform.ListPlainFiles(folder)) {
+    if (!state.NoFilt && IsExcludedName(name, own_file_name)) continue;
+    list::AddPairLine(line_prefix + name,
+                         line_prefix + convert::ConvertFileName(name, state.NoDic, syntax), list);
+  }
+}
+
+}  // namespace zuleko::sources

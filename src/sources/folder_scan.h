@@ -1,0 +1,28 @@
+// Filling the renaming list from the plain files of one folder.
+#ifndef ZULEKO_SOURCES_FOLDER_SCAN_H_
+#define ZULEKO_SOURCES_FOLDER_SCAN_H_
+
+#include <string>
+#include <string_view>
+
+#include "control/run_state.h"
+#include "list/renaming_list.h"
+#include "platform/platform.h"
+
+namespace zuleko::sources {
+
+// Whether an entry name is kept out of a scan by the exclusion list: the
+// desktop and thumbnail files, folder pictures and the program's own files.
+// `own_file_name` is the program's file name, which on POSIX has no dot for
+// the "zuleko." fragment to catch; empty when unknown.
+bool IsExcludedName(std::string_view name, std::string_view own_file_name);
+
+// Appends one pair line for every plain file directly in `folder` (the
+// current folder, with bare names, when empty). Reads NoFilt and NoDic as
+// they stand; shows nothing, never fails, changes no run state.
+void ScanFolder(const std::string& folder, const control::RunState& state,
+                list::RenamingList& list, platform::Platform& platform);
+
+}  // namespace zuleko::sources
+
+#endif  // ZULEKO_SOURCES_FOLDER_SCAN_H_

@@ -1,0 +1,186 @@
+#include "text/cp1251.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace zuleko::text {
+namespace {
+
+// Unicode code points of the bytes 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to
+// U+044F and 0x00 to 0x7F are ASCII.
+constexpr std::array<char16_t, 64> kHighHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+};
+
+char16_t ToUnicode(unsigned char c) {
+  if (c < 0x80) return c;
+  if (c >= 0xC0) return static_cast<char16_t>(0x0410 + (c - 0xC0));
+  return kHighHalf[c - 0x80];
+}
+
+std::optional<unsigned char> FromUnicode(char32_t u) {
+  if (u < 0x80) return static_cast<unsigned char>(u);
+  if (u >= 0x0410 && u <= 0x044F) return static_cast<unsigned char>(0xC0 + (u - 0x0410));
+  for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
+    if (kHighHalf[i] == u) return static_cast<unsigned char>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+// Small letter -> capital pairs outside the two alphabets' regular ranges.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 15> kOtherLetterPairs = {{
+    {0xB8, 0xA8},  // ё Ё
+    {0x90, 0x80},  // ђ Ђ
+    {0x83, 0x81},  // ѓ Ѓ
+    {0x9A, 0x8A},  // љ Љ
+    {0x9C, 0x8C},  // њ Њ
+    {0x9D, 0x8D},  // ќ Ќ
+    {0x9E, 0x8E},  // ћ Ћ
+    {0x9F, 0x8F},  // џ Џ
+    {0xA2, 0xA1},  // ў Ў
+    {0xBC, 0xA3},  // ј Ј
+    {0xB4, 0xA5},  // ґ Ґ
+    {0xBA, 0xAA},  // є Є
+    {0xBF, 0xAF},  // ї Ї
+    {0xB3, 0xB2},  // і І
+    {0xBE, 0xBD},  // ѕ Ѕ
+}};
+
+struct CaseTables {
+  std::array<unsigned char, 256> lower{};
+  std::array<unsigned char, 256> upper{};
+};
+
+constexpr CaseTables MakeCaseTables() {
+  CaseTables t;
+  for (int c = 0; c < 256; ++c) {
+    t.lower[c] = static_cast<unsigned char>(c);
+    t.upper[c] = static_cast<unsigned char>(c);
+  }
+  auto pair = [&t](int small, int capital) {
+    t.lower[capital] = static_cast<unsigned char>(small);
+    t.upper[small] = static_cast<unsigned char>(capital);
+  };
+  for (int i = 0; i < 26; ++i) pair('a' + i, 'A' + i);
+  for (int i = 0; i < 32; ++i) pair(0xE0 + i, 0xC0 + i);
+  for (const auto& [small, capital] : kOtherLetterPairs) pair(small, capital);
+  return t;
+}
+
+constexpr CaseTables kCase = MakeCaseTables();
+
+void AppendUtf8(char32_t u, std::string& out) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 sequence at `pos`, strictly: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& pos) {
+  const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(pos);
+  int extra = 0;
+  char32_t u = 0;
+  char32_t min = 0;
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    extra = 1, u = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2, u = lead & 0x0F, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3, u = lead & 0x07, min = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (pos + extra >= s.size()) return std::nullopt;
+  for (int i = 1; i <= extra; ++i) {
+    const unsigned char c = byte(pos + i);
+    if ((c & 0xC0) != 0x80) return std::nullopt;
+    u = (u << 6) | (c & 0x3F);
+  }
+  if (u < min || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
+  pos += extra + 1;
+  return u;
+}
+
+}  // namespace
+
+unsigned char LowerByte(unsigned char c) { return kCase.lower[c]; }
+unsigned char UpperByte(unsigned char c) { return kCase.upper[c]; }
+
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(LowerByte(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string Cp1251ToUtf8(std::string_view cp1251) {
+  std::string out;
+  out.reserve(cp1251.size() * 2);
+  for (char c : cp1251) AppendUtf8(ToUnicode(static_cast<unsigned char>(c)), out);
+  return out;
+}
+
+std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::optional<char32_t> u = DecodeUtf8(utf8, pos);
+    if (!u) return std::nullopt;
+    const std::optional<unsigned char> c = FromUnicode(*u);
+    if (!c) return std::nullopt;
+    out += static_cast<char>(*c);
+  }
+  return out;
+}
+
+std::u16string Cp1251ToUtf16(std::string_view cp1251) {
+  std::u16string out;
+  out.reserve(cp1251.size());
+  for (char c : cp1251) out += ToUnicode(static_cast<unsigned char>(c));
+  return out;
+}
+
+std::optional<std::string> Utf16ToCp1251(std::u16string_view utf16) {
+  std::string out;
+  out.reserve(utf16.size());
+  for (char16_t u : utf16) {
+    // A surrogate half is never a CP1251 character, so it falls out here too.
+    const std::optional<unsigned char> c = FromUnicode(u);
+    if (!c) return std::nullopt;
+    out += static_cast<char>(*c);
+  }
+  return out;
+}
+
+std::string Cp1251FromUtf8Literal(std::string_view utf8) {
+  std::optional<std::string> converted = Utf8ToCp1251(utf8);
+  if (!converted) throw std::logic_error("fixed text has no CP1251 form");
+  return *std::move(converted);
+}
+
+}  // namespace zuleko::text

@@ -1,0 +1,35 @@
+#include "text/path_syntax.h"
+
+namespace zuleko::text {
+
+PathSyntax PathSyntax::Windows() { return PathSyntax(true); }
+PathSyntax PathSyntax::Posix() { return PathSyntax(false); }
+
+bool PathSyntax::IsDelimiter(char c) const {
+  return windows_ ? (c == '\\' || c == ':') : c == '/';
+}
+
+std::string_view PathSyntax::PathPrefix(std::string_view path) const {
+  std::size_t end = path.size();
+  while (end > 0 && !IsDelimiter(path[end - 1])) --end;
+  return path.substr(0, end);
+}
+
+std::string_view PathSyntax::FileNamePart(std::string_view path) const {
+  return path.substr(PathPrefix(path).size());
+}
+
+std::string_view PathSyntax::FolderOf(std::string_view path) const {
+  const std::string_view prefix = PathPrefix(path);
+  if (prefix.empty() || prefix.back() != Separator()) return prefix;  // "" or "C:"
+  if (prefix.size() == 1) return windows_ ? std::string_view() : prefix;  // "\" or "/"
+  if (IsDelimiter(prefix[prefix.size() - 2])) return prefix;
+  return prefix.substr(0, prefix.size() - 1);
+}
+
+std::string_view PathSyntax::Extension(std::string_view file_name) {
+  const std::size_t dot = file_name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : file_name.substr(dot);
+}
+
+}  // namespace zuleko::text

@@ -1,0 +1,51 @@
+// Path pieces under the syntax of the platform the program runs on.
+//
+// Windows: "\" between folders and ":" after a drive letter both end a path
+// prefix; "/" is an ordinary character here (the file calls accept it, but the
+// program's own rules never split at it). POSIX: "/" is the only delimiter.
+#ifndef ZULEKO_TEXT_PATH_SYNTAX_H_
+#define ZULEKO_TEXT_PATH_SYNTAX_H_
+
+#include <string>
+#include <string_view>
+
+namespace zuleko::text {
+
+class PathSyntax {
+ public:
+  static PathSyntax Windows();
+  static PathSyntax Posix();
+
+  bool IsWindows() const { return windows_; }
+
+  // The separator the program appends between a folder and a name.
+  char Separator() const { return windows_ ? '\\' : '/'; }
+  bool IsDelimiter(char c) const;
+
+  // Whether the file system ignores letter case in names, so that a lowered
+  // path names the same file. Where it does not, a path is used as typed.
+  bool NamesIgnoreCase() const { return windows_; }
+
+  // Whether an argument spelled like an option may also name a path. On POSIX
+  // "/work" is an absolute path, so an option is only ever an option there.
+  bool OptionsMayNamePaths() const { return windows_; }
+
+  // Text up to and including the last delimiter; empty when there is none.
+  std::string_view PathPrefix(std::string_view path) const;
+  // Text after the last delimiter.
+  std::string_view FileNamePart(std::string_view path) const;
+  // The path prefix without its final separator, unless that separator follows
+  // another delimiter (C:\, \\) or is the POSIX root itself.
+  std::string_view FolderOf(std::string_view path) const;
+
+  // From the last "." of a file-name part, dot included; empty when none.
+  static std::string_view Extension(std::string_view file_name);
+
+ private:
+  explicit PathSyntax(bool windows) : windows_(windows) {}
+  bool windows_;
+};
+
+}  // namespace zuleko::text
+
+#endif  // ZULEKO_TEXT_PATH_SYNTAX_H_

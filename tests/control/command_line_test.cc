@@ -1,0 +1,53 @@
+#include "control/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zuleko::control {
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct SplitCase {
+  std::string line;
+  Args arguments;
+};
+
+class CommandLineSplitting : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(CommandLineSplitting, GivesTheArguments) {
+  EXPECT_EQ(SplitCommandLine(GetParam().line), GetParam().arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CommandLineSplitting,
+    ::testing::Values(
+        SplitCase{"zuleko.exe", {}},
+        SplitCase{"", {}},
+        SplitCase{"zuleko.exe /s  C:\\Music\t/nocap", {"/s", "C:\\Music", "/nocap"}},
+        // The program's own token may be quoted and hold blanks.
+        SplitCase{"\"C:\\Program Files\\zuleko.exe\" a", {"a"}},
+        // Quoted blanks belong to the argument; trimming comes later.
+        SplitCase{"z \" C:\\Music \"", {" C:\\Music "}},
+        SplitCase{"z \"  \" x", {"  ", "x"}},
+        // An empty pair of quotes is no argument.
+        SplitCase{"z \"\" a \"\"\"\" b", {"a", "b"}},
+        // A quoted run may lie inside a word.
+        SplitCase{"z C:\\My\" \"Music", {"C:\\My Music"}},
+        SplitCase{"z a\"b c\"d\"e f\"", {"ab cde f"}},
+        // A backslash does not protect a double quote.
+        SplitCase{"z \"D:\\\" next", {"D:\\", "next"}},
+        // A lone double quote at the very end ends the arguments.
+        SplitCase{"z a \"", {"a"}},
+        // An unterminated quote runs to the end of the line.
+        SplitCase{"z \"a b", {"a b"}},
+        // Control bytes separate like blanks; a NUL ends the line.
+        SplitCase{"z a\x01" "b\x1f" "c", {"a", "b", "c"}},
+        SplitCase{std::string("z a\0b c", 7), {"a"}},
+        // Non-ASCII bytes are ordinary characters.
+        SplitCase{"z \xC2\xE5\xF1\xED\xE0.mp3", {"\xC2\xE5\xF1\xED\xE0.mp3"}}));
+
+}  // namespace
+}  // namespace zuleko::control

@@ -1,0 +1,245 @@
+#include "control/run.h"
+
+#include <gtest/gtest.h>
+
+#include "control/help.h"
+#include "tests/fake_platform.h"
+#include "tests/test_support.h"
+
+namespace zuleko::control {
+namespace {
+
+using platform::BoxKind;
+using testing::Cp;
+using testing::FakePlatform;
+using testing::Utf8;
+
+const std::string kUndoName = Cp("Старые имена.txt");
+
+class RunTest : public ::testing::Test {
+ protected:
+  int Run(std::vector<std::string> arguments) {
+    std::vector<Argument> converted(arguments.begin(), arguments.end());
+    return RunAndReport(converted, fake_);
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (const auto& box : fake_.boxes()) captions.push_back(Utf8(box.caption));
+    return captions;
+  }
+  std::string QuestionText() const {
+    for (const auto& box : fake_.boxes()) {
+      if (box.kind == BoxKind::kQuestion) return box.text;
+    }
+    return "<no question>";
+  }
+
+  FakePlatform fake_;
+};
+
+TEST_F(RunTest, AFileArgumentIsConfirmedRenamedAndRecorded) {
+  fake_.AddFile("C:\\Music\\vesna-zima.mp3", "track");
+  fake_.QueueAnswer(true);
+  EXPECT_EQ(Run({"/nocap", "C:\\Music\\vesna-zima.mp3"}), 0);
+
+  const std::string line = Cp("C:\\Music\\vesna-zima.mp3=C:\\Music\\весна-зима.mp3\r\n");
+  EXPECT_EQ(QuestionText(), line);
+  EXPECT_EQ(Captions(), std::vector<std::string>{"Переименовать?"});
+  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Music\\весна-зима.mp3")), "track");
+  EXPECT_FALSE(fake_.Exists("C:\\Music\\vesna-zima.mp3"));
+  ASSERT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoName});
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName), line);
+}
+
+TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
+  fake_.AddFile("C:\\Music\\vesna.mp3");
+  fake_.FailWritesOf("C:\\Music\\" + kUndoName);
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 1);
+  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(fake_.Exists("C:\\Music\\vesna.mp3"));
+  ASSERT_EQ(fake_.reported_errors().size(), 1u);
+  EXPECT_NE(fake_.reported_errors()[0].find(kUndoName), std::string::npos);
+}
+
+TEST_F(RunTest, TheAnswerNoMovesNothingAndWritesNoUndoFile) {
+  fake_.AddFile("C:\\Music\\vesna.mp3");
+  fake_.AddFile("C:\\Music\\" + kUndoName, "earlier run\r\n");
+  fake_.QueueAnswer(false);
+  EXPECT_EQ(Run({"C:\\Music\\vesna.mp3"}), 0);
+  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(fake_.written_paths().empty());
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName), "earlier run\r\n");
+}
+
+TEST_F(RunTest, WithoutSourcesTheCurrentFolderIsListedByBareNames) {
+  fake_.AddFile("C:\\Work\\vesna.mp3");
+  fake_.AddFile("C:\\Work\\zima.mp3");
+  EXPECT_EQ(Run({"/silent", "/nocap"}), 0);
+  EXPECT_TRUE(fake_.boxes().empty());
+  EXPECT_EQ(fake_.FileNamesIn("C:\\Work"),
+            (std::vector<std::string>{Cp("весна.mp3"), Cp("зима.mp3"), kUndoName}));
+  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{kUndoName});
+  EXPECT_EQ(fake_.ContentOf("C:\\Work\\" + kUndoName),
+            Cp("vesna.mp3=весна.mp3\r\nzima.mp3=зима.mp3\r\n"));
+}
+
+TEST_F(RunTest, AMistypedPathAsTheOnlyArgumentListsTheCurrentFolder) {
+  fake_.AddFile("C:\\Work\\vesna.mp3");
+  for (const char* ignored : {"C:\\Nowhere\\x.mp3", "-h", "/x", "/silent:1", "-s"}) {
+    FakePlatform fresh;
+    fresh.AddFile("C:\\Work\\vesna.mp3");
+    std::vector<Argument> arguments{std::string(ignored)};
+    EXPECT_EQ(RunAndReport(arguments, fresh), 0);
+    ASSERT_EQ(fresh.boxes().size(), 1u) << ignored;
+    EXPECT_EQ(fresh.boxes()[0].text, Cp("vesna.mp3=Весна.Mp3\r\n")) << ignored;
+  }
+}
+
+TEST_F(RunTest, AnEmptyListIsReportedWithTheShortHelp) {
+  EXPECT_EQ(Run({"C:\\Work"}), 0);
+  ASSERT_EQ(fake_.boxes().size(), 2u);
+  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(fake_.boxes()[0].caption), "ZuLeKo v0.2");
+  EXPECT_EQ(Utf8(fake_.boxes()[0].text), "Нечего переименовывать!");
+  EXPECT_EQ(fake_.boxes()[1].kind, BoxKind::kInformation);
+  EXPECT_EQ(Utf8(fake_.boxes()[1].caption), "О программе ");
+  EXPECT_EQ(fake_.boxes()[1].text, fake_.LoadHelpText(kHelpUsageText));
+}
+
+TEST_F(RunTest, AnEmptyListUnderSilentEndsWithoutAWord) {
+  EXPECT_EQ(Run({"C:\\Work", "/s"}), 0);
+  EXPECT_TRUE(fake_.boxes().empty());
+  EXPECT_TRUE(fake_.written_paths().empty());
+}
+
+TEST_F(RunTest, HelpEndsTheRunWhereItStandsEvenUnderSilent) {
+  fake_.AddFile("C:\\Music\\vesna.mp3");
+  fake_.AddFile("C:\\Music\\" + kUndoName, "x=y\r\n");
+  fake_.FailReadsOf("C:\\Music\\" + kUndoName);
+  EXPECT_EQ(Run({"/silent", "C:\\Music", "/HELP", "C:\\Music\\" + kUndoName}), 0);
+  EXPECT_EQ(Captions(),
+            (std::vector<std::string>{"О программе ZuLeKo v0.2", "О программе ZuLeKo v0.2"}));
+  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(fake_.written_paths().empty());
+}
+
+TEST_F(RunTest, EveryHelpSpellingShowsTheHelp) {
+  for (const char* help : {"/?", "/h", "/help", "/Help", " /H "}) {
+    FakePlatform fresh;
+    std::vector<Argument> arguments{std::string(help)};
+    EXPECT_EQ(RunAndReport(arguments, fresh), 0);
+    EXPECT_EQ(fresh.boxes().size(), 2u) << help;
+  }
+}
+
+TEST_F(RunTest, NoDicCountsOnlyForTheSourcesAfterIt) {
+  fake_.AddFile("C:\\Music\\noch.mp3");
+  Run({"/nocap", "/nodic", "C:\\Music\\noch.mp3"});
+  EXPECT_EQ(QuestionText(), Cp("C:\\Music\\noch.mp3=C:\\Music\\ноч.mp3\r\n"));
+
+  FakePlatform later;
+  later.AddFile("C:\\Music\\noch.mp3");
+  std::vector<Argument> arguments{std::string("/nocap"), std::string("C:\\Music\\noch.mp3"),
+                                  std::string("/nodic")};
+  RunAndReport(arguments, later);
+  EXPECT_EQ(later.boxes().at(0).text, Cp("C:\\Music\\noch.mp3=C:\\Music\\ночь.mp3\r\n"));
+}
+
+TEST_F(RunTest, NoCapCountsWhereverItStands) {
+  fake_.AddFile("C:\\Music\\vesna.mp3");
+  Run({"C:\\Music\\vesna.mp3", "/NC"});
+  EXPECT_EQ(QuestionText(), Cp("C:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
+}
+
+TEST_F(RunTest, AFileArgumentKeepsItsCaseWhileTheUndoFolderIsLowered) {
+  fake_.AddFile("C:\\Music\\Noch.mp3");
+  Run({"/s", "\t C:\\Music\\Noch.mp3 "});
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName),
+            Cp("C:\\Music\\Noch.mp3=C:\\Music\\Ночь.Mp3\r\n"));
+  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoName});
+}
+
+TEST_F(RunTest, AFolderArgumentGivesLowerCasedLinesAndTheUndoFileThere) {
+  fake_.AddFile(Cp("C:\\Музыка\\Vesna.mp3"));
+  Run({"/s", Cp("C:\\Музыка")});
+  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Музыка\\") + kUndoName),
+            Cp("c:\\музыка\\Vesna.mp3=c:\\музыка\\Весна.Mp3\r\n"));
+  EXPECT_TRUE(fake_.Exists(Cp("C:\\Музыка\\Весна.Mp3")));
+}
+
+TEST_F(RunTest, ABareFileNameMovesInTheCurrentFolderUnlessABaseFolderIsSet) {
+  fake_.AddFile("C:\\Work\\noch.mp3");
+  Run({"/s", "/nc", "noch.mp3"});
+  EXPECT_TRUE(fake_.Exists(Cp("C:\\Work\\ночь.mp3")));
+  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{kUndoName});
+
+  // After /prog the same kind of line is applied inside the program's folder.
+  FakePlatform prog;
+  prog.AddFile("C:\\Work\\noch.mp3");
+  prog.AddFile("C:\\Tools\\noch.mp3");
+  std::vector<Argument> arguments{std::string("/s"), std::string("/nc"), std::string("/p"),
+                                  std::string("noch.mp3")};
+  RunAndReport(arguments, prog);
+  EXPECT_TRUE(prog.Exists("C:\\Work\\noch.mp3"));
+  EXPECT_FALSE(prog.Exists("C:\\Tools\\noch.mp3"));
+  EXPECT_TRUE(prog.Exists(Cp("C:\\Tools\\ночь.mp3")));
+}
+
+TEST_F(RunTest, ProgListsTheProgramFolderWithoutTheProgram) {
+  fake_.AddFile("C:\\Tools\\vesna.mp3");
+  Run({"/prog"});
+  EXPECT_EQ(QuestionText(), Cp("C:\\Tools\\vesna.mp3=C:\\Tools\\Весна.Mp3\r\n"));
+}
+
+TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) {
+  fake_.SetCurrentFolder("C:\\Music");
+  fake_.AddFile("C:\\Music\\vesna.mp3");
+  fake_.AddFile("C:\\work\\zima.mp3");
+  Run({"/nc", "/s", "/work"});
+  EXPECT_EQ(fake_.ContentOf("C:\\work\\" + kUndoName),
+            Cp("C:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n/work\\zima.mp3=/work\\зима.mp3\r\n"));
+  EXPECT_TRUE(fake_.Exists(Cp("C:\\Music\\весна.mp3")));
+  EXPECT_TRUE(fake_.Exists(Cp("C:\\work\\зима.mp3")));
+}
+
+TEST_F(RunTest, TheSameFolderTwiceListsEachFileTwice) {
+  fake_.AddFile("C:\\Music\\a.mp3");
+  Run({"/s", "/nc", "C:\\Music", "c:\\music\\"});
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName),
+            Cp("c:\\music\\a.mp3=c:\\music\\а.mp3\r\nc:\\music\\\\a.mp3=c:\\music\\\\а.mp3\r\n"));
+  ASSERT_EQ(fake_.renames().size(), 2u);
+  EXPECT_TRUE(fake_.renames()[0].succeeded);
+  EXPECT_FALSE(fake_.renames()[1].succeeded);
+}
+
+TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsNotListedButStillCountsAsASource) {
+  fake_.AddFile("C:\\x\\a=b.mp3");
+  fake_.AddFile("C:\\Work\\vesna.mp3");
+  EXPECT_EQ(Run({"C:\\x\\a=b.mp3"}), 0);
+  EXPECT_EQ(Utf8(fake_.boxes().at(0).text), "Нечего переименовывать!");
+  EXPECT_TRUE(fake_.renames().empty());
+}
+
+TEST_F(RunTest, AnArgumentWithoutACp1251FormNamesNothing) {
+  fake_.AddFile("C:\\Work\\vesna.mp3");
+  std::vector<Argument> arguments{std::nullopt, std::string("/s")};
+  EXPECT_EQ(RunAndReport(arguments, fake_), 0);
+  EXPECT_TRUE(fake_.Exists(Cp("C:\\Work\\Весна.Mp3")));  // as with a mistyped path
+}
+
+TEST_F(RunTest, BlankOrEmptyArgumentsAreIgnored) {
+  fake_.AddFile("C:\\Work\\vesna.mp3");
+  Run({"   ", ""});
+  EXPECT_EQ(QuestionText(), Cp("vesna.mp3=Весна.Mp3\r\n"));
+}
+
+TEST_F(RunTest, TheQuestionShowsEveryLine) {
+  for (int i = 0; i < 500; ++i) fake_.AddFile("C:\\Music\\t" + std::to_string(i) + ".mp3");
+  Run({"C:\\Music"});
+  std::size_t lines = 0;
+  for (char c : QuestionText()) lines += c == '\n';
+  EXPECT_EQ(lines, 500u);
+}
+
+}  // namespace
+}  // namespace zuleko::control

@@ -1,0 +1,26 @@
+// Starting the built program as a separate process, the way a user does.
+#ifndef ZULEKO_TESTS_END_TO_END_RUN_BINARY_H_
+#define ZULEKO_TESTS_END_TO_END_RUN_BINARY_H_
+
+#include <string>
+#include <vector>
+
+namespace zuleko::testing {
+
+struct ProcessResult {
+  int exit_code = -1;  // -1 when the process did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs the program with `arguments` (UTF-8, or any bytes) in `folder`, with
+// `input` as its standard input and no terminal.
+ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
+                        const std::string& input = "");
+
+// The path of the program under test.
+std::string ZulekoBinary();
+
+}  // namespace zuleko::testing
+
+#endif  // ZULEKO_TESTS_END_TO_END_RUN_BINARY_H_

@@ -1,0 +1,227 @@
+#include "tests/fake_platform.h"
+
+#include <algorithm>
+
+#include "platform/embedded_help_texts.h"
+#include "text/cp1251.h"
+
+namespace zuleko::testing {
+namespace {
+
+bool HasDrive(const std::string& path) { return path.size() >= 2 && path[1] == ':'; }
+
+std::vector<std::string> Components(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    const std::size_t end = std::min(path.find('\\', pos), path.size());
+    const std::string part = path.substr(pos, end - pos);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    pos = end + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+FakePlatform::FakePlatform() {
+  AddFolder("C:\\Work");
+  AddFile("C:\\Tools\\zuleko.exe");
+}
+
+std::string FakePlatform::Normalize(const std::string& raw) const {
+  std::string path = raw;
+  std::replace(path.begin(), path.end(), '/', '\\');
+  if (path.empty()) return "";
+  const std::string current_drive = current_folder_.substr(0, 2);
+  std::string drive;
+  std::string rest;
+  if (HasDrive(path)) {
+    drive = path.substr(0, 2);
+    rest = path.substr(2);
+    if (rest.empty() || rest[0] != '\\') {
+      // Drive-relative: the current folder when it is on that drive.
+      const bool same_drive = text::LowerCase(drive) == text::LowerCase(current_drive);
+      rest = (same_drive ? current_folder_.substr(2) : std::string()) + "\\" + rest;
+    }
+  } else if (path[0] == '\\') {
+    drive = current_drive;
+    rest = path;
+  } else {
+    drive = current_drive;
+    rest = current_folder_.substr(2) + "\\" + path;
+  }
+  std::string normalized = drive + "\\";
+  const std::vector<std::string> parts = Components(rest);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) normalized += '\\';
+    normalized += parts[i];
+  }
+  return normalized;
+}
+
+std::string FakePlatform::Key(const std::string& path) const {
+  return text::LowerCase(Normalize(path));
+}
+
+std::string FakePlatform::ParentKey(const std::string& key) const {
+  if (key.size() <= 3) return "";  // a drive root has no parent
+  const std::size_t slash = key.rfind('\\');
+  return slash == 2 ? key.substr(0, 3) : key.substr(0, slash);
+}
+
+const FakePlatform::Entry* FakePlatform::Find(const std::string& path) const {
+  const auto it = entries_.find(Key(path));
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+void FakePlatform::AddFolder(const std::string& path) {
+  const std::string key = Key(path);
+  if (key.empty() || entries_.count(key)) return;
+  const std::string parent = ParentKey(key);
+  if (!parent.empty()) AddFolder(Normalize(path).substr(0, parent.size()));
+  entries_[key] = Entry{Normalize(path), true, "", {}, next_order_++};
+}
+
+void FakePlatform::AddFile(const std::string& path, const std::string& content,
+                           FileAttributes attributes) {
+  const std::string key = Key(path);
+  AddFolder(Normalize(path).substr(0, ParentKey(key).size()));
+  entries_[key] = Entry{Normalize(path), false, content, attributes, next_order_++};
+}
+
+std::string FakePlatform::StoredPath(const std::string& path) const {
+  const Entry* entry = Find(path);
+  return entry ? entry->stored_path : std::string();
+}
+
+std::string FakePlatform::ContentOf(const std::string& path) const {
+  const Entry* entry = Find(path);
+  return entry ? entry->content : std::string();
+}
+
+std::vector<std::string> FakePlatform::FileNamesIn(const std::string& folder) const {
+  const std::string folder_key = Key(folder);
+  std::vector<const Entry*> files;
+  for (const auto& [key, entry] : entries_) {
+    if (!entry.is_folder && ParentKey(key) == folder_key) files.push_back(&entry);
+  }
+  std::sort(files.begin(), files.end(),
+            [](const Entry* a, const Entry* b) { return a->order < b->order; });
+  std::vector<std::string> names;
+  for (const Entry* entry : files) {
+    names.push_back(entry->stored_path.substr(entry->stored_path.rfind('\\') + 1));
+  }
+  return names;
+}
+
+bool FakePlatform::ShowBox(const std::string& text, const std::string& caption,
+                           platform::BoxKind kind) {
+  boxes_.push_back({text, caption, kind});
+  if (kind != platform::BoxKind::kQuestion || answers_.empty()) return false;
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
+bool FakePlatform::FolderExists(const std::string& path) {
+  const Entry* entry = Find(path);
+  return entry && entry->is_folder;
+}
+
+bool FakePlatform::FileExists(const std::string& path) {
+  const Entry* entry = Find(path);
+  return entry && !entry->is_folder;
+}
+
+std::vector<std::string> FakePlatform::ListPlainFiles(const std::string& folder) {
+  if (!FolderExists(folder.empty() ? current_folder_ : folder)) return {};
+  std::vector<std::string> names;
+  for (const std::string& name : FileNamesIn(folder.empty() ? current_folder_ : folder)) {
+    const Entry& entry = *Find((folder.empty() ? current_folder_ : folder) + "\\" + name);
+    if (!entry.attributes.hidden && !entry.attributes.system) names.push_back(name);
+  }
+  return names;
+}
+
+bool FakePlatform::RenameNoReplace(const std::string& from, const std::string& to) {
+  const std::string from_key = Key(from);
+  const std::string to_key = Key(to);
+  const auto record = [&](bool succeeded) {
+    renames_.push_back({from, to, succeeded});
+    return succeeded;
+  };
+  const auto source = entries_.find(from_key);
+  if (source == entries_.end() || failing_renames_.count(from_key)) return record(false);
+  if (to_key.empty() || !FolderExists(Normalize(to).substr(0, ParentKey(to_key).size()))) {
+    return record(false);
+  }
+  if (from_key == to_key) {  // the same file: only the letter case changes
+    source->second.stored_path = Normalize(to);
+    return record(true);
+  }
+  if (entries_.count(to_key) || to_key.rfind(from_key + "\\", 0) == 0) return record(false);
+
+  // Move the entry and, for a folder, everything below it.
+  const std::string from_stored = source->second.stored_path;
+  const std::string to_stored = Normalize(to);
+  std::vector<std::pair<std::string, Entry>> moved;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->first == from_key || it->first.rfind(from_key + "\\", 0) == 0) {
+      Entry entry = it->second;
+      entry.stored_path = to_stored + entry.stored_path.substr(from_stored.size());
+      moved.emplace_back(to_key + it->first.substr(from_key.size()), std::move(entry));
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& [key, entry] : moved) entries_[key] = std::move(entry);
+  return record(true);
+}
+
+std::string FakePlatform::ReadWholeFile(const std::string& path) {
+  const Entry* entry = Find(path);
+  if (!entry || entry->is_folder || failing_reads_.count(Key(path))) {
+    throw platform::FileError("open", path, "cannot open");
+  }
+  return entry->content;
+}
+
+void FakePlatform::WriteWholeFile(const std::string& path, const std::string& bytes) {
+  const std::string key = Key(path);
+  const std::string parent = ParentKey(key);
+  if (key.empty() || !entries_.count(parent) || !entries_.at(parent).is_folder) {
+    throw platform::FileError("create", path, "folder missing");
+  }
+  const auto existing = entries_.find(key);
+  if (existing != entries_.end()) {
+    const FileAttributes& a = existing->second.attributes;
+    if (existing->second.is_folder || a.hidden || a.system || a.read_only) {
+      throw platform::FileError("create", path, "access denied");
+    }
+  }
+  if (failing_writes_.count(key)) throw platform::FileError("create", path, "injected fault");
+  written_paths_.push_back(path);
+  if (existing != entries_.end()) {
+    existing->second.content = bytes;  // the stored name keeps its letter case
+  } else {
+    entries_[key] = Entry{Normalize(path), false, bytes, {}, next_order_++};
+  }
+}
+
+std::string FakePlatform::LoadHelpText(int id) {
+  const auto it = help_texts_.find(id);
+  if (it != help_texts_.end()) return it->second;
+  return text::Utf8ToCp1251(platform::EmbeddedHelpText(id)).value_or(std::string());
+}
+
+void FakePlatform::ReportUnexpectedError(const std::string& description) {
+  reported_errors_.push_back(description);
+}
+
+}  // namespace zuleko::testing

@@ -1,0 +1,125 @@
+// An in-memory Windows for unit tests: drive-letter paths, "\" and "/" both
+// separate folders, a doubled separator reads as one, names ignore letter
+// case but keep the case they were stored with. Boxes and renames are
+// recorded, questions answered from a script, and faults injected per path.
+#ifndef ZULEKO_TESTS_FAKE_PLATFORM_H_
+#define ZULEKO_TESTS_FAKE_PLATFORM_H_
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zuleko::testing {
+
+struct RecordedBox {
+  std::string text;
+  std::string caption;
+  platform::BoxKind kind;
+};
+
+struct RecordedRename {
+  std::string from;
+  std::string to;
+  bool succeeded;
+};
+
+struct FileAttributes {
+  bool hidden = false;
+  bool system = false;
+  bool read_only = false;
+};
+inline constexpr FileAttributes kHidden{true, false, false};
+inline constexpr FileAttributes kSystem{false, true, false};
+inline constexpr FileAttributes kReadOnly{false, false, true};
+
+class FakePlatform : public platform::Platform {
+ public:
+  // Starts with the folders C:\Work (the current folder) and C:\Tools, which
+  // holds the program's own file C:\Tools\zuleko.exe.
+  FakePlatform();
+
+  // --- Building the file system (paths in CP1251) ---
+  void AddFolder(const std::string& path);  // parents are created too
+  void AddFile(const std::string& path, const std::string& content = "",
+               FileAttributes attributes = {});
+  void SetCurrentFolder(const std::string& path) { current_folder_ = path; }
+  void SetOwnPath(std::optional<std::string> path) { own_path_ = std::move(path); }
+  void SetHelpText(int id, const std::string& text) { help_texts_[id] = text; }
+
+  // --- Scripting and faults ---
+  // Answers to the coming questions, in order; with none left the answer is No.
+  void QueueAnswer(bool yes) { answers_.push_back(yes); }
+  void FailReadsOf(const std::string& path) { failing_reads_.insert(Key(path)); }
+  void FailWritesOf(const std::string& path) { failing_writes_.insert(Key(path)); }
+  void FailRenamesOf(const std::string& path) { failing_renames_.insert(Key(path)); }
+
+  // --- Looking at the outcome ---
+  bool Exists(const std::string& path) const { return entries_.count(Key(path)) != 0; }
+  // The stored path (with its letter case) of the entry at `path`.
+  std::string StoredPath(const std::string& path) const;
+  std::string ContentOf(const std::string& path) const;
+  // Stored names of the files directly in a folder, in the order created.
+  std::vector<std::string> FileNamesIn(const std::string& folder) const;
+  const std::vector<RecordedBox>& boxes() const { return boxes_; }
+  const std::vector<RecordedRename>& renames() const { return renames_; }
+  const std::vector<std::string>& reported_errors() const { return reported_errors_; }
+  // Every path a whole-file write succeeded on, as the program named it.
+  const std::vector<std::string>& written_paths() const { return written_paths_; }
+
+  // --- The platform ---
+  const text::PathSyntax& Syntax() const override { return syntax_; }
+  bool ShowBox(const std::string& text, const std::string& caption,
+               platform::BoxKind kind) override;
+  std::optional<std::string> OwnPath() override { return own_path_; }
+  std::optional<std::string> CurrentFolder() override { return current_folder_; }
+  bool FolderExists(const std::string& path) override;
+  bool FileExists(const std::string& path) override;
+  std::vector<std::string> ListPlainFiles(const std::string& folder) override;
+  bool RenameNoReplace(const std::string& from, const std::string& to) override;
+  std::string ReadWholeFile(const std::string& path) override;
+  void WriteWholeFile(const std::string& path, const std::string& bytes) override;
+  std::string LoadHelpText(int id) override;
+  void ReportUnexpectedError(const std::string& description) override;
+
+  // The full, normalised form of a path: absolute, "\" only, no doubled or
+  // final separator (except after the drive), "." and ".." resolved.
+  std::string Normalize(const std::string& path) const;
+
+ private:
+  struct Entry {
+    std::string stored_path;  // normalised, in its stored letter case
+    bool is_folder = false;
+    std::string content;
+    FileAttributes attributes;
+    std::uint64_t order = 0;
+  };
+
+  std::string Key(const std::string& path) const;
+  std::string ParentKey(const std::string& key) const;
+  const Entry* Find(const std::string& path) const;
+
+  text::PathSyntax syntax_ = text::PathSyntax::Windows();
+  std::map<std::string, Entry> entries_;  // by lower-cased normalised path
+  std::uint64_t next_order_ = 0;
+  std::string current_folder_ = "C:\\Work";
+  std::optional<std::string> own_path_ = std::string("C:\\Tools\\zuleko.exe");
+  std::map<int, std::string> help_texts_;
+  std::deque<bool> answers_;
+  std::set<std::string> failing_reads_;
+  std::set<std::string> failing_writes_;
+  std::set<std::string> failing_renames_;
+  std::vector<RecordedBox> boxes_;
+  std::vector<RecordedRename> renames_;
+  std::vector<std::string> reported_errors_;
+  std::vector<std::string> written_paths_;
+};
+
+}  // namespace zuleko::testing
+
+#endif  // ZULEKO_TESTS_FAKE_PLATFORM_H_

@@ -1,0 +1,41 @@
+// Helpers shared by the tests.
+#ifndef ZULEKO_TESTS_TEST_SUPPORT_H_
+#define ZULEKO_TESTS_TEST_SUPPORT_H_
+
+#include <string>
+#include <string_view>
+
+#include "text/cp1251.h"
+
+namespace zuleko::testing {
+
+// The tests are written in UTF-8; the program speaks CP1251.
+inline std::string Cp(std::string_view utf8) { return text::Cp1251FromUtf8Literal(utf8); }
+inline std::string Utf8(std::string_view cp1251) { return text::Cp1251ToUtf8(cp1251); }
+
+// A fresh folder under the system's temporary folder, removed with everything
+// in it when the object goes.
+class TestFolder {
+ public:
+  TestFolder();
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+  ~TestFolder();
+
+  const std::string& path() const { return path_; }  // UTF-8
+  std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+  // Creates a file (and its folders) with the given content; names in UTF-8.
+  void Write(std::string_view name, std::string_view content = "") const;
+  std::string Read(std::string_view name) const;
+  bool Exists(std::string_view name) const;
+  // The names in the folder (not below it), sorted.
+  std::vector<std::string> Names(std::string_view subfolder = "") const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace zuleko::testing
+
+#endif  // ZULEKO_TESTS_TEST_SUPPORT_H_

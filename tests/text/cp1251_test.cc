@@ -1,0 +1,56 @@
+#include "text/cp1251.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/test_support.h"
+
+namespace zuleko::text {
+namespace {
+
+using testing::Cp;
+
+TEST(Cp1251Casing, MapsEveryLetterOfTheCodePageOneToOne) {
+  EXPECT_EQ(LowerCase(Cp("ABCXYZ АБВЭЮЯ Ё ЂЃЉЊЌЋЏЎЈҐЄЇІЅ")), Cp("abcxyz абвэюя ё ђѓљњќћџўјґєїіѕ"));
+  EXPECT_EQ(UpperCase(Cp("abcxyz абвэюя ё ђѓљњќћџўјґєїіѕ")), Cp("ABCXYZ АБВЭЮЯ Ё ЂЃЉЊЌЋЏЎЈҐЄЇІЅ"));
+}
+
+TEST(Cp1251Casing, LeavesEverythingElseAlone) {
+  const std::string others = Cp("0123 -_.,!@[] –—«»№µ") + "\x98";
+  EXPECT_EQ(LowerCase(others), others);
+  EXPECT_EQ(UpperCase(others), others);
+}
+
+TEST(Cp1251Casing, IsOneToOneOverAllBytes) {
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_EQ(LowerByte(UpperByte(LowerByte(byte))), LowerByte(byte)) << c;
+    if (UpperByte(byte) != byte) {
+      EXPECT_EQ(LowerByte(UpperByte(byte)), byte) << c;
+    }
+  }
+}
+
+TEST(Cp1251Codec, EveryByteSurvivesTheRoundTripThroughUtf8AndUtf16) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+  EXPECT_EQ(Utf8ToCp1251(Cp1251ToUtf8(all)), all);
+  EXPECT_EQ(Utf16ToCp1251(Cp1251ToUtf16(all)), all);
+}
+
+TEST(Cp1251Codec, ConvertsCyrillicExactly) {
+  EXPECT_EQ(Cp1251ToUtf8("\xC2\xE5\xF1\xED\xE0"), "Весна");
+  EXPECT_EQ(Utf8ToCp1251("Ёлка ё №"), std::string("\xA8\xEB\xEA\xE0 \xB8 \xB9"));
+}
+
+TEST(Cp1251Codec, RefusesWhatHasNoExactForm) {
+  for (const char* utf8 : {"caf\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x8E\xB5", "bad\xFF",
+                           "\xC0\xAF" /* overlong "/" */, "\xED\xA0\x80" /* surrogate */,
+                           "cut\xD0"}) {
+    EXPECT_FALSE(Utf8ToCp1251(utf8).has_value()) << utf8;
+  }
+  EXPECT_FALSE(Utf16ToCp1251(u"caf\u00e9").has_value());
+  EXPECT_FALSE(Utf16ToCp1251(u"\xD83C\xDFB5").has_value());
+}
+
+}  // namespace
+}  // namespace zuleko::text

@@ -1,0 +1,64 @@
+#include "text/path_syntax.h"
+
+#include <gtest/gtest.h>
+
+namespace zuleko::text {
+namespace {
+
+struct PathCase {
+  const char* path;
+  const char* prefix;
+  const char* folder;
+  const char* file_name;
+};
+
+class WindowsPathPieces : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(WindowsPathPieces, SplitAtBackslashAndColon) {
+  const PathSyntax syntax = PathSyntax::Windows();
+  const PathCase& c = GetParam();
+  EXPECT_EQ(syntax.PathPrefix(c.path), c.prefix);
+  EXPECT_EQ(syntax.FolderOf(c.path), c.folder);
+  EXPECT_EQ(syntax.FileNamePart(c.path), c.file_name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsPathPieces,
+    ::testing::Values(PathCase{"C:\\song.mp3", "C:\\", "C:\\", "song.mp3"},
+                      PathCase{"C:\\Music\\song.mp3", "C:\\Music\\", "C:\\Music", "song.mp3"},
+                      PathCase{"song.mp3", "", "", "song.mp3"},
+                      PathCase{"C:song.mp3", "C:", "C:", "song.mp3"},
+                      PathCase{"C:/Music/song.mp3", "C:", "C:", "/Music/song.mp3"},
+                      PathCase{"d:\\\\x.mp3", "d:\\\\", "d:\\\\", "x.mp3"},
+                      PathCase{"\\\\server\\share\\a", "\\\\server\\share\\", "\\\\server\\share",
+                               "a"},
+                      PathCase{"C:\\Music\\", "C:\\Music\\", "C:\\Music", ""}));
+
+class PosixPathPieces : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PosixPathPieces, SplitAtSlashOnly) {
+  const PathSyntax syntax = PathSyntax::Posix();
+  const PathCase& c = GetParam();
+  EXPECT_EQ(syntax.PathPrefix(c.path), c.prefix);
+  EXPECT_EQ(syntax.FolderOf(c.path), c.folder);
+  EXPECT_EQ(syntax.FileNamePart(c.path), c.file_name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PosixPathPieces,
+    ::testing::Values(PathCase{"/song.mp3", "/", "/", "song.mp3"},
+                      PathCase{"/home/anna/song.mp3", "/home/anna/", "/home/anna", "song.mp3"},
+                      PathCase{"song.mp3", "", "", "song.mp3"},
+                      PathCase{"music/c:\\a.mp3", "music/", "music", "c:\\a.mp3"},
+                      PathCase{"a//b.mp3", "a//", "a//", "b.mp3"},
+                      PathCase{"/music/", "/music/", "/music", ""}));
+
+TEST(Extension, RunsFromTheLastDotOfTheFileName) {
+  EXPECT_EQ(PathSyntax::Extension("a.b.mp3"), ".mp3");
+  EXPECT_EQ(PathSyntax::Extension(".hidden"), ".hidden");
+  EXPECT_EQ(PathSyntax::Extension("vesna."), ".");
+  EXPECT_EQ(PathSyntax::Extension("vesna"), "");
+}
+
+}  // namespace
+}  // namespace zuleko::text

@@ -1,0 +1,29 @@
+#include "text/text_ops.h"
+
+#include <gtest/gtest.h>
+
+namespace zuleko::text {
+namespace {
+
+TEST(SubstringPosition, CountsFromOneAndGivesZeroWhenAbsentOrEmpty) {
+  EXPECT_EQ(SubstringPosition("b", "abcb"), 2u);
+  EXPECT_EQ(SubstringPosition("abc", "abc"), 1u);
+  EXPECT_EQ(SubstringPosition("x", "abc"), 0u);
+  EXPECT_EQ(SubstringPosition("", "abc"), 0u);
+  EXPECT_EQ(SubstringPosition("a", ""), 0u);
+  EXPECT_EQ(SubstringPosition("b", "abcb", 3), 4u);
+}
+
+TEST(TrimControlBytes, RemovesBlanksAndControlBytesAtBothEndsOnly) {
+  EXPECT_EQ(TrimControlBytes(" \t C:\\My Music \r\n"), "C:\\My Music");
+  EXPECT_EQ(TrimControlBytes("\x01\x1f x \x20"), "x");
+  EXPECT_EQ(TrimControlBytes(" \t "), "");
+  EXPECT_EQ(TrimControlBytes("\xA0x\xA0"), "\xA0x\xA0");  // no-break space is no control byte
+}
+
+TEST(AsciiLowerCase, ChangesOnlyLatinCapitals) {
+  EXPECT_EQ(AsciiLowerCase("THUMBS.DB \xC0\xC1"), "thumbs.db \xC0\xC1");
+}
+
+}  // namespace
+}  // namespace zuleko::text
