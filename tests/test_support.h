@@ -2,8 +2,10 @@
 #ifndef ZULEKO_TESTS_TEST_SUPPORT_H_
 #define ZULEKO_TESTS_TEST_SUPPORT_H_
 
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/cp1251.h"
 
@@ -12,6 +14,16 @@ namespace zuleko::testing {
 // The tests are written in UTF-8; the program speaks CP1251.
 inline std::string Cp(std::string_view utf8) { return text::Cp1251FromUtf8Literal(utf8); }
 inline std::string Utf8(std::string_view cp1251) { return text::Cp1251ToUtf8(cp1251); }
+
+// Prints a test case's text for test names that ctest can hold: the bytes
+// that CMake reads as escapes or list separators become "_".
+inline void PrintCaseText(std::string_view text, std::ostream* os) {
+  for (char c : text) {
+    const bool unsafe = static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == ';' || c == '#' ||
+                        c == '[' || c == ']' || c == '$' || c == '"';
+    *os << (unsafe ? '_' : c);
+  }
+}
 
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the object goes.

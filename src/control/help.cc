@@ -8,8 +8,7 @@ void ShowHelp(platform::Platform& platform) {
   const std::string caption = HelpCaption();
   platform.ShowBox(platform.LoadHelpText(kHelpUsageText) + platform.LoadHelpText(kHelpOptionsText),
                    caption, platform::BoxKind::kInformation);
-  platform.ShowBox(platform.LoadHelpText(kHelpNotesText), caption,
-                   platform::BoxKind::kInformation);
+  platform.ShowBox(platform.LoadHelpText(kHelpNotesText), caption, platform::BoxKind::kInformation);
 }
 
 void ShowShortHelp(platform::Platform& platform) {

@@ -30,8 +30,7 @@ bool IsAnyOf(const std::string& text, std::initializer_list<const char*> options
 
 class Run {
  public:
-  explicit Run(platform::Platform& platform)
-      : platform_(platform), syntax_(platform.Syntax()) {}
+  explicit Run(platform::Platform& platform) : platform_(platform), syntax_(platform.Syntax()) {}
 
   int Execute(const std::vector<Argument>& arguments) {
     for (const Argument& argument : arguments) {

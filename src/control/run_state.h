@@ -8,14 +8,14 @@
 namespace zuleko::control {
 
 struct RunState {
-  bool Silent = false;   // no boxes but help and the unexpected-error report
-  bool NoCap = false;    // skip the capitalisation pass
-  bool NoDic = false;    // the converter skips its dictionary rows
-  bool NoFilt = false;   // the folder scan skips its exclusion list
-  std::string BaseDir;   // where bare-name lines are applied
-  std::string UndoDir;   // where the undo file is written
+  bool Silent = false;          // no boxes but help and the unexpected-error report
+  bool NoCap = false;           // skip the capitalisation pass
+  bool NoDic = false;           // the converter skips its dictionary rows
+  bool NoFilt = false;          // the folder scan skips its exclusion list
+  std::string BaseDir;          // where bare-name lines are applied
+  std::string UndoDir;          // where the undo file is written
   bool NeedDefaultScan = true;  // no argument has named a source yet
-  bool GoAhead = false;  // set after the arguments: apply and save
+  bool GoAhead = false;         // set after the arguments: apply and save
 };
 
 }  // namespace zuleko::control

@@ -15,8 +15,7 @@ namespace zuleko::list {
 void ReadListFile(RenamingList& list, platform::Platform& platform, const std::string& path);
 
 // Writes the text form as the whole content of the file.
-void WriteListFile(const RenamingList& list, platform::Platform& platform,
-                   const std::string& path);
+void WriteListFile(const RenamingList& list, platform::Platform& platform, const std::string& path);
 
 }  // namespace zuleko::list
 

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "list/pair_line.h"
 #include "convert/name_converter.h"
+#include "list/pair_line.h"
 #include "text/text_ops.h"
 
 namespace zuleko::sources {
 namespace {
 
-constexpr std::array<std::string_view, 4> kExcludedFragments = {
-    "desktop.ini", "thumbs.db", "zuleko.", "folder."};
+constexpr std::array<std::string_view, 4> kExcludedFragments = {"desktop.ini", "thumbs.db",
+                                                                "zuleko.", "folder."};
 
 }  // namespace
 
@@ -22,8 +22,8 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
   return !own_file_name.empty() && name == own_file_name;
 }
 
-void ScanFolder(const std::string& folder, const control::RunState& state,
-                list::RenamingList& list, platform::Platform& platform) {
+void ScanFolder(const std::string& folder, const control::RunState& state, list::RenamingList& list,
+                platform::Platform& platform) {
   const text::PathSyntax& syntax = platform.Syntax();
   const std::string line_prefix = folder.empty() ? folder : folder + syntax.Separator();
 
@@ -36,7 +36,7 @@ void ScanFolder(const std::string& folder, const control::RunState& state,
   for (const std::string& name : platform.ListPlainFiles(folder)) {
     if (!state.NoFilt && IsExcludedName(name, own_file_name)) continue;
     list::AddPairLine(line_prefix + name,
-                         line_prefix + convert::ConvertFileName(name, state.NoDic, syntax), list);
+                      line_prefix + convert::ConvertFileName(name, state.NoDic, syntax), list);
   }
 }
 

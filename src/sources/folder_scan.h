@@ -20,8 +20,8 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name);
 // Appends one pair line for every plain file directly in `folder` (the
 // current folder, with bare names, when empty). Reads NoFilt and NoDic as
 // they stand; shows nothing, never fails, changes no run state.
-void ScanFolder(const std::string& folder, const control::RunState& state,
-                list::RenamingList& list, platform::Platform& platform);
+void ScanFolder(const std::string& folder, const control::RunState& state, list::RenamingList& list,
+                platform::Platform& platform);
 
 }  // namespace zuleko::sources
 

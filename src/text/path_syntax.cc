@@ -5,9 +5,7 @@ namespace zuleko::text {
 PathSyntax PathSyntax::Windows() { return PathSyntax(true); }
 PathSyntax PathSyntax::Posix() { return PathSyntax(false); }
 
-bool PathSyntax::IsDelimiter(char c) const {
-  return windows_ ? (c == '\\' || c == ':') : c == '/';
-}
+bool PathSyntax::IsDelimiter(char c) const { return windows_ ? (c == '\\' || c == ':') : c == '/'; }
 
 std::string_view PathSyntax::PathPrefix(std::string_view path) const {
   std::size_t end = path.size();
@@ -21,7 +19,7 @@ std::string_view PathSyntax::FileNamePart(std::string_view path) const {
 
 std::string_view PathSyntax::FolderOf(std::string_view path) const {
   const std::string_view prefix = PathPrefix(path);
-  if (prefix.empty() || prefix.back() != Separator()) return prefix;  // "" or "C:"
+  if (prefix.empty() || prefix.back() != Separator()) return prefix;      // "" or "C:"
   if (prefix.size() == 1) return windows_ ? std::string_view() : prefix;  // "\" or "/"
   if (IsDelimiter(prefix[prefix.size() - 2])) return prefix;
   return prefix.substr(0, prefix.size() - 1);

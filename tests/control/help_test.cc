@@ -52,7 +52,8 @@ TEST(HelpTexts, TheNotesTextFitsTheStringTableBuffer) {
   const std::string notes = fake.LoadHelpText(kHelpNotesText);
   EXPECT_LT(notes.size(), 1024u);
   const std::vector<std::string> lines = Lines(notes);
-  EXPECT_EQ(lines[0], Cp("   Программа НЕ использует рекурсивный поиск, поэтому файлы в подпапках"));
+  EXPECT_EQ(lines[0],
+            Cp("   Программа НЕ использует рекурсивный поиск, поэтому файлы в подпапках"));
   EXPECT_EQ(lines[7], Cp("  Особенно не рекомендуется копировать и запускать программу из папок"));
   EXPECT_EQ(lines[9], "");
   EXPECT_NE(lines.back(), "");  // ends without CR LF

@@ -15,7 +15,7 @@ struct CapitalCase {
   const char* expected;  // UTF-8
 };
 
-void PrintTo(const CapitalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CapitalCase& c, std::ostream* os) { testing::PrintCaseText(c.name, os); }
 
 class Capitalization : public ::testing::TestWithParam<CapitalCase> {};
 
@@ -28,13 +28,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Capitalization,
     ::testing::Values(CapitalCase{"весна-зима.mp3", "Весна-Зима.mp3"},
                       CapitalCase{"моя песня - зима.mp3", "Моя песня - Зима.mp3"},
-                      CapitalCase{"песня.mp3", "Песня.Mp3"},
-                      CapitalCase{"а.б-ц.mp3", "А.Б-ц.mp3"},
+                      CapitalCase{"песня.mp3", "Песня.Mp3"}, CapitalCase{"а.б-ц.mp3", "А.Б-ц.mp3"},
                       CapitalCase{"песня 1.2.mp3", "Песня 1.2.Mp3"},
                       CapitalCase{"01 дорога.mp3", "01 Дорога.Mp3"},
                       CapitalCase{"01 - дорога.mp3", "01 - Дорога.mp3"},
-                      CapitalCase{"-песня.mp3", "-Песня.mp3"},
-                      CapitalCase{".песня", ".Песня"},
+                      CapitalCase{"-песня.mp3", "-Песня.mp3"}, CapitalCase{".песня", ".Песня"},
                       CapitalCase{"[2007] песня.mp3", "[2007] песня.Mp3"},
                       CapitalCase{"песня – зима.mp3", "Песня – зима.Mp3"},
                       CapitalCase{"ёлка.mp3", "Ёлка.Mp3"},
@@ -42,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CapitalCase{"c:\\музыка\\весна.mp3", "c:\\музыка\\Весна.Mp3"},
                       CapitalCase{"c:\\music\\vesna-zima.mp3", "c:\\music\\Vesna-Zima.mp3"},
                       CapitalCase{"Старые имена.txt", "Старые имена.Txt"},
-                      CapitalCase{"c:\\music\\", "c:\\music\\"},
-                      CapitalCase{"", ""}));
+                      CapitalCase{"c:\\music\\", "c:\\music\\"}, CapitalCase{"", ""}));
 
 TEST(CapitalizeNewNames, RewritesOnlyTheNewPartOfEveryLine) {
   list::RenamingList list;

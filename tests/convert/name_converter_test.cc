@@ -18,7 +18,8 @@ struct ConversionCase {
 };
 
 void PrintTo(const ConversionCase& c, std::ostream* os) {
-  *os << c.name << (c.no_dic ? " /nodic" : "");
+  testing::PrintCaseText(c.name, os);
+  *os << (c.no_dic ? " /nodic" : "");
 }
 
 class WindowsConversion : public ::testing::TestWithParam<ConversionCase> {};
@@ -39,53 +40,33 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"C:\\Music\\vesna", "C:\\Music\\весна"},
         ConversionCase{"C:vesna.mp3", "C:весна.mp3"},
         ConversionCase{"C:/Music/vesna.mp3", "C:/Мусиц/весна.mp3"},
-        ConversionCase{"pesnja.MP3", "песня.MP3"},
-        ConversionCase{"zima.leto.mp3", "зима.лето.mp3"},
-        ConversionCase{"vesna.", "весна."},
-        ConversionCase{".noch", ".noch"},
+        ConversionCase{"pesnja.MP3", "песня.MP3"}, ConversionCase{"zima.leto.mp3", "зима.лето.mp3"},
+        ConversionCase{"vesna.", "весна."}, ConversionCase{".noch", ".noch"},
         ConversionCase{"C:\\Music\\", "C:\\Music\\"},
         // Dictionary rows ignore case, insert small letters, supply the soft sign.
-        ConversionCase{"NOCH.mp3", "ночь.mp3"},
-        ConversionCase{"NOCH.mp3", "НОЧ.mp3", true},
-        ConversionCase{"krov", "кровь"},
-        ConversionCase{"krov'.mp3", "кровь.mp3"},
-        ConversionCase{"liubov'", "любовь"},
-        ConversionCase{"liubov'", "лиубовь", true},
-        ConversionCase{"malen'kaja", "малёнькая"},
-        ConversionCase{"malen'kaja", "маленькая", true},
-        ConversionCase{"nochka", "ночька"},
-        ConversionCase{"nochka", "ночка", true},
+        ConversionCase{"NOCH.mp3", "ночь.mp3"}, ConversionCase{"NOCH.mp3", "НОЧ.mp3", true},
+        ConversionCase{"krov", "кровь"}, ConversionCase{"krov'.mp3", "кровь.mp3"},
+        ConversionCase{"liubov'", "любовь"}, ConversionCase{"liubov'", "лиубовь", true},
+        ConversionCase{"malen'kaja", "малёнькая"}, ConversionCase{"malen'kaja", "маленькая", true},
+        ConversionCase{"nochka", "ночька"}, ConversionCase{"nochka", "ночка", true},
         // Word endings are letter rows: with and without /nodic, small letters only.
-        ConversionCase{"bednost'", "бедность"},
-        ConversionCase{"bednost'", "бедность", true},
-        ConversionCase{"kajus'", "каюсь"},
-        ConversionCase{"ostanus'", "останусь"},
+        ConversionCase{"bednost'", "бедность"}, ConversionCase{"bednost'", "бедность", true},
+        ConversionCase{"kajus'", "каюсь"}, ConversionCase{"ostanus'", "останусь"},
         ConversionCase{"BEDNOST'", "БЕДНОСТь"},
         // Combinations only all in capitals or all in small letters.
-        ConversionCase{"ZHIZN'", "ЖИЗНь"},
-        ConversionCase{"zhizn'", "жизнь"},
-        ConversionCase{"Zhizn'", "Зхизнь"},
-        ConversionCase{"YAblochko", "Яблочко"},
-        ConversionCase{"Yablochko", "Йаблочко"},
-        ConversionCase{"jolka", "ёлка"},
-        ConversionCase{"Jolka", "Жолка"},
-        ConversionCase{"tschuka", "щука"},
-        ConversionCase{"TSCHUKA", "ЩУКА"},
-        ConversionCase{"shchuka", "шчука"},
-        ConversionCase{"ya_i_ty", "я и тй"},
-        ConversionCase{"doroga domoj.mp3", "дорога домож.mp3"},
-        ConversionCase{"qwerty", "qwертй"},
-        ConversionCase{"HXhx", "ХХхх"},
+        ConversionCase{"ZHIZN'", "ЖИЗНь"}, ConversionCase{"zhizn'", "жизнь"},
+        ConversionCase{"Zhizn'", "Зхизнь"}, ConversionCase{"YAblochko", "Яблочко"},
+        ConversionCase{"Yablochko", "Йаблочко"}, ConversionCase{"jolka", "ёлка"},
+        ConversionCase{"Jolka", "Жолка"}, ConversionCase{"tschuka", "щука"},
+        ConversionCase{"TSCHUKA", "ЩУКА"}, ConversionCase{"shchuka", "шчука"},
+        ConversionCase{"ya_i_ty", "я и тй"}, ConversionCase{"doroga domoj.mp3", "дорога домож.mp3"},
+        ConversionCase{"qwerty", "qwертй"}, ConversionCase{"HXhx", "ХХхх"},
         // Only the plain apostrophe is a soft sign.
-        ConversionCase{"den’", "ден’"},
-        ConversionCase{"krov’", "кровь’"},
+        ConversionCase{"den’", "ден’"}, ConversionCase{"krov’", "кровь’"},
         ConversionCase{"Весна.mp3", "Весна.mp3"},
         // Soft-sign collapse: pairs, never overlapping, any letter case.
-        ConversionCase{"den''", "день"},
-        ConversionCase{"den'''", "деньь"},
-        ConversionCase{"den''''", "деньь"},
-        ConversionCase{"ЬЬ", "ь"},
-        ConversionCase{"ьЬ", "ь"},
+        ConversionCase{"den''", "день"}, ConversionCase{"den'''", "деньь"},
+        ConversionCase{"den''''", "деньь"}, ConversionCase{"ЬЬ", "ь"}, ConversionCase{"ьЬ", "ь"},
         ConversionCase{"Ьь", "ь"},
         // Words whose replacement is themselves keep their letters.
         ConversionCase{"ЧАСТЬ 1.mp3", "ЧАСТЬ 1.mp3"},
@@ -93,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"ЧЕСТЬ.mp3", "ЧЕСТЬ.mp3", true}));
 
 TEST(ConvertFileName, PassesTheUndefinedByteThrough) {
-  EXPECT_EQ(ConvertFileName("a\x98" "b.mp3", false, text::PathSyntax::Windows()),
+  EXPECT_EQ(ConvertFileName("a\x98"
+                            "b.mp3",
+                            false, text::PathSyntax::Windows()),
             Cp("а") + "\x98" + Cp("б") + ".mp3");
 }
 

@@ -1,11 +1,10 @@
 // The built program on real temporary folders, answered through its
 // standard input, as a user at a terminal runs it.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-
-#include <gtest/gtest.h>
 
 #include "tests/end_to_end/run_binary.h"
 #include "tests/test_support.h"
@@ -70,7 +69,7 @@ TEST_F(EndToEnd, AFolderIsRenamedRecordedInCp1251AndUndoneExactly) {
   ProcessResult result = Run({music}, "да\n");
   ASSERT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(folder_.Names("Music"), Sorted(Names{".hidden.mp3", "Folder.jpg", "Sub", kUndoName,
-                                           "Весна-Зима.mp3", "Ночь и день.Mp3"}));
+                                                 "Весна-Зима.mp3", "Ночь и день.Mp3"}));
   EXPECT_EQ(folder_.Names("Music/Sub"), Names{"leto.mp3"});
   const std::string expected_undo =
       Cp(music + "/noch' i den'.mp3=" + music + "/Ночь и день.Mp3\r\n" + music +
@@ -81,7 +80,7 @@ TEST_F(EndToEnd, AFolderIsRenamedRecordedInCp1251AndUndoneExactly) {
   ASSERT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(folder_.Names("Music"), Sorted(Names{".hidden.mp3", "Folder.jpg", "Sub", kUndoName,
-                                           "noch' i den'.mp3", "vesna-zima.mp3"}));
+                                                 "noch' i den'.mp3", "vesna-zima.mp3"}));
   EXPECT_EQ(folder_.Read("Music/vesna-zima.mp3"), "1");
   EXPECT_EQ(folder_.Read("Music/noch' i den'.mp3"), "2");
 }
@@ -107,20 +106,21 @@ TEST_F(EndToEnd, AnOptionIsOnlyAnOption) {
   // "/work", which may exist on this machine.
   folder_.Write("vesna.mp3");
   const ProcessResult result = Run({"/w", "/nc"}, "n\n");
-  EXPECT_EQ(result.out, "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() +
-                            "/весна.mp3\n");
+  EXPECT_EQ(result.out,
+            "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() + "/весна.mp3\n");
 }
 
 TEST_F(EndToEnd, NamesWithoutACp1251FormAreNeverTouched) {
-  for (const char* name : {"caf\xC3\xA9.mp3", "\xE4\xB8\xAD.mp3", "\xF0\x9F\x8E\xB5.mp3",
-                           "bad\xFF.mp3"}) {
+  for (const char* name :
+       {"caf\xC3\xA9.mp3", "\xE4\xB8\xAD.mp3", "\xF0\x9F\x8E\xB5.mp3", "bad\xFF.mp3"}) {
     folder_.Write(name);
   }
   folder_.Write("Жара.mp3");
   folder_.Write("vesna.mp3");
   EXPECT_EQ(Run({"/s", "/nc"}).exit_code, 0);
-  EXPECT_EQ(folder_.Names(), Sorted(Names{"bad\xFF.mp3", "caf\xC3\xA9.mp3", kUndoName, "Жара.mp3",
-                                    "весна.mp3", "\xE4\xB8\xAD.mp3", "\xF0\x9F\x8E\xB5.mp3"}));
+  EXPECT_EQ(folder_.Names(),
+            Sorted(Names{"bad\xFF.mp3", "caf\xC3\xA9.mp3", kUndoName, "Жара.mp3", "весна.mp3",
+                         "\xE4\xB8\xAD.mp3", "\xF0\x9F\x8E\xB5.mp3"}));
   EXPECT_EQ(folder_.Read(kUndoName), Cp("vesna.mp3=весна.mp3\r\nЖара.mp3=Жара.mp3\r\n"));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "list/pair_line.h"
+#include "tests/test_support.h"
 
 namespace zuleko::list {
 namespace {
@@ -15,6 +16,8 @@ struct SplitCase {
   std::string old_part;
   std::string new_part;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { testing::PrintCaseText(c.line, os); }
 
 class LineSplitting : public ::testing::TestWithParam<SplitCase> {};
 

@@ -3,7 +3,6 @@
 // system the program really runs on.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -60,12 +59,19 @@ class PosixWorld : public World {
   PosixPlatform platform_;
 };
 
-using WorldFactory = std::function<std::unique_ptr<World>()>;
+enum class Kind { kFake, kPosix };
 
-class PlatformContract : public ::testing::TestWithParam<WorldFactory> {
+void PrintTo(Kind kind, std::ostream* os) { *os << (kind == Kind::kFake ? "fake" : "posix"); }
+
+std::unique_ptr<World> MakeWorld(Kind kind) {
+  if (kind == Kind::kFake) return std::make_unique<FakeWorld>();
+  return std::make_unique<PosixWorld>();
+}
+
+class PlatformContract : public ::testing::TestWithParam<Kind> {
  protected:
   void SetUp() override {
-    world_ = GetParam()();
+    world_ = MakeWorld(GetParam());
     world_->MakeFolder("");
   }
   Platform& platform() { return world_->platform(); }
@@ -103,8 +109,8 @@ TEST_P(PlatformContract, RenamesWithoutEverReplacing) {
   EXPECT_EQ(platform().ReadWholeFile(Path(Cp("а"))), "A");
   EXPECT_FALSE(platform().FileExists(Path("a")));
   EXPECT_FALSE(platform().RenameNoReplace(Path("a"), Path("c")));
-  EXPECT_FALSE(
-      platform().RenameNoReplace(Path("b"), Path("missing") + platform().Syntax().Separator() + "c"));
+  EXPECT_FALSE(platform().RenameNoReplace(Path("b"),
+                                          Path("missing") + platform().Syntax().Separator() + "c"));
 }
 
 TEST_P(PlatformContract, MakesLetterCaseOnlyRenames) {
@@ -140,13 +146,10 @@ TEST_P(PlatformContract, HasTheHelpTexts) {
   EXPECT_EQ(platform().LoadHelpText(1), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Platforms, PlatformContract,
-    ::testing::Values(WorldFactory([] { return std::unique_ptr<World>(new FakeWorld); }),
-                      WorldFactory([] { return std::unique_ptr<World>(new PosixWorld); })),
-    [](const ::testing::TestParamInfo<WorldFactory>& param) {
-      return param.index == 0 ? std::string("Fake") : std::string("Posix");
-    });
+INSTANTIATE_TEST_SUITE_P(Platforms, PlatformContract, ::testing::Values(Kind::kFake, Kind::kPosix),
+                         [](const ::testing::TestParamInfo<Kind>& param) {
+                           return param.param == Kind::kFake ? "Fake" : "Posix";
+                         });
 
 }  // namespace
 }  // namespace zuleko::platform

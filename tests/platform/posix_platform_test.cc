@@ -1,11 +1,10 @@
 #include "platform/posix/posix_platform.h"
 
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -37,7 +36,8 @@ TEST(IsYesAnswer, AcceptsYesInEitherLanguageAndAnyCase) {
 }
 
 TEST_F(PosixPlatformTest, BoxesGoToTheirStreamsAsUtf8Lines) {
-  EXPECT_FALSE(platform_.ShowBox(Cp("строка 1\r\nстрока 2"), Cp("Заголовок"), BoxKind::kInformation));
+  EXPECT_FALSE(
+      platform_.ShowBox(Cp("строка 1\r\nстрока 2"), Cp("Заголовок"), BoxKind::kInformation));
   EXPECT_FALSE(platform_.ShowBox("careful", "ZuLeKo v0.2", BoxKind::kWarning));
   EXPECT_EQ(out_.str(), "Заголовок\nстрока 1\nстрока 2\n");
   EXPECT_EQ(err_.str(), "ZuLeKo v0.2\ncareful\n");
@@ -66,9 +66,9 @@ TEST_F(PosixPlatformTest, TheFileTestIsTrueForAnythingButAFolder) {
 }
 
 TEST_F(PosixPlatformTest, ListingGivesSortedPlainFilesOnly) {
-  for (const char* name : {"b.mp3", "a.mp3", ".hidden.mp3", "sub/inner.mp3", "Ж.mp3",
-                           "caf\xC3\xA9.mp3", "\xF0\x9F\x8E\xB5.mp3", "bad\xFF.mp3", "cr\r.mp3",
-                           "lf\n.mp3"}) {
+  for (const char* name :
+       {"b.mp3", "a.mp3", ".hidden.mp3", "sub/inner.mp3", "Ж.mp3", "caf\xC3\xA9.mp3",
+        "\xF0\x9F\x8E\xB5.mp3", "bad\xFF.mp3", "cr\r.mp3", "lf\n.mp3"}) {
     folder_.Write(name);
   }
   ASSERT_EQ(symlink("a.mp3", (folder_ / "link.mp3").c_str()), 0);

@@ -30,8 +30,9 @@ TEST_F(FolderScanTest, ListsThePlainFilesOfOneFolderOnly) {
   fake_.AddFile("C:\\Music\\hidden.mp3", "", testing::kHidden);
   fake_.AddFile("C:\\Music\\system.mp3", "", testing::kSystem);
   fake_.AddFile("C:\\Music\\leto.mp3", "", testing::kReadOnly);
-  EXPECT_EQ(Scan("c:\\music"), (std::vector<std::string>{Cp("c:\\music\\vesna.mp3=c:\\music\\весна.mp3"),
-                                                        Cp("c:\\music\\leto.mp3=c:\\music\\лето.mp3")}));
+  EXPECT_EQ(Scan("c:\\music"),
+            (std::vector<std::string>{Cp("c:\\music\\vesna.mp3=c:\\music\\весна.mp3"),
+                                      Cp("c:\\music\\leto.mp3=c:\\music\\лето.mp3")}));
 }
 
 TEST_F(FolderScanTest, TheExclusionListMatchesAnywhereInTheLowerCasedName) {
@@ -66,7 +67,8 @@ TEST_F(FolderScanTest, TheProgramFileIsExcludedByNameEvenWithoutADot) {
 TEST_F(FolderScanTest, NoDicCountsAsItStandsWhenTheScanRuns) {
   fake_.AddFile("C:\\Music\\noch.mp3");
   state_.NoDic = true;
-  EXPECT_EQ(Scan("C:\\Music"), std::vector<std::string>{Cp("C:\\Music\\noch.mp3=C:\\Music\\ноч.mp3")});
+  EXPECT_EQ(Scan("C:\\Music"),
+            std::vector<std::string>{Cp("C:\\Music\\noch.mp3=C:\\Music\\ноч.mp3")});
 }
 
 TEST_F(FolderScanTest, AnEmptyFolderMeansTheCurrentOneWithBareNames) {
@@ -81,8 +83,8 @@ TEST_F(FolderScanTest, ARootFolderGetsASecondSeparator) {
 
 TEST_F(FolderScanTest, TheUndoFileIsListedLikeAnyOtherFile) {
   fake_.AddFile(Cp("C:\\Music\\Старые имена.txt"));
-  EXPECT_EQ(Scan("C:\\Music"),
-            std::vector<std::string>{Cp("C:\\Music\\Старые имена.txt=C:\\Music\\Старые имена.txt")});
+  EXPECT_EQ(Scan("C:\\Music"), std::vector<std::string>{
+                                   Cp("C:\\Music\\Старые имена.txt=C:\\Music\\Старые имена.txt")});
 }
 
 TEST_F(FolderScanTest, NamesOrFoldersHoldingAnEqualsSignAreLeftOut) {

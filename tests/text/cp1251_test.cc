@@ -43,9 +43,9 @@ TEST(Cp1251Codec, ConvertsCyrillicExactly) {
 }
 
 TEST(Cp1251Codec, RefusesWhatHasNoExactForm) {
-  for (const char* utf8 : {"caf\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x8E\xB5", "bad\xFF",
-                           "\xC0\xAF" /* overlong "/" */, "\xED\xA0\x80" /* surrogate */,
-                           "cut\xD0"}) {
+  for (const char* utf8 :
+       {"caf\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x8E\xB5", "bad\xFF", "\xC0\xAF" /* overlong "/" */,
+        "\xED\xA0\x80" /* surrogate */, "cut\xD0"}) {
     EXPECT_FALSE(Utf8ToCp1251(utf8).has_value()) << utf8;
   }
   EXPECT_FALSE(Utf16ToCp1251(u"caf\u00e9").has_value());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/test_support.h"
+
 namespace zuleko::text {
 namespace {
 
@@ -11,6 +13,8 @@ struct PathCase {
   const char* folder;
   const char* file_name;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) { testing::PrintCaseText(c.path, os); }
 
 class WindowsPathPieces : public ::testing::TestWithParam<PathCase> {};
 

@@ -134,8 +134,8 @@ bool PosixPlatform::RenameNoReplace(const std::string& from, const std::string& 
   // On a file system that ignores letter case, a new name that differs only
   // in case finds the file itself in its way. Going through a free name in
   // between keeps the no-replace guarantee for both steps.
-  if (errno != EEXIST || native_from == native_to ||
-      text::LowerCase(from) != text::LowerCase(to) || !SameEntry(native_from, native_to)) {
+  if (errno != EEXIST || native_from == native_to || text::LowerCase(from) != text::LowerCase(to) ||
+      !SameEntry(native_from, native_to)) {
     return false;
   }
   const std::string between = native_from + ".zuleko-case";
