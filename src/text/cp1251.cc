@@ -94,30 +94,31 @@ void AppendUtf8(char32_t u, std::string& out) {
 std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& pos) {
   const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(pos);
-  int extra = 0;
-  char32_t u = 0;
-  char32_t min = 0;
   if (lead < 0x80) {
     ++pos;
     return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1, u = lead & 0x1F, min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, u = lead & 0x0F, min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, u = lead & 0x07, min = 0x10000;
-  } else {
-    return std::nullopt;
   }
-  if (pos + extra >= s.size()) return std::nullopt;
-  for (int i = 1; i <= extra; ++i) {
-    const unsigned char c = byte(pos + i);
-    if ((c & 0xC0) != 0x80) return std::nullopt;
-    u = (u << 6) | (c & 0x3F);
+  struct Form {
+    unsigned char mask, marker;
+    int continuation_bytes;
+    char32_t smallest;
+  };
+  constexpr Form kForms[] = {
+      {0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
+  for (const Form& form : kForms) {
+    if ((lead & form.mask) != form.marker) continue;
+    if (pos + form.continuation_bytes >= s.size()) return std::nullopt;
+    char32_t u = lead & static_cast<unsigned char>(~form.mask);
+    for (int i = 1; i <= form.continuation_bytes; ++i) {
+      const unsigned char c = byte(pos + i);
+      if ((c & 0xC0) != 0x80) return std::nullopt;
+      u = (u << 6) | (c & 0x3F);
+    }
+    if (u < form.smallest || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
+    pos += form.continuation_bytes + 1;
+    return u;
   }
-  if (u < min || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
-  pos += extra + 1;
-  return u;
+  return std::nullopt;
 }
 
 }  // namespace
