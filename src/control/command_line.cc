@@ -1,25 +1,34 @@
 #include "control/command_line.h"
 
+#include <type_traits>
+
 namespace zuleko::control {
 namespace {
 
-bool IsBlankOrControl(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x01 && b <= 0x20;
+template <typename Char>
+bool IsBlankOrControl(Char c) {
+  // Unsigned, so that CP1251 letters (negative as char) are no control bytes.
+  using Unit = std::make_unsigned_t<Char>;
+  const auto unit = static_cast<Unit>(c);
+  return unit >= 0x01 && unit <= 0x20;
 }
 
+template <typename Char>
 class Tokenizer {
  public:
-  explicit Tokenizer(std::string_view line) : line_(line.substr(0, line.find('\0'))) {}
+  using View = std::basic_string_view<Char>;
+  using Token = std::basic_string<Char>;
+
+  explicit Tokenizer(View line) : line_(line.substr(0, line.find(Char{0}))) {}
 
   // An empty token marks the end of the arguments.
-  std::string Next() {
+  Token Next() {
     SkipSeparators();
-    std::string token;
+    Token token;
     bool quoted = false;
     for (; pos_ < line_.size(); ++pos_) {
-      const char c = line_[pos_];
-      if (c == '"') {
+      const Char c = line_[pos_];
+      if (c == Char{'"'}) {
         quoted = !quoted;
       } else if (!quoted && IsBlankOrControl(c)) {
         break;
@@ -33,27 +42,33 @@ class Tokenizer {
  private:
   // Blanks, control bytes and empty pairs of quotes between tokens.
   void SkipSeparators() {
+    constexpr Char kEmptyPair[] = {Char{'"'}, Char{'"'}};
     for (;;) {
       while (pos_ < line_.size() && IsBlankOrControl(line_[pos_])) ++pos_;
-      if (line_.substr(pos_, 2) != "\"\"") return;
+      if (line_.substr(pos_, 2) != View(kEmptyPair, 2)) return;
       pos_ += 2;
     }
   }
 
-  std::string_view line_;
+  View line_;
   std::size_t pos_ = 0;
 };
 
-}  // namespace
-
-std::vector<std::string> SplitCommandLine(std::string_view line) {
-  Tokenizer tokens(line);
+template <typename Char>
+std::vector<std::basic_string<Char>> Split(std::basic_string_view<Char> line) {
+  Tokenizer<Char> tokens(line);
   tokens.Next();  // the program itself
-  std::vector<std::string> arguments;
-  for (std::string token = tokens.Next(); !token.empty(); token = tokens.Next()) {
+  std::vector<std::basic_string<Char>> arguments;
+  for (auto token = tokens.Next(); !token.empty(); token = tokens.Next()) {
     arguments.push_back(std::move(token));
   }
   return arguments;
 }
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(std::string_view line) { return Split(line); }
+
+std::vector<std::u16string> SplitCommandLine(std::u16string_view line) { return Split(line); }
 
 }  // namespace zuleko::control

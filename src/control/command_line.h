@@ -15,6 +15,13 @@ namespace zuleko::control {
 // token at all; a NUL ends the text.
 std::vector<std::string> SplitCommandLine(std::string_view line);
 
+// The same rules over UTF-16, as Windows hands the line over. The rules only
+// look at quotes, blanks, control characters and NUL, which CP1251 and UTF-16
+// share, so splitting first and converting each argument afterwards gives
+// the same arguments, and a character without a CP1251 form spoils only the
+// argument that holds it.
+std::vector<std::u16string> SplitCommandLine(std::u16string_view line);
+
 }  // namespace zuleko::control
 
 #endif  // ZULEKO_CONTROL_COMMAND_LINE_H_

@@ -25,6 +25,14 @@ TEST_P(CommandLineSplitting, GivesTheArguments) {
   EXPECT_EQ(SplitCommandLine(GetParam().line), GetParam().arguments);
 }
 
+TEST_P(CommandLineSplitting, GivesTheSameArgumentsFromUtf16) {
+  std::vector<std::u16string> expected;
+  for (const std::string& argument : GetParam().arguments) {
+    expected.push_back(text::Cp1251ToUtf16(argument));
+  }
+  EXPECT_EQ(SplitCommandLine(text::Cp1251ToUtf16(GetParam().line)), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, CommandLineSplitting,
     ::testing::Values(SplitCase{"zuleko.exe", {}}, SplitCase{"", {}},
@@ -53,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{std::string("z a\0b c", 7), {"a"}},
                       // Non-ASCII bytes are ordinary characters.
                       SplitCase{"z \xC2\xE5\xF1\xED\xE0.mp3", {"\xC2\xE5\xF1\xED\xE0.mp3"}}));
+
+// Units whose low byte is a blank, a quote or NUL are ordinary characters
+// (U+0120, U+0122, U+0100), and so are the halves of a surrogate pair.
+TEST(Utf16CommandLineSplitting, ReadsWholeUnitsNotTheirLowByte) {
+  EXPECT_EQ(SplitCommandLine(u"z a\u0120b c\u0122d\u0100e \U0001D11E.mp3"),
+            (std::vector<std::u16string>{u"a\u0120b", u"c\u0122d\u0100e", u"\U0001D11E.mp3"}));
+}
 
 }  // namespace
 }  // namespace zuleko::control

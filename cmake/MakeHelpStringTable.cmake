@@ -1,0 +1,41 @@
+# Turns the help-text files (UTF-8) into a resource script whose string table
+# holds them under their identifiers, so that the Windows program shows the
+# very texts the other builds embed. The script is read as UTF-8; tabs, CR
+# and LF become escapes and a double quote is doubled, as resource strings
+# want them. The files are read as hex because a text read drops CR.
+# Usage: cmake -DHELP_DIR=<dir> -DOUTPUT=<file.rc> -P MakeHelpStringTable.cmake
+set(ids 65287 65288 65289)
+set(entries "")
+foreach(id IN LISTS ids)
+  file(READ "${HELP_DIR}/${id}.txt" hex HEX)
+  string(REGEX MATCHALL ".." bytes "${hex}")
+  set(content "")
+  foreach(byte IN LISTS bytes)
+    if(byte STREQUAL "09")
+      string(APPEND content "\\t")
+    elseif(byte STREQUAL "0d")
+      string(APPEND content "\\r")
+    elseif(byte STREQUAL "0a")
+      string(APPEND content "\\n")
+    elseif(byte STREQUAL "22")
+      string(APPEND content "\"\"")
+    elseif(byte STREQUAL "5c")
+      string(APPEND content "\\\\")
+    else()
+      math(EXPR code "0x${byte}")
+      if(code LESS 32)
+        message(FATAL_ERROR "${id}.txt holds the control byte 0x${byte}")
+      endif()
+      string(ASCII ${code} character)
+      string(APPEND content "${character}")
+    endif()
+  endforeach()
+  string(APPEND entries "  ${id}, \"${content}\"\n")
+endforeach()
+file(WRITE "${OUTPUT}.tmp" "// Generated from resources/help by cmake/MakeHelpStringTable.cmake.
+#pragma code_page(65001)
+STRINGTABLE
+BEGIN
+${entries}END
+")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -1,0 +1,24 @@
+// The program's entry on Windows: a GUI-subsystem program without a window of
+// its own, so that no console appears when it is started from Explorer.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "control/command_line.h"
+#include "control/run.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_platform.h"
+#include "text/cp1251.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  // The raw line, split by the program's own rules (not the C runtime's);
+  // an argument without an exact CP1251 form names nothing.
+  std::vector<zuleko::control::Argument> arguments;
+  for (const std::u16string& token :
+       zuleko::control::SplitCommandLine(zuleko::platform::Utf16(GetCommandLineW()))) {
+    arguments.push_back(zuleko::text::Utf16ToCp1251(token));
+  }
+  zuleko::platform::Win32Platform platform(instance);
+  return zuleko::control::RunAndReport(arguments, platform);
+}

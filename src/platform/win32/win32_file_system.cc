@@ -1,0 +1,196 @@
+// The file-system services of the Windows platform, all through the wide
+// calls: paths go to the system as UTF-16 (always exact from CP1251), and
+// names come back only when they have an exact CP1251 form.
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_platform.h"
+#include "text/cp1251.h"
+
+namespace zuleko::platform {
+namespace {
+
+// The volume-label attribute: no longer in the headers, still passed over.
+constexpr DWORD kVolumeLabelAttribute = 0x8;
+constexpr DWORD kNotAPlainFile = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                 kVolumeLabelAttribute | FILE_ATTRIBUTE_DIRECTORY;
+// An existing file the whole-file write refuses to replace, as a plain
+// CreateFile over it would.
+constexpr DWORD kNotToBeReplaced =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using FileHandle = std::unique_ptr<void, HandleCloser>;
+
+struct FindCloser {
+  void operator()(HANDLE handle) const { FindClose(handle); }
+};
+using FindHandle = std::unique_ptr<void, FindCloser>;
+
+FileHandle OwnHandle(HANDLE handle) {
+  return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+FindHandle FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& entry) {
+  // The basic level skips the short 8.3 alias, which the program never uses.
+  HANDLE find =
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
+  return FindHandle(find == INVALID_HANDLE_VALUE ? nullptr : find);
+}
+
+[[noreturn]] void Fail(const char* operation, const std::string& path, DWORD error) {
+  throw FileError(operation, path, SystemErrorText(error));
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(
+        std::min<std::size_t>(bytes.size() - done, std::numeric_limits<DWORD>::max()));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+
+// The path up to and including its last separator, as the file system reads
+// it ("/" counts there, unlike in the program's own rules).
+std::wstring FolderPrefix(const std::wstring& path) {
+  const std::size_t last = path.find_last_of(L"\\/:");
+  return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+}
+
+// The path with its last piece spelled as the existing entry stores it, so
+// that replacing a file keeps its name's letter case.
+std::wstring AsStored(const std::wstring& path) {
+  if (path.find_first_of(L"*?") != std::wstring::npos) return path;
+  WIN32_FIND_DATAW entry;
+  if (!FindFirst(path, entry)) return path;
+  return FolderPrefix(path) + entry.cFileName;
+}
+
+std::wstring TemporaryNameBeside(const std::wstring& path, int attempt) {
+  return FolderPrefix(path) + L".zuleko-save-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+         std::to_wstring(attempt);
+}
+
+}  // namespace
+
+bool Win32Platform::FolderExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Win32Platform::FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::vector<std::string> Win32Platform::ListPlainFiles(const std::string& folder) {
+  // The separator is added whatever the folder's last character: after a
+  // root ("d:\") the doubled one is read as one.
+  const std::string pattern = folder.empty() ? "*.*" : folder + "\\*.*";
+  WIN32_FIND_DATAW entry;
+  const FindHandle find = FindFirst(Wide(pattern), entry);
+  if (!find) return {};
+  std::vector<std::string> names;
+  do {
+    if ((entry.dwFileAttributes & kNotAPlainFile) != 0) continue;
+    std::optional<std::string> name = Narrow(entry.cFileName);
+    if (!name || name->find_first_of("\r\n") != std::string::npos) continue;
+    names.push_back(*std::move(name));
+  } while (FindNextFileW(find.get(), &entry));
+  return names;
+}
+
+bool Win32Platform::RenameNoReplace(const std::string& from, const std::string& to) {
+  // Without MOVEFILE_REPLACE_EXISTING an existing target is never replaced.
+  const std::wstring wide_from = Wide(from);
+  const std::wstring wide_to = Wide(to);
+  if (!MoveFileW(wide_from.c_str(), wide_to.c_str())) return false;
+  const bool case_only = from != to && text::LowerCase(from) == text::LowerCase(to);
+  if (!case_only || AsStored(wide_to) == wide_to) return true;
+  // Some file systems (Wine's, over a case-sensitive one) report a new name
+  // that differs only in letter case as given and keep the old one. Going
+  // through a free name in between keeps the no-replace guarantee for both
+  // steps.
+  const std::wstring between = wide_from + L".zuleko-case";
+  if (!MoveFileW(wide_from.c_str(), between.c_str())) return false;
+  if (MoveFileW(between.c_str(), wide_to.c_str())) return true;
+  MoveFileW(between.c_str(), wide_from.c_str());
+  return false;
+}
+
+std::string Win32Platform::ReadWholeFile(const std::string& path) {
+  // Others may read it meanwhile, nobody may write it: a file open for
+  // writing elsewhere cannot be read half-written.
+  const FileHandle file =
+      OwnHandle(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) Fail("open", path, GetLastError());
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+    throw FileError("open", path, "not a file on a disk");
+  }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) Fail("read", path, GetLastError());
+  std::string content;
+  content.reserve(static_cast<std::size_t>(size.QuadPart));
+  char buffer[1 << 16];
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
+      Fail("read", path, GetLastError());
+    }
+    if (read == 0) break;
+    content.append(buffer, read);
+  }
+  return content;
+}
+
+void Win32Platform::WriteWholeFile(const std::string& path, const std::string& bytes) {
+  // The new content goes to a fresh file beside the old one and takes its
+  // name only once it is complete and on disk: a failed write (a full disk)
+  // leaves the previous file as it was.
+  const std::wstring wide_path = Wide(path);
+  const DWORD existing = GetFileAttributesW(wide_path.c_str());
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    throw FileError("create", path, "a folder has this name");
+  }
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & kNotToBeReplaced) != 0) {
+    Fail("create", path, ERROR_ACCESS_DENIED);
+  }
+
+  std::wstring temporary;
+  FileHandle file;
+  for (int attempt = 0; !file && attempt < 100; ++attempt) {
+    temporary = TemporaryNameBeside(wide_path, attempt);
+    file = OwnHandle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  if (!file) Fail("create", path, GetLastError());
+  const auto fail = [&](const char* operation) {
+    const DWORD error = GetLastError();
+    file.reset();
+    DeleteFileW(temporary.c_str());
+    Fail(operation, path, error);
+  };
+  if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) fail("write");
+  if (!CloseHandle(file.release())) fail("write");
+  if (!MoveFileExW(temporary.c_str(), AsStored(wide_path).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    fail("create");
+  }
+}
+
+}  // namespace zuleko::platform

@@ -1,0 +1,76 @@
+// The services of the Windows platform that are not about files: boxes, the
+// program's own path, the current folder, help texts, the error report.
+#include "platform/win32/win32_platform.h"
+
+#include <array>
+
+#include "platform/win32/wide_text.h"
+#include "text/cp1251.h"
+
+namespace zuleko::platform {
+namespace {
+
+UINT BoxStyle(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::kInformation:
+      return MB_OK | MB_ICONINFORMATION;
+    case BoxKind::kWarning:
+      return MB_OK | MB_ICONWARNING;
+    case BoxKind::kError:
+      return MB_OK | MB_ICONERROR;
+    case BoxKind::kQuestion:
+      return MB_YESNO | MB_ICONQUESTION;
+  }
+  return MB_OK;
+}
+
+}  // namespace
+
+bool Win32Platform::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
+  const int button =
+      MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(), BoxStyle(kind));
+  return kind == BoxKind::kQuestion && button == IDYES;
+}
+
+std::optional<std::string> Win32Platform::OwnPath() {
+  // The whole path, however long: a cut one would name another folder.
+  std::wstring buffer(MAX_PATH + 1, L'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(buffer.size());
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), size);
+    if (length == 0) return std::nullopt;
+    if (length < size) return Narrow(std::wstring_view(buffer.data(), length));
+    if (buffer.size() >= 32768) return std::nullopt;
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::optional<std::string> Win32Platform::CurrentFolder() {
+  // Windows reports it without a final "\" except at a drive root.
+  for (;;) {
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    if (needed == 0) return std::nullopt;
+    std::wstring buffer(needed, L'\0');
+    const DWORD length = GetCurrentDirectoryW(needed, buffer.data());
+    if (length == 0) return std::nullopt;
+    // It may have changed in between; then ask again.
+    if (length < needed) return Narrow(std::wstring_view(buffer.data(), length));
+  }
+}
+
+std::string Win32Platform::LoadHelpText(int id) {
+  // A buffer of 1,024 units: at most 1,023 characters of a text are shown.
+  std::array<wchar_t, 1024> buffer{};
+  const int length = LoadStringW(resources_, static_cast<UINT>(id), buffer.data(),
+                                 static_cast<int>(buffer.size()));
+  if (length <= 0) return {};
+  return Narrow(std::wstring_view(buffer.data(), static_cast<std::size_t>(length)))
+      .value_or(std::string());
+}
+
+void Win32Platform::ReportUnexpectedError(const std::string& description) {
+  const std::string text = text::Cp1251FromUtf8Literal("Непредвиденная ошибка: ") + description;
+  MessageBoxW(nullptr, Wide(text).c_str(), L"ZuLeKo v0.2", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+}  // namespace zuleko::platform

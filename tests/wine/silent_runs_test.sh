@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# zuleko.exe under Wine with /silent, on real folders. Given "cp1252", Wine
+# runs with an English locale (ANSI code page 1252, which holds no Cyrillic
+# letter): the results must not change, which holds only because the
+# program uses the wide system calls and its own CP1251 conversion.
+source "$(dirname "$0")/wine_test_lib.sh"
+
+case "${1:-cp1251}" in
+  cp1251) WINE_LOCALE=ru_RU.UTF-8 ;;
+  cp1252) WINE_LOCALE=en_US.UTF-8 ;;
+  *) echo "usage: $0 cp1251|cp1252" >&2; exit 2 ;;
+esac
+code_page=${1:-cp1251}
+
+test_wine_runs_in_the_chosen_code_page() {
+  local answer
+  answer=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP |
+    tr -d '\r' | awk '$1 == "ACP" { print $3 }')
+  expect_equal "cp$answer" "$code_page" "Wine's ANSI code page"
+}
+
+test_a_folder_is_converted_capitalised_and_filtered() {
+  local base music
+  base=$(fresh_folder folder)
+  music="$base/Музыка"
+  mkdir -p "$music/Sub"
+  touch "$music/vesna-zima.mp3" "$music/noch' i den'.mp3" "$music/весна-лето.mp3" \
+    "$music/Folder.jpg" "$music/desktop.ini" "$music/leto.mp3" "$music/osen.mp3" \
+    "$music/Sub/zima.mp3"
+  wine attrib +h "$(windows_path "$music/leto.mp3")"
+  wine attrib +s "$(windows_path "$music/osen.mp3")"
+
+  # The folder is named with capitals; the program lowers it (Cyrillic too)
+  # and the file system still finds it.
+  zuleko_in "$base" /silent "$(windows_path "$music")"
+  expect_equal "$?" 0 "exit code"
+  expect_names "$music" "Весна-Зима.mp3" "Ночь и день.Mp3" "Весна-Лето.mp3" Folder.jpg desktop.ini \
+    leto.mp3 osen.mp3 Sub "$UNDO_NAME"
+  expect_names "$music/Sub" zima.mp3
+  # The lines come in the file system's order; the folder in them is lowered.
+  local prefix lines
+  prefix="$(windows_path "$base" | tr 'A-Z' 'a-z')\\музыка"
+  lines=$(iconv -f CP1251 -t UTF-8 "$music/$UNDO_NAME" | tr -d '\r' | LC_ALL=C sort)
+  expect_equal "$lines" "$(printf '%s\n' \
+    "$prefix\\noch' i den'.mp3=$prefix\\Ночь и день.Mp3" \
+    "$prefix\\vesna-zima.mp3=$prefix\\Весна-Зима.mp3" \
+    "$prefix\\весна-лето.mp3=$prefix\\Весна-Лето.mp3" | LC_ALL=C sort)" "undo lines"
+}
+
+test_file_arguments_give_the_undo_file_in_cp1251() {
+  local folder
+  folder=$(fresh_folder files)
+  touch "$folder/vesna.mp3" "$folder/zima.mp3" "$folder/leto.mp3"
+  local w
+  w=$(windows_path "$folder")
+  zuleko_in "$folder" /s /nc "$w\\vesna.mp3" "$w\\zima.mp3"
+  expect_equal "$?" 0 "exit code"
+  expect_names "$folder" "весна.mp3" "зима.mp3" leto.mp3 "$UNDO_NAME"
+  expect_cp1251_content "$folder/$UNDO_NAME" \
+    "$w\\vesna.mp3=$w\\весна.mp3"$'\r\n'"$w\\zima.mp3=$w\\зима.mp3"$'\r\n'
+}
+
+test_the_undo_file_restores_every_name_exactly() {
+  local folder before
+  folder=$(fresh_folder undo)
+  touch "$folder/vesna-zima.mp3" "$folder/DDT - Osen'.mp3" "$folder/Kino - Gruppa krovi.mp3" \
+    "$folder/schastje.mp3"
+  before=$(names_in "$folder")
+  zuleko_in "$folder" /silent "$(windows_path "$folder")"
+  expect_equal "$?" 0 "exit code of the renaming run"
+  [ "$(names_in "$folder")" != "$before"$'\n'"$UNDO_NAME" ] || fail "the first run renamed nothing"
+
+  zuleko_in "$folder" /silent /nocap "$(windows_path "$folder/$UNDO_NAME")"
+  expect_equal "$?" 0 "exit code of the undo run"
+  expect_equal "$(names_in "$folder" | grep -vx "$UNDO_NAME")" "$before" "names after the undo"
+}
+
+test_the_current_folder_is_listed_by_bare_names() {
+  local folder
+  folder=$(fresh_folder current)
+  touch "$folder/vesna.mp3"
+  zuleko_in "$folder" /silent /nocap
+  expect_names "$folder" "весна.mp3" "$UNDO_NAME"
+  expect_cp1251_content "$folder/$UNDO_NAME" "vesna.mp3=весна.mp3"$'\r\n'
+}
+
+test_the_program_folder_is_listed_without_the_program() {
+  local folder
+  folder=$(fresh_folder prog)
+  cp "$ZULEKO_EXE" "$folder/zuleko.exe"
+  touch "$folder/vesna.mp3"
+  (cd "$WINE_HOME" && wine "$folder/zuleko.exe" /silent /nocap /prog)
+  expect_names "$folder" zuleko.exe "весна.mp3" "$UNDO_NAME"
+}
+
+test_an_existing_target_is_left_in_place() {
+  local folder
+  folder=$(fresh_folder target)
+  printf old >"$folder/vesna.mp3"
+  printf 'already here' >"$folder/весна.mp3"
+  zuleko_in "$folder" /silent /nocap "$(windows_path "$folder")"
+  expect_names "$folder" vesna.mp3 "весна.mp3" "$UNDO_NAME"
+  expect_equal "$(cat "$folder/vesna.mp3")" old "the old file"
+  expect_equal "$(cat "$folder/весна.mp3")" "already here" "the file in the way"
+}
+
+test_names_that_cannot_be_lines_or_cp1251_are_never_touched() {
+  local folder w
+  folder=$(fresh_folder untouchable)
+  touch "$folder/a=b.mp3" "$folder/café.mp3" "$folder/vesna.mp3"
+  w=$(windows_path "$folder")
+  # café has no CP1251 form: as an argument it names nothing, and the
+  # argument after it still counts.
+  zuleko_in "$folder" /silent /nocap "$w\\café.mp3" "$w\\a=b.mp3"
+  expect_names "$folder" "a=b.mp3" "café.mp3" vesna.mp3
+  zuleko_in "$folder" /silent /nocap "$w\\café.mp3" "$w"
+  expect_names "$folder" "a=b.mp3" "café.mp3" "весна.mp3" "$UNDO_NAME"
+}
+
+test_an_undo_file_that_cannot_be_replaced_stops_the_run() {
+  local folder
+  folder=$(fresh_folder readonly)
+  touch "$folder/vesna.mp3"
+  printf 'kept' >"$folder/$UNDO_NAME"
+  wine attrib +r "$(windows_path "$folder/$UNDO_NAME")"
+  # The error box cannot show without a display; the exit code tells.
+  zuleko_in "$folder" /silent "$(windows_path "$folder")"
+  expect_equal "$?" 1 "exit code"
+  expect_names "$folder" vesna.mp3 "$UNDO_NAME"
+  expect_equal "$(cat "$folder/$UNDO_NAME")" kept "the old undo file"
+}
+
+run_tests $(grep -o "^test_[a-z0-9_]*" "$0")
