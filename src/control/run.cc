@@ -34,7 +34,13 @@ class Run {
 
   int Execute(const std::vector<Argument>& arguments) {
     for (const Argument& argument : arguments) {
-      if (!argument) continue;  // names nothing
+      if (!argument) {
+        // A name with no CP1251 form was given on purpose but can never be
+        // acted on; listing the current folder in its place would rename
+        // files nobody chose.
+        state_.NeedDefaultScan = false;
+        continue;
+      }
       if (HandleArgument(*argument) == Continuation::kEndRun) return 0;
     }
     if (state_.NeedDefaultScan) sources::ScanFolder(state_.BaseDir, state_, list_, platform_);

@@ -220,11 +220,12 @@ TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsNotListedButStillCountsAsASourc
   EXPECT_TRUE(fake_.renames().empty());
 }
 
-TEST_F(RunTest, AnArgumentWithoutACp1251FormNamesNothing) {
+TEST_F(RunTest, AnArgumentWithoutACp1251FormNamesNothingAndNoFolderIsListedInItsPlace) {
   fake_.AddFile("C:\\Work\\vesna.mp3");
   std::vector<Argument> arguments{std::nullopt, std::string("/s")};
   EXPECT_EQ(RunAndReport(arguments, fake_), 0);
-  EXPECT_TRUE(fake_.Exists(Cp("C:\\Work\\Весна.Mp3")));  // as with a mistyped path
+  EXPECT_TRUE(fake_.Exists("C:\\Work\\vesna.mp3"));
+  EXPECT_FALSE(fake_.Exists(Cp("C:\\Work\\Весна.Mp3")));
 }
 
 TEST_F(RunTest, BlankOrEmptyArgumentsAreIgnored) {

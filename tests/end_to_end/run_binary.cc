@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -20,34 +23,71 @@ std::string Slurp(std::FILE* file) {
   return text;
 }
 
-}  // namespace
+// The environment without a graphical display, so that a test run on a
+// desktop never opens dialogs.
+std::vector<char*> EnvironmentWithoutDisplay() {
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (std::strncmp(*variable, "DISPLAY=", 8) == 0) continue;
+    if (std::strncmp(*variable, "WAYLAND_DISPLAY=", 16) == 0) continue;
+    environment.push_back(*variable);
+  }
+  environment.push_back(nullptr);
+  return environment;
+}
 
-std::string ZulekoBinary() { return ZULEKO_BINARY; }
+// A pseudo-terminal with `input` already typed on it and the end of input
+// after it; returns the descriptor of its terminal side.
+int TerminalWithTypedInput(const std::string& input, int& controller) {
+  controller = posix_openpt(O_RDWR | O_NOCTTY);
+  if (controller < 0 || grantpt(controller) != 0 || unlockpt(controller) != 0) {
+    throw std::runtime_error("no pseudo-terminal");
+  }
+  const int terminal = open(ptsname(controller), O_RDWR | O_NOCTTY);
+  if (terminal < 0) throw std::runtime_error("cannot open the pseudo-terminal");
+  termios settings{};
+  tcgetattr(terminal, &settings);
+  settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  tcsetattr(terminal, TCSANOW, &settings);
+  // Ctrl-D at the start of a line is the end of input.
+  const std::string typed = input + "\x04";
+  if (write(controller, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
+    throw std::runtime_error("cannot type on the pseudo-terminal");
+  }
+  return terminal;
+}
 
-ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
-                        const std::string& input) {
+ProcessResult Run(const std::vector<std::string>& arguments, const std::string& folder,
+                  const std::string& input, bool with_terminal) {
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   if (!in || !out || !err) throw std::runtime_error("tmpfile failed");
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::fflush(in);
-  std::rewind(in);
+  int controller = -1;
+  int input_fd = fileno(in);
+  if (with_terminal) {
+    input_fd = TerminalWithTypedInput(input, controller);
+  } else {
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::fflush(in);
+    std::rewind(in);
+  }
 
   const std::string binary = ZulekoBinary();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(binary.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  std::vector<char*> environment = EnvironmentWithoutDisplay();
 
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    dup2(fileno(in), 0);
+    dup2(input_fd, 0);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
     if (chdir(folder.c_str()) != 0) _exit(126);
-    execv(binary.c_str(), argv.data());
+    execve(binary.c_str(), argv.data(), environment.data());
     _exit(127);
   }
   int status = 0;
@@ -56,10 +96,28 @@ ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::st
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = Slurp(out);
   result.err = Slurp(err);
+  if (with_terminal) {
+    close(input_fd);
+    close(controller);
+  }
   std::fclose(in);
   std::fclose(out);
   std::fclose(err);
   return result;
+}
+
+}  // namespace
+
+std::string ZulekoBinary() { return ZULEKO_BINARY; }
+
+ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
+                        const std::string& input) {
+  return Run(arguments, folder, input, /*with_terminal=*/true);
+}
+
+ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,
+                                       const std::string& folder, const std::string& input) {
+  return Run(arguments, folder, input, /*with_terminal=*/false);
 }
 
 }  // namespace zuleko::testing

@@ -13,10 +13,17 @@ struct ProcessResult {
   std::string err;
 };
 
-// Runs the program with `arguments` (UTF-8, or any bytes) in `folder`, with
-// `input` as its standard input and no terminal.
+// Runs the program with `arguments` (UTF-8, or any bytes) in `folder`, as
+// from a terminal: its standard input is a terminal on which `input` (a few
+// short lines at most) has been typed, followed by the end of input; its
+// output and errors are captured.
 ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
                         const std::string& input = "");
+
+// The same with no terminal at all, as a file manager starts it: `input` is
+// its standard input, a plain file.
+ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,
+                                       const std::string& folder, const std::string& input = "");
 
 // The path of the program under test.
 std::string ZulekoBinary();

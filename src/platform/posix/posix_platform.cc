@@ -2,53 +2,20 @@
 
 #include <unistd.h>
 
-#include <istream>
-#include <ostream>
+#include <utility>
 
 #include "platform/embedded_help_texts.h"
 #include "text/cp1251.h"
-#include "text/text_ops.h"
 
 namespace zuleko::platform {
-namespace {
 
-// A box's text for a terminal: UTF-8, CR LF shown as a line break, and the
-// box closed by a final line break.
-std::string TerminalText(const std::string& cp1251) {
-  std::string text = text::Cp1251ToUtf8(cp1251);
-  std::string out;
-  out.reserve(text.size() + 1);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  if (out.empty() || out.back() != '\n') out += '\n';
-  return out;
-}
-
-}  // namespace
+PosixPlatform::PosixPlatform(std::unique_ptr<BoxPresenter> boxes) : boxes_(std::move(boxes)) {}
 
 PosixPlatform::PosixPlatform(std::istream& in, std::ostream& out, std::ostream& err)
-    : in_(in), out_(out), err_(err) {}
-
-bool IsYesAnswer(const std::string& line) {
-  const std::optional<std::string> answer = text::Utf8ToCp1251(text::TrimControlBytes(line));
-  if (!answer) return false;
-  const std::string lowered = text::LowerCase(*answer);
-  for (const char* yes : {"y", "yes", "д", "да"}) {
-    if (lowered == text::Cp1251FromUtf8Literal(yes)) return true;
-  }
-  return false;
-}
+    : PosixPlatform(std::make_unique<TerminalBoxes>(in, out, err)) {}
 
 bool PosixPlatform::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
-  const bool to_error_stream = kind == BoxKind::kWarning || kind == BoxKind::kError;
-  std::ostream& stream = to_error_stream ? err_ : out_;
-  stream << text::Cp1251ToUtf8(caption) << '\n' << TerminalText(text) << std::flush;
-  if (kind != BoxKind::kQuestion) return false;
-  std::string line;
-  if (!std::getline(in_, line)) return false;  // no answer is No
-  return IsYesAnswer(line);
+  return boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(text), kind});
 }
 
 std::optional<std::string> PosixPlatform::OwnPath() {
@@ -71,8 +38,10 @@ std::string PosixPlatform::LoadHelpText(int id) {
 }
 
 void PosixPlatform::ReportUnexpectedError(const std::string& description) {
-  err_ << "ZuLeKo v0.2\nНепредвиденная ошибка: " << text::Cp1251ToUtf8(description) << '\n'
-       << std::flush;
+  // Through the same presenter as every other box: started from a file
+  // manager, the user sees it as a dialog rather than never.
+  boxes_->Show(
+      {"ZuLeKo v0.2", "Непредвиденная ошибка: " + BoxTextFromCp1251(description), BoxKind::kError});
 }
 
 }  // namespace zuleko::platform

@@ -1,18 +1,22 @@
 // The platform on Linux and other POSIX systems: UTF-8 names on disk, boxes
-// written to a terminal.
+// shown by the presenter the run was started with.
 #ifndef ZULEKO_PLATFORM_POSIX_POSIX_PLATFORM_H_
 #define ZULEKO_PLATFORM_POSIX_POSIX_PLATFORM_H_
 
 #include <iosfwd>
+#include <memory>
 
 #include "platform/platform.h"
+#include "platform/posix/box_presenter.h"
+#include "platform/posix/terminal_boxes.h"
 
 namespace zuleko::platform {
 
 class PosixPlatform : public Platform {
  public:
-  // Information and question boxes go to `out`, warnings and errors to
-  // `err`; a question reads its answer as one line from `in`.
+  // Every box, the report of an unexpected error included, goes to `boxes`.
+  explicit PosixPlatform(std::unique_ptr<BoxPresenter> boxes);
+  // Boxes on a terminal (TerminalBoxes) with these streams.
   PosixPlatform(std::istream& in, std::ostream& out, std::ostream& err);
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
@@ -30,14 +34,8 @@ class PosixPlatform : public Platform {
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Posix();
-  std::istream& in_;
-  std::ostream& out_;
-  std::ostream& err_;
+  std::unique_ptr<BoxPresenter> boxes_;
 };
-
-// The answers that count as Yes to a question on a terminal: "y", "yes", "д"
-// and "да", in any letter case. `line` is UTF-8 as typed.
-bool IsYesAnswer(const std::string& line);
 
 }  // namespace zuleko::platform
 

@@ -1,0 +1,44 @@
+// Choosing, once at start, how this run shows its boxes.
+#ifndef ZULEKO_PLATFORM_POSIX_BOX_PRESENTER_CHOICE_H_
+#define ZULEKO_PLATFORM_POSIX_BOX_PRESENTER_CHOICE_H_
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/posix/box_presenter.h"
+#include "platform/posix/dialog_command.h"
+
+namespace zuleko::platform {
+
+// What the program finds around it when it starts.
+struct StartSurroundings {
+  bool any_terminal = false;       // standard input, output or error is a terminal
+  bool graphical_display = false;  // DISPLAY or WAYLAND_DISPLAY is set
+  std::string search_path;         // the PATH variable
+};
+
+// The surroundings of this process, read from its descriptors and environment.
+StartSurroundings ReadStartSurroundings();
+
+struct FoundDialogTool {
+  DialogTool tool;
+  std::string path;
+};
+
+// zenity, else kdialog, from the absolute folders of `search_path`. Empty and
+// relative entries are passed over: they name the current folder, which may
+// be the very folder being renamed, and a file there must not become the
+// program that asks for confirmation.
+std::optional<FoundDialogTool> FindDialogTool(const std::string& search_path);
+
+// A terminal keeps the console boxes; with none, a display and a dialog tool
+// give dialogs; with neither, boxes go to `err` and questions are answered No.
+std::unique_ptr<BoxPresenter> ChooseBoxPresenter(const StartSurroundings& surroundings,
+                                                 std::istream& in, std::ostream& out,
+                                                 std::ostream& err);
+
+}  // namespace zuleko::platform
+
+#endif  // ZULEKO_PLATFORM_POSIX_BOX_PRESENTER_CHOICE_H_

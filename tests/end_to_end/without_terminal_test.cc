@@ -1,0 +1,33 @@
+// The built program with no terminal and no graphical display, as a file
+// manager without a dialog tool would start it: nobody can answer, so
+// nothing is renamed, and the boxes are kept on standard error.
+#include <gtest/gtest.h>
+
+#include "tests/end_to_end/run_binary.h"
+#include "tests/test_support.h"
+
+namespace zuleko::testing {
+namespace {
+
+TEST(WithoutTerminal, AQuestionIsAnsweredNoWhateverStandardInputHolds) {
+  TestFolder folder;
+  folder.Write("vesna.mp3");
+  const ProcessResult result =
+      RunZulekoWithoutTerminal({folder / "vesna.mp3"}, folder.path(), "y\n");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"vesna.mp3"});
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "Переименовать?\n" + (folder / "vesna.mp3") + "=" + (folder / "Весна.Mp3") + "\n");
+}
+
+TEST(WithoutTerminal, SilentRunsStillRename) {
+  TestFolder folder;
+  folder.Write("vesna.mp3");
+  const ProcessResult result = RunZulekoWithoutTerminal({"/s", folder.path()}, folder.path());
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Весна.Mp3", "Старые имена.txt"}));
+}
+
+}  // namespace
+}  // namespace zuleko::testing
