@@ -57,8 +57,11 @@ int TerminalWithTypedInput(const std::string& input, int& controller) {
   return terminal;
 }
 
+enum class Input { kTypedOnTerminal, kFromFile, kNone };
+
 ProcessResult Run(const std::vector<std::string>& arguments, const std::string& folder,
-                  const std::string& input, bool with_terminal) {
+                  const std::string& input, Input kind) {
+  const bool with_terminal = kind == Input::kTypedOnTerminal;
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
@@ -67,6 +70,8 @@ ProcessResult Run(const std::vector<std::string>& arguments, const std::string& 
   int input_fd = fileno(in);
   if (with_terminal) {
     input_fd = TerminalWithTypedInput(input, controller);
+  } else if (kind == Input::kNone) {
+    input_fd = open("/dev/null", O_RDONLY);
   } else {
     std::fwrite(input.data(), 1, input.size(), in);
     std::fflush(in);
@@ -96,10 +101,8 @@ ProcessResult Run(const std::vector<std::string>& arguments, const std::string& 
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = Slurp(out);
   result.err = Slurp(err);
-  if (with_terminal) {
-    close(input_fd);
-    close(controller);
-  }
+  if (with_terminal) close(controller);
+  if (input_fd != fileno(in)) close(input_fd);
   std::fclose(in);
   std::fclose(out);
   std::fclose(err);
@@ -112,12 +115,17 @@ std::string ZulekoBinary() { return ZULEKO_BINARY; }
 
 ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
                         const std::string& input) {
-  return Run(arguments, folder, input, /*with_terminal=*/true);
+  return Run(arguments, folder, input, Input::kTypedOnTerminal);
 }
 
 ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,
-                                       const std::string& folder, const std::string& input) {
-  return Run(arguments, folder, input, /*with_terminal=*/false);
+                                       const std::string& folder) {
+  return Run(arguments, folder, "", Input::kNone);
+}
+
+ProcessResult RunZulekoWithInputFromFile(const std::vector<std::string>& arguments,
+                                         const std::string& folder, const std::string& input) {
+  return Run(arguments, folder, input, Input::kFromFile);
 }
 
 }  // namespace zuleko::testing

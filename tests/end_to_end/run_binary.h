@@ -20,10 +20,15 @@ struct ProcessResult {
 ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
                         const std::string& input = "");
 
-// The same with no terminal at all, as a file manager starts it: `input` is
-// its standard input, a plain file.
+// The same with no terminal at all, as a file manager starts it: nothing on
+// its standard input (/dev/null).
 ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,
-                                       const std::string& folder, const std::string& input = "");
+                                       const std::string& folder);
+
+// No terminal either, but `input` on its standard input, as a script that
+// pipes its answer in ("echo y | zuleko ...") gives it.
+ProcessResult RunZulekoWithInputFromFile(const std::vector<std::string>& arguments,
+                                         const std::string& folder, const std::string& input);
 
 // The path of the program under test.
 std::string ZulekoBinary();

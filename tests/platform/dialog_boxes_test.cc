@@ -63,6 +63,7 @@ struct ChoiceCase {
   bool any_terminal;
   bool graphical_display;
   bool tool_on_path;
+  bool input_piped;
   const char* expected;  // terminal, dialog or error stream
 };
 
@@ -77,7 +78,8 @@ TEST_P(BoxPresenterChoice, FollowsTheTerminalTheDisplayAndTheTool) {
   std::istringstream in;
   std::ostringstream out;
   const StartSurroundings surroundings{c.any_terminal, c.graphical_display,
-                                       c.tool_on_path ? folder.path() : "/nonexistent"};
+                                       c.tool_on_path ? folder.path() : "/nonexistent",
+                                       c.input_piped};
   const std::unique_ptr<BoxPresenter> boxes = ChooseBoxPresenter(surroundings, in, out, out);
   const BoxPresenter* presenter = boxes.get();
   const std::string kind = dynamic_cast<const TerminalBoxes*>(presenter)      ? "terminal"
@@ -89,11 +91,13 @@ TEST_P(BoxPresenterChoice, FollowsTheTerminalTheDisplayAndTheTool) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxPresenterChoice,
-    ::testing::Values(ChoiceCase{"TerminalAndDesktop", true, true, true, "terminal"},
-                      ChoiceCase{"TerminalOnly", true, false, false, "terminal"},
-                      ChoiceCase{"FileManager", false, true, true, "dialog"},
-                      ChoiceCase{"DesktopWithoutTool", false, true, false, "error stream"},
-                      ChoiceCase{"NoDisplay", false, false, true, "error stream"}),
+    ::testing::Values(ChoiceCase{"TerminalAndDesktop", true, true, true, false, "terminal"},
+                      ChoiceCase{"TerminalOnly", true, false, false, false, "terminal"},
+                      ChoiceCase{"FileManager", false, true, true, false, "dialog"},
+                      ChoiceCase{"FileManagerWithInput", false, true, true, true, "dialog"},
+                      ChoiceCase{"DesktopWithoutTool", false, true, false, false, "error stream"},
+                      ChoiceCase{"NoDisplay", false, false, true, false, "error stream"},
+                      ChoiceCase{"ScriptPipingItsAnswer", false, false, false, true, "terminal"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ErrorStreamBoxes, WritesEveryBoxToTheErrorStreamAndAnswersNo) {

@@ -1,5 +1,6 @@
 #include "platform/posix/box_presenter_choice.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,6 +40,9 @@ StartSurroundings ReadStartSurroundings() {
   surroundings.graphical_display = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
   const char* path = std::getenv("PATH");
   surroundings.search_path = path != nullptr ? path : "";
+  struct stat input {};
+  surroundings.input_piped =
+      fstat(STDIN_FILENO, &input) == 0 && (S_ISFIFO(input.st_mode) || S_ISREG(input.st_mode));
   return surroundings;
 }
 
@@ -61,6 +65,7 @@ std::unique_ptr<BoxPresenter> ChooseBoxPresenter(const StartSurroundings& surrou
       return std::make_unique<DialogBoxes>(found->tool, std::move(found->path), err);
     }
   }
+  if (surroundings.input_piped) return std::make_unique<TerminalBoxes>(in, out, err);
   return std::make_unique<ErrorStreamBoxes>(err);
 }
 

@@ -17,6 +17,7 @@ struct StartSurroundings {
   bool any_terminal = false;       // standard input, output or error is a terminal
   bool graphical_display = false;  // DISPLAY or WAYLAND_DISPLAY is set
   std::string search_path;         // the PATH variable
+  bool input_piped = false;        // standard input is a pipe or a file: a script answers
 };
 
 // The surroundings of this process, read from its descriptors and environment.
@@ -34,7 +35,9 @@ struct FoundDialogTool {
 std::optional<FoundDialogTool> FindDialogTool(const std::string& search_path);
 
 // A terminal keeps the console boxes; with none, a display and a dialog tool
-// give dialogs; with neither, boxes go to `err` and questions are answered No.
+// give dialogs; else an answer piped in ("echo y | zuleko ...") is read as
+// on a terminal; with nothing at all, boxes go to `err` and questions are
+// answered No.
 std::unique_ptr<BoxPresenter> ChooseBoxPresenter(const StartSurroundings& surroundings,
                                                  std::istream& in, std::ostream& out,
                                                  std::ostream& err);
