@@ -1,6 +1,7 @@
 #include "tests/fake_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/embedded_help_texts.h"
 #include "text/cp1251.h"
@@ -149,6 +150,7 @@ std::vector<std::string> FakePlatform::ListPlainFiles(const std::string& folder)
 }
 
 bool FakePlatform::RenameNoReplace(const std::string& from, const std::string& to) {
+  if (before_first_rename_) std::exchange(before_first_rename_, nullptr)();
   const std::string from_key = Key(from);
   const std::string to_key = Key(to);
   const auto record = [&](bool succeeded) {

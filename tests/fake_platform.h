@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,6 +59,10 @@ class FakePlatform : public platform::Platform {
   void FailReadsOf(const std::string& path) { failing_reads_.insert(Key(path)); }
   void FailWritesOf(const std::string& path) { failing_writes_.insert(Key(path)); }
   void FailRenamesOf(const std::string& path) { failing_renames_.insert(Key(path)); }
+  // Runs `action` once, just before the first rename is attempted: the world
+  // changing between listing and renaming.
+  void BeforeFirstRename(std::function<void()> action) { before_first_rename_ = std::move(action); }
+  void Remove(const std::string& path) { entries_.erase(Key(path)); }  // a file
 
   // --- Looking at the outcome ---
   bool Exists(const std::string& path) const { return entries_.count(Key(path)) != 0; }
@@ -114,6 +119,7 @@ class FakePlatform : public platform::Platform {
   std::set<std::string> failing_reads_;
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_renames_;
+  std::function<void()> before_first_rename_;
   std::vector<RecordedBox> boxes_;
   std::vector<RecordedRename> renames_;
   std::vector<std::string> reported_errors_;
