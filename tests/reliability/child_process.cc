@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +21,8 @@ void CloseIfOpen(int& fd) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::string& folder) {
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::string& folder,
+                           std::size_t address_space_limit) {
   int in[2];
   int out[2];
   if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -34,10 +36,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
-    const int null = open("/dev/null", O_WRONLY);
     dup2(in[0], 0);
     dup2(out[1], 1);
-    dup2(null, 2);
+    dup2(out[1], 2);
+    if (address_space_limit != 0) {
+      const rlimit limit{address_space_limit, address_space_limit};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
+    }
     if (chdir(folder.c_str()) != 0) _exit(126);
     execv(binary.c_str(), argv.data());
     _exit(127);
@@ -58,14 +63,26 @@ ChildProcess::~ChildProcess() {
 }
 
 std::string ChildProcess::ReadUntil(std::string_view marker) {
-  char buffer[4096];
-  while (read_.find(marker) == std::string::npos) {
-    const ssize_t n = read(output_, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    read_.append(buffer, static_cast<std::size_t>(n));
+  while (read_.find(marker) == std::string::npos && ReadMore()) {
   }
   return read_;
+}
+
+std::string ChildProcess::ReadToEnd() {
+  while (ReadMore()) {
+  }
+  return read_;
+}
+
+bool ChildProcess::ReadMore() {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(output_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    read_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
 }
 
 void ChildProcess::Answer(std::string_view input) {

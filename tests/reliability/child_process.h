@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,11 @@ namespace zuleko::testing {
 
 class ChildProcess {
  public:
-  // Starts the program with `arguments` in `folder`; its error output is
-  // dropped. Throws std::runtime_error when it cannot be started.
-  ChildProcess(const std::vector<std::string>& arguments, const std::string& folder);
+  // Starts the program with `arguments` in `folder`; its error output goes
+  // with its standard output. A non-zero `address_space_limit` (bytes) caps
+  // the memory it may map. Throws std::runtime_error when it cannot start.
+  ChildProcess(const std::vector<std::string>& arguments, const std::string& folder,
+               std::size_t address_space_limit = 0);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   // A child still running is killed; none is left behind.
@@ -25,6 +28,8 @@ class ChildProcess {
 
   // Reads standard output until it holds `marker` or ends; returns all read.
   std::string ReadUntil(std::string_view marker);
+  // Reads standard output to its end; returns all read.
+  std::string ReadToEnd();
   // Writes to standard input, then closes it.
   void Answer(std::string_view input);
   void Kill();
@@ -34,6 +39,9 @@ class ChildProcess {
   bool HasEnded();
 
  private:
+  // Appends what the next read gives; false at the end of the output.
+  bool ReadMore();
+
   pid_t pid_ = -1;
   int input_ = -1;
   int output_ = -1;
