@@ -69,6 +69,8 @@ class FakePlatform : public platform::Platform {
   // The stored path (with its letter case) of the entry at `path`.
   std::string StoredPath(const std::string& path) const;
   std::string ContentOf(const std::string& path) const;
+  // Stored paths of every file, anywhere.
+  std::vector<std::string> AllFiles() const;
   // Stored names of the files directly in a folder, in the order created.
   std::vector<std::string> FileNamesIn(const std::string& folder) const;
   const std::vector<RecordedBox>& boxes() const { return boxes_; }

@@ -154,5 +154,19 @@ TEST(HostileCommandLine, ArgumentsThatNameNothingLeaveTheDefaultScan) {
   EXPECT_EQ(fake.ContentOf("C:\\Other\\zima.mp3"), "z");
 }
 
+// Found by fuzzing: the fake platform listed the drive's current folder for
+// "C:", while the scan's lines ("c:\\name") name files in its root, so that a
+// run could rename files it never listed.
+TEST(HostileCommandLine, ADriveWithoutAFolderListsAndRenamesItsRoot) {
+  FakePlatform fake;
+  fake.AddFile("C:\\Work\\vesna.mp3", "in the current folder");
+  fake.AddFile("C:\\zima.mp3", "in the root");
+  const std::vector<control::Argument> arguments{std::string("/s"), std::string("/nc"),
+                                                 std::string("C:")};
+  EXPECT_EQ(control::RunAndReport(arguments, fake), 0);
+  EXPECT_EQ(fake.ContentOf(Cp("C:\\зима.mp3")), "in the root");
+  EXPECT_EQ(fake.ContentOf("C:\\Work\\vesna.mp3"), "in the current folder");
+}
+
 }  // namespace
 }  // namespace zuleko::testing
