@@ -32,7 +32,7 @@ void SmallDisk::FillLeaving(std::size_t left) const {
 }
 
 void SmallDisk::MakeReadOnly() const {
-  if (mount(nullptr, folder_.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+  if (mount(nullptr, folder_.path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
     throw std::runtime_error(std::string("remounting read-only failed: ") + std::strerror(errno));
   }
 }
