@@ -29,12 +29,15 @@ const char* const kFolders[] = {"C:\\Work\\", "C:\\Music\\", "C:\\Music\\Sub\\",
 const char* const kNames[] = {"vesna.mp3", "Zima.mp3", "noch' i den'.mp3", "a=b.mp3",
                               "desktop.ini"};
 
-bool IsUndoFileName(const std::string& path) {
-  const std::string name = zuleko::text::LowerCase(kUndoName);
-  const std::string lowered = zuleko::text::LowerCase(path);
-  return lowered.size() >= name.size() &&
-         lowered.compare(lowered.size() - name.size(), name.size(), name) == 0 &&
-         (lowered.size() == name.size() || lowered[lowered.size() - name.size() - 1] == '\\');
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Whether a normalised path names a file called like the undo file.
+bool IsUndoFileName(const std::string& normalized_path) {
+  return EndsWith(zuleko::text::LowerCase(normalized_path),
+                  "\\" + zuleko::text::LowerCase(kUndoName));
 }
 
 // How many files hold each content. Every file but the undo files has a
@@ -43,11 +46,6 @@ std::map<std::string, int> ContentCounts(const FakePlatform& fake) {
   std::map<std::string, int> counts;
   for (const std::string& path : fake.AllFiles()) ++counts[fake.ContentOf(path)];
   return counts;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // Whether a rename is one that a line of the list asked for: its source ends
@@ -73,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int next_content = 0;
   const auto add_file = [&](const std::string& path) {
     // The undo file's name is kept for undo files, which a run may replace.
-    if (fake.Exists(path) || IsUndoFileName(path)) return;
+    if (fake.Exists(path) || IsUndoFileName(fake.Normalize(path))) return;
     const zuleko::testing::FileAttributes attributes{input.ConsumeBool() && input.ConsumeBool(),
                                                      false, input.ConsumeBool()};
     fake.AddFile(path, "#" + std::to_string(next_content++), attributes);
