@@ -1,6 +1,7 @@
 #include "tests/fake_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/embedded_help_texts.h"
 #include "text/cp1251.h"
@@ -104,6 +105,14 @@ std::string FakePlatform::ContentOf(const std::string& path) const {
   return entry ? entry->content : std::string();
 }
 
+std::vector<std::string> FakePlatform::AllFiles() const {
+  std::vector<std::string> paths;
+  for (const auto& [key, entry] : entries_) {
+    if (!entry.is_folder) paths.push_back(entry.stored_path);
+  }
+  return paths;
+}
+
 std::vector<std::string> FakePlatform::FileNamesIn(const std::string& folder) const {
   const std::string folder_key = Key(folder);
   std::vector<const Entry*> files;
@@ -139,16 +148,20 @@ bool FakePlatform::FileExists(const std::string& path) {
 }
 
 std::vector<std::string> FakePlatform::ListPlainFiles(const std::string& folder) {
-  if (!FolderExists(folder.empty() ? current_folder_ : folder)) return {};
+  // The folder the scan's lines name: "C:" is listed as "C:\\", the root,
+  // since its lines read "C:\\name" (not the drive's current folder).
+  const std::string where = Normalize(folder.empty() ? current_folder_ : folder + "\\");
+  if (!FolderExists(where)) return {};
   std::vector<std::string> names;
-  for (const std::string& name : FileNamesIn(folder.empty() ? current_folder_ : folder)) {
-    const Entry& entry = *Find((folder.empty() ? current_folder_ : folder) + "\\" + name);
+  for (const std::string& name : FileNamesIn(where)) {
+    const Entry& entry = *Find(where + "\\" + name);
     if (!entry.attributes.hidden && !entry.attributes.system) names.push_back(name);
   }
   return names;
 }
 
 bool FakePlatform::RenameNoReplace(const std::string& from, const std::string& to) {
+  if (before_first_rename_) std::exchange(before_first_rename_, nullptr)();
   const std::string from_key = Key(from);
   const std::string to_key = Key(to);
   const auto record = [&](bool succeeded) {

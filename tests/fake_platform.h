@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,12 +59,18 @@ class FakePlatform : public platform::Platform {
   void FailReadsOf(const std::string& path) { failing_reads_.insert(Key(path)); }
   void FailWritesOf(const std::string& path) { failing_writes_.insert(Key(path)); }
   void FailRenamesOf(const std::string& path) { failing_renames_.insert(Key(path)); }
+  // Runs `action` once, just before the first rename is attempted: the world
+  // changing between listing and renaming.
+  void BeforeFirstRename(std::function<void()> action) { before_first_rename_ = std::move(action); }
+  void Remove(const std::string& path) { entries_.erase(Key(path)); }  // a file
 
   // --- Looking at the outcome ---
   bool Exists(const std::string& path) const { return entries_.count(Key(path)) != 0; }
   // The stored path (with its letter case) of the entry at `path`.
   std::string StoredPath(const std::string& path) const;
   std::string ContentOf(const std::string& path) const;
+  // Stored paths of every file, anywhere.
+  std::vector<std::string> AllFiles() const;
   // Stored names of the files directly in a folder, in the order created.
   std::vector<std::string> FileNamesIn(const std::string& folder) const;
   const std::vector<RecordedBox>& boxes() const { return boxes_; }
@@ -114,6 +121,7 @@ class FakePlatform : public platform::Platform {
   std::set<std::string> failing_reads_;
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_renames_;
+  std::function<void()> before_first_rename_;
   std::vector<RecordedBox> boxes_;
   std::vector<RecordedRename> renames_;
   std::vector<std::string> reported_errors_;

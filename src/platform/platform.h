@@ -71,7 +71,10 @@ class Platform {
   // The whole content of an existing file, read at once. Throws FileError.
   virtual std::string ReadWholeFile(const std::string& path) = 0;
   // Creates the file or replaces an existing one, with exactly these bytes.
-  // Throws FileError when it cannot be created or written whole.
+  // Throws FileError when it cannot be created or written whole, or when an
+  // existing entry at the name may not be written (read-only, not a file).
+  // Whatever fails, and even if the process dies meanwhile, the name holds
+  // either the previous content or the whole new one, never a part of it.
   virtual void WriteWholeFile(const std::string& path, const std::string& bytes) = 0;
 
   // A help text by its identifier; empty when there is none.

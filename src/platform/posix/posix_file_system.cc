@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/posix/posix_platform.h"
+#include "platform/posix/replace_whole_file.h"
 #include "text/cp1251.h"
 
 namespace zuleko::platform {
@@ -31,26 +32,10 @@ class FileDescriptor {
     if (fd_ >= 0) close(fd_);
   }
   int get() const { return fd_; }
-  // Closes now and reports the outcome, which for a written file matters.
-  bool Close() {
-    const int fd = std::exchange(fd_, -1);
-    return fd < 0 || close(fd) == 0;
-  }
 
  private:
   int fd_;
 };
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 bool IsPlainFile(int dir_fd, const dirent& entry) {
   if (entry.d_type == DT_REG) return true;
@@ -76,20 +61,6 @@ bool MoveNoReplace(const std::string& from, const std::string& to) {
   if (unlink(from.c_str()) == 0) return true;
   unlink(to.c_str());
   return false;
-}
-
-std::string TemporaryNameBeside(const std::string& native_path, int attempt) {
-  const std::size_t slash = native_path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : native_path.substr(0, slash + 1);
-  return folder + ".zuleko-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-}
-
-void SyncFolderOf(const std::string& native_path) {
-  const std::size_t slash = native_path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : native_path.substr(0, slash));
-  FileDescriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) fsync(dir.get());
 }
 
 }  // namespace
@@ -166,34 +137,7 @@ std::string PosixPlatform::ReadWholeFile(const std::string& path) {
 }
 
 void PosixPlatform::WriteWholeFile(const std::string& path, const std::string& bytes) {
-  // The new content goes to a fresh file beside the old one and takes its
-  // name only once it is complete and on disk: a failed write (a full disk)
-  // leaves the previous file as it was, and a link standing at the name is
-  // replaced, never written through.
-  const std::string native = Native(path);
-  struct stat st {};
-  if (lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    throw FileError("create", path, Reason(EISDIR));
-  }
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = TemporaryNameBeside(native, attempt);
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) throw FileError("create", path, Reason(errno));
-  FileDescriptor file(fd);
-  const auto fail = [&](const char* operation) {
-    const int error = errno;
-    unlink(temporary.c_str());
-    throw FileError(operation, path, Reason(error));
-  };
-  if (!WriteAll(file.get(), bytes)) fail("write");
-  if (fsync(file.get()) != 0) fail("write");
-  if (!file.Close()) fail("write");
-  if (std::rename(temporary.c_str(), native.c_str()) != 0) fail("create");
-  SyncFolderOf(native);
+  ReplaceWholeFile(Native(path), path, bytes);
 }
 
 }  // namespace zuleko::platform

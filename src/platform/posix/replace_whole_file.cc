@@ -1,0 +1,149 @@
+#include "platform/posix/replace_whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "platform/platform.h"
+
+namespace zuleko::platform {
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+std::string FolderOf(const std::string& native_path) {
+  const std::size_t slash = native_path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : native_path.substr(0, slash);
+}
+
+// Hidden, so that a folder scan never lists a name that is only passing.
+std::string TemporaryName(const std::string& folder, int attempt) {
+  return folder + "/.zuleko-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The reason an existing entry may not be replaced, if it may not.
+std::optional<int> RefusalFor(const struct stat& existing) {
+  if (S_ISDIR(existing.st_mode)) return EISDIR;
+  if (S_ISLNK(existing.st_mode)) return std::nullopt;  // the link goes, its target stays
+  if (!S_ISREG(existing.st_mode)) return EINVAL;
+  if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return std::nullopt;
+}
+
+// The new file while it is written. Unnamed where the file system allows it,
+// so that a process killed while writing leaves nothing behind; otherwise
+// under a hidden temporary name, removed again unless it was put in place.
+class PendingFile {
+ public:
+  // Throws FileError("create") when no file can be started in `folder`.
+  PendingFile(const std::string& folder, const std::string& path) : folder_(folder) {
+    fd_ = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      throw FileError("create", path, Reason(errno));
+    }
+    for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+      name_ = TemporaryName(folder, attempt);
+      fd_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) {
+      const int error = errno;
+      name_.clear();
+      throw FileError("create", path, Reason(error));
+    }
+  }
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+  ~PendingFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!name_.empty()) unlink(name_.c_str());
+  }
+
+  int fd() const { return fd_; }
+
+  // Gives an unnamed file a temporary name beside the target. Its content
+  // must be on disk already: from here on a killed process leaves it behind.
+  bool Name() {
+    if (!name_.empty()) return true;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string candidate = TemporaryName(folder_, attempt);
+      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        name_ = std::move(candidate);
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+
+  // Closes the file and reports the outcome, which for a written file matters.
+  bool Close() { return close(std::exchange(fd_, -1)) == 0; }
+
+  // Puts the named, closed file in place of whatever stands at `target`.
+  bool Replace(const std::string& target) {
+    if (std::rename(name_.c_str(), target.c_str()) != 0) return false;
+    name_.clear();
+    return true;
+  }
+
+ private:
+  std::string folder_;
+  std::string name_;  // empty while unnamed, and once put in place
+  int fd_ = -1;
+};
+
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+void ReplaceWholeFile(const std::string& native_path, const std::string& path,
+                      const std::string& bytes) {
+  struct stat existing {};
+  const bool exists = lstat(native_path.c_str(), &existing) == 0;
+  if (exists) {
+    if (const std::optional<int> refusal = RefusalFor(existing)) {
+      throw FileError("create", path, Reason(*refusal));
+    }
+  }
+  const std::string folder = FolderOf(native_path);
+  PendingFile file(folder, path);
+  const auto fail = [&](const char* operation) { throw FileError(operation, path, Reason(errno)); };
+  if (!WriteAll(file.fd(), bytes)) fail("write");
+  // The new content replaces the old one; who may read and write it does not change.
+  if (exists && S_ISREG(existing.st_mode)) fchmod(file.fd(), existing.st_mode & 0777);
+  if (fsync(file.fd()) != 0) fail("write");
+  if (!file.Name()) fail("create");
+  if (!file.Close()) fail("write");
+  if (!file.Replace(native_path)) fail("create");
+  SyncFolder(folder);
+}
+
+}  // namespace zuleko::platform

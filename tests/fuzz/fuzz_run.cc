@@ -1,0 +1,126 @@
+// A whole run on the in-memory platform, from a fuzzed small file system and
+// a fuzzed command line. Whatever they hold: no file is lost or overwritten,
+// only files named by the list shown are moved, the undo file reads back as
+// the same lines, and the run ends with 0, or with 1 after a report.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "control/command_line.h"
+#include "control/run.h"
+#include "list/renaming_list.h"
+#include "tests/fake_platform.h"
+#include "tests/fuzz/check.h"
+#include "text/cp1251.h"
+
+namespace {
+
+using zuleko::list::RenamingList;
+using zuleko::testing::FakePlatform;
+
+const std::string kUndoName = zuleko::text::Cp1251FromUtf8Literal("Старые имена.txt");
+const char* const kFolders[] = {"C:\\Work\\", "C:\\Music\\", "C:\\Music\\Sub\\", "D:\\"};
+// Names the converter rewrites, to give the run something to do besides the
+// fuzzed ones.
+const char* const kNames[] = {"vesna.mp3", "Zima.mp3", "noch' i den'.mp3", "a=b.mp3",
+                              "desktop.ini"};
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Whether a normalised path names a file called like the undo file.
+bool IsUndoFileName(const std::string& normalized_path) {
+  return EndsWith(zuleko::text::LowerCase(normalized_path),
+                  "\\" + zuleko::text::LowerCase(kUndoName));
+}
+
+// How many files hold each content. Every file but the undo files has a
+// content of its own, starting with "#".
+std::map<std::string, int> ContentCounts(const FakePlatform& fake) {
+  std::map<std::string, int> counts;
+  for (const std::string& path : fake.AllFiles()) ++counts[fake.ContentOf(path)];
+  return counts;
+}
+
+// Whether a rename is one that a line of the list asked for: its source ends
+// with the line's old part and its target with the line's new part (a bare
+// name gets the base folder in front of both).
+bool IsAskedFor(const zuleko::testing::RecordedRename& rename, const RenamingList& list) {
+  for (std::size_t i = 0; i < list.LineCount(); ++i) {
+    if (!list.OldPart(i).empty() && EndsWith(rename.from, list.OldPart(i)) &&
+        EndsWith(rename.to, list.NewPart(i))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  FakePlatform fake;
+  fake.AddFolder("C:\\Music\\Sub");
+  fake.AddFolder("D:\\");
+  int next_content = 0;
+  const auto add_file = [&](const std::string& path) {
+    // The undo file's name is kept for undo files, which a run may replace.
+    if (fake.Exists(path) || IsUndoFileName(fake.Normalize(path))) return;
+    const zuleko::testing::FileAttributes attributes{input.ConsumeBool() && input.ConsumeBool(),
+                                                     false, input.ConsumeBool()};
+    fake.AddFile(path, "#" + std::to_string(next_content++), attributes);
+  };
+  for (int files = input.ConsumeIntegralInRange(0, 6); files > 0; --files) {
+    const char* folder = input.PickValueInArray(kFolders);
+    add_file(folder + (input.ConsumeBool() ? std::string(input.PickValueInArray(kNames))
+                                           : input.ConsumeRandomLengthString(24)));
+  }
+  if (input.ConsumeBool()) {
+    fake.AddFile(std::string(input.PickValueInArray(kFolders)) + kUndoName,
+                 "x" + input.ConsumeRandomLengthString(200));
+  }
+  fake.QueueAnswer(input.ConsumeBool());
+  std::vector<zuleko::control::Argument> arguments;
+  for (std::string& argument :
+       zuleko::control::SplitCommandLine("zuleko.exe " + input.ConsumeRemainingBytesAsString())) {
+    arguments.emplace_back(std::move(argument));
+  }
+
+  const std::map<std::string, int> before = ContentCounts(fake);
+  const int exit_code = zuleko::control::RunAndReport(arguments, fake);
+
+  ZULEKO_CHECK(exit_code == 0 || exit_code == 1);
+  ZULEKO_CHECK((exit_code == 1) == !fake.reported_errors().empty());
+  // Nothing lost, nothing overwritten: every file is still there, once.
+  const std::map<std::string, int> after = ContentCounts(fake);
+  for (const auto& [content, count] : before) {
+    if (content.rfind("#", 0) == 0)
+      ZULEKO_CHECK(after.count(content) == 1 && after.at(content) == 1);
+  }
+  // The list shown is the list applied and the list recorded.
+  const zuleko::testing::RecordedBox* question = nullptr;
+  for (const auto& box : fake.boxes()) {
+    if (box.kind == zuleko::platform::BoxKind::kQuestion) question = &box;
+  }
+  for (const std::string& path : fake.written_paths()) {
+    const std::string recorded = fake.ContentOf(path);
+    RenamingList read_back;
+    read_back.SetListText(recorded);
+    ZULEKO_CHECK(read_back.ListText() == recorded);
+    if (question != nullptr) ZULEKO_CHECK(recorded == question->text);
+  }
+  if (question != nullptr) {
+    RenamingList shown;
+    shown.SetListText(question->text);
+    for (const auto& rename : fake.renames()) ZULEKO_CHECK(IsAskedFor(rename, shown));
+  }
+  // Nothing moves without a record of it.
+  if (!fake.renames().empty()) ZULEKO_CHECK(!fake.written_paths().empty());
+  return 0;
+}

@@ -1,0 +1,184 @@
+// The program killed at many moments of a run over a few thousand files: the
+// undo file it leaves always puts every name back, nothing lost, nothing
+// extra, every file with its own content.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <set>
+
+#include "tests/end_to_end/run_binary.h"
+#include "tests/reliability/child_process.h"
+#include "tests/test_support.h"
+
+namespace zuleko::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const std::string kUndoName = "Старые имена.txt";
+constexpr int kFileCount = 3000;
+constexpr int kKillPoints = 24;
+
+// Names the converter and the capitalisation pass both change, some already
+// Cyrillic, each file holding its own name as its content.
+Names OriginalNames() {
+  const char* stems[] = {"vesna-zima", "noch' i den'", "DDT - Osen'", "pesnya.live", "shchuka",
+                         "zhara",      "yolka",        "kino_gruppa", "жара",        "Lyubov'"};
+  Names names;
+  for (int i = 0; i < kFileCount; ++i) {
+    names.push_back(std::string(stems[i % std::size(stems)]) + " " + std::to_string(i) + ".mp3");
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Watches a folder for names that arrive in it (renames and the undo file).
+class Arrivals {
+ public:
+  explicit Arrivals(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ < 0 || inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO) < 0) {
+      throw std::runtime_error("inotify failed");
+    }
+  }
+  Arrivals(const Arrivals&) = delete;
+  Arrivals& operator=(const Arrivals&) = delete;
+  ~Arrivals() { close(fd_); }
+
+  // Waits up to `timeout_ms` and counts what arrived meanwhile.
+  void Poll(int timeout_ms) {
+    pollfd waiting{fd_, POLLIN, 0};
+    if (poll(&waiting, 1, timeout_ms) <= 0) return;
+    alignas(inotify_event) char buffer[1 << 16];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if (event->len > 0 && kUndoName == event->name) {
+          undo_file_in_place_ = true;
+        } else {
+          ++renamed_;
+        }
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+  }
+  int renamed() const { return renamed_; }
+  bool undo_file_in_place() const { return undo_file_in_place_; }
+
+ private:
+  int fd_;
+  int renamed_ = 0;
+  bool undo_file_in_place_ = false;
+};
+
+// When a kill point strikes: at once, once the undo file is in place, or once
+// so many files have been renamed.
+struct KillPoint {
+  bool at_once = false;
+  int after_renames = 0;  // 0: as soon as the undo file is in place
+};
+
+std::vector<KillPoint> KillPointsOverTheRun() {
+  std::vector<KillPoint> points{{true, 0}, {false, 0}};
+  const int spread = kKillPoints - static_cast<int>(points.size());
+  for (int i = 1; i <= spread; ++i) points.push_back({false, i * kFileCount / spread});
+  return points;
+}
+
+// What a killed run had done: the observed moment and the outcome.
+struct Outcome {
+  bool undo_file_written = false;
+  int renamed = 0;  // counted on disk after the kill
+};
+
+class CrashConsistency : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const std::string& name : originals_) folder_.Write(name, name);
+  }
+
+  // Starts `zuleko /silent` and kills it at the point; returns what it had done.
+  Outcome KillARunAt(const KillPoint& point) {
+    Arrivals arrivals(folder_.path());
+    ChildProcess run({"/silent"}, folder_.path());
+    run.Answer("");
+    if (!point.at_once) {
+      const auto reached = [&] {
+        return arrivals.undo_file_in_place() && arrivals.renamed() >= point.after_renames;
+      };
+      while (!reached() && !run.HasEnded()) arrivals.Poll(20);
+    }
+    run.Kill();
+    run.Wait();
+
+    Outcome outcome;
+    outcome.undo_file_written = folder_.Exists(kUndoName);
+    const std::set<std::string> original_set(originals_.begin(), originals_.end());
+    for (const std::string& name : folder_.Names()) {
+      if (name != kUndoName && original_set.count(name) == 0) ++outcome.renamed;
+    }
+    return outcome;
+  }
+
+  // Every original name is back with its own content; the undo file is the
+  // only other entry, when a run wrote one.
+  void ExpectEveryNameBack(bool with_undo_file, const std::string& context) {
+    Names expected = originals_;
+    if (with_undo_file) expected.push_back(kUndoName);
+    std::sort(expected.begin(), expected.end());
+    const Names found = folder_.Names();
+    EXPECT_EQ(found.size(), expected.size()) << context;
+    EXPECT_TRUE(found == expected) << context << ": the names differ";
+    for (const std::string& name : originals_) {
+      if (folder_.Read(name) != name) {
+        ADD_FAILURE() << context << ": " << name << " lost its content";
+        break;
+      }
+    }
+  }
+
+  const Names originals_ = OriginalNames();
+  TestFolder folder_;
+};
+
+TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
+  int before_undo_file = 0;
+  int before_first_rename = 0;
+  int during_renames = 0;
+  int after_last_rename = 0;
+  const std::vector<KillPoint> points = KillPointsOverTheRun();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    SCOPED_TRACE("kill point " + std::to_string(i));
+    if (i > 0) {  // a fresh folder of originals
+      for (const std::string& name : folder_.Names()) std::remove((folder_ / name).c_str());
+      SetUp();
+    }
+    const Outcome outcome = KillARunAt(points[i]);
+    if (!outcome.undo_file_written) {
+      // Nothing may have moved without a record of it.
+      ++before_undo_file;
+      EXPECT_EQ(outcome.renamed, 0);
+      ExpectEveryNameBack(false, "killed before the undo file");
+      continue;
+    }
+    if (outcome.renamed == 0) ++before_first_rename;
+    if (outcome.renamed > 0 && outcome.renamed < kFileCount) ++during_renames;
+    if (outcome.renamed == kFileCount) ++after_last_rename;
+
+    const ProcessResult undo = RunZuleko({"/silent", "/nocap", kUndoName}, folder_.path());
+    ASSERT_EQ(undo.exit_code, 0) << undo.err;
+    ExpectEveryNameBack(true, "killed after " + std::to_string(outcome.renamed) + " renames");
+  }
+  std::cout << "[ figures  ] " << points.size() << " kill points survived: " << before_undo_file
+            << " before the undo file, " << before_first_rename << " before the first rename, "
+            << during_renames << " while renaming, " << after_last_rename
+            << " after the last rename\n";
+  EXPECT_GT(during_renames, 0) << "no kill point struck while files were being renamed";
+}
+
+}  // namespace
+}  // namespace zuleko::testing
