@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -21,11 +21,12 @@ int main(int argc, char** argv) {
   }
   const std::string prefix = std::string(argv[1]) + "/";
   std::ifstream in(argv[2], std::ios::binary);
-  const std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.eof()) {
+  std::ostringstream content;
+  if (!(content << in.rdbuf())) {
     std::cerr << "cannot read " << argv[2] << "\n";
     return 2;
   }
+  const std::string list = content.str();
 
   int failed = 0;
   std::size_t at = 0;
