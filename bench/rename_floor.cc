@@ -1,5 +1,6 @@
 // The floor of a whole run: only the renames, with the same system call and
-// the same kind of paths the program uses, from a list made beforehand.
+// the same kind of paths the program uses, from a list made beforehand. It
+// does as little else as it can, so that it is a fair floor.
 //
 //   zuleko_floor <folder> <list file>
 //
@@ -7,40 +8,60 @@
 // any rename fails, so that a floor that did less work is never reported.
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
+#include <string_view>
+
+namespace {
+
+bool ReadWhole(const char* path, std::string& content) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0) return false;
+  content.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = read(fd, content.data() + done, content.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  return done == content.size();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: zuleko_floor <folder> <list file>\n";
     return 2;
   }
-  const std::string prefix = std::string(argv[1]) + "/";
-  std::ifstream in(argv[2], std::ios::binary);
-  std::ostringstream content;
-  if (!(content << in.rdbuf())) {
-    std::cerr << "cannot read " << argv[2] << "\n";
+  std::string list;
+  if (!ReadWhole(argv[2], list)) {
+    std::perror(argv[2]);
     return 2;
   }
-  const std::string list = content.str();
+  const std::string prefix = std::string(argv[1]) + "/";
+  std::string from = prefix;
+  std::string to = prefix;
 
   int failed = 0;
-  std::size_t at = 0;
-  while (at < list.size()) {
-    const std::size_t old_end = list.find('\0', at);
-    const std::size_t new_end = list.find('\0', old_end + 1);
-    if (old_end == std::string::npos || new_end == std::string::npos) break;
-    const std::string from = prefix + list.substr(at, old_end - at);
-    const std::string to = prefix + list.substr(old_end + 1, new_end - old_end - 1);
+  std::string_view rest = list;
+  while (!rest.empty()) {
+    const std::size_t old_end = rest.find('\0');
+    const std::size_t new_end = rest.find('\0', old_end + 1);
+    if (new_end == std::string_view::npos) break;
+    from.replace(prefix.size(), std::string::npos, rest.substr(0, old_end));
+    to.replace(prefix.size(), std::string::npos, rest.substr(old_end + 1, new_end - old_end - 1));
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
       std::perror(from.c_str());
       ++failed;
     }
-    at = new_end + 1;
+    rest.remove_prefix(new_end + 1);
   }
   return failed == 0 ? 0 : 1;
 }
