@@ -8,9 +8,8 @@ PathSyntax PathSyntax::Posix() { return PathSyntax(false); }
 bool PathSyntax::IsDelimiter(char c) const { return windows_ ? (c == '\\' || c == ':') : c == '/'; }
 
 std::string_view PathSyntax::PathPrefix(std::string_view path) const {
-  std::size_t end = path.size();
-  while (end > 0 && !IsDelimiter(path[end - 1])) --end;
-  return path.substr(0, end);
+  const std::size_t last = windows_ ? path.find_last_of("\\:") : path.rfind('/');
+  return last == std::string_view::npos ? std::string_view() : path.substr(0, last + 1);
 }
 
 std::string_view PathSyntax::FileNamePart(std::string_view path) const {

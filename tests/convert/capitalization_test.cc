@@ -47,10 +47,12 @@ TEST(CapitalizeNewNames, RewritesOnlyTheNewPartOfEveryLine) {
   list.AddLine(Cp("c:\\музыка\\весна.mp3=c:\\музыка\\весна.mp3"));
   list.AddLine(Cp("a.mp3=а-б.mp3"));
   list.AddLine(Cp("x=c:\\y\\"));
+  list.AddLine(Cp("абв"));  // no "=": the old part is empty, the new part "бв"
   CapitalizeNewNames(list, text::PathSyntax::Windows());
   EXPECT_EQ(Utf8(list.LineAt(0)), "c:\\музыка\\весна.mp3=c:\\музыка\\Весна.Mp3");
   EXPECT_EQ(Utf8(list.LineAt(1)), "a.mp3=А-Б.mp3");
   EXPECT_EQ(Utf8(list.LineAt(2)), "x=c:\\y\\");
+  EXPECT_EQ(Utf8(list.LineAt(3)), "=Бв");
 }
 
 TEST(CapitalizeFileName, OnPosixTheFoldersAreNotTouched) {

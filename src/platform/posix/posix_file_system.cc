@@ -82,19 +82,23 @@ std::vector<std::string> PosixPlatform::ListPlainFiles(const std::string& folder
   if (dir == nullptr) return {};
   // Sorted by name, as a file manager shows them, so that the list and the
   // undo file come out the same from run to run.
-  std::vector<std::pair<std::string, std::string>> found;  // UTF-8, CP1251
+  std::vector<std::string> names;  // UTF-8 until sorted, then CP1251
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
-    if (!IsPlainFile(dirfd(dir), *entry)) continue;
-    std::optional<std::string> name = text::Utf8ToCp1251(entry->d_name);
-    if (!name || name->find_first_of("\r\n") != std::string::npos) continue;
-    found.emplace_back(entry->d_name, *std::move(name));
+    if (IsPlainFile(dirfd(dir), *entry)) names.emplace_back(entry->d_name);
   }
   closedir(dir);
-  std::sort(found.begin(), found.end());
-  std::vector<std::string> names;
-  names.reserve(found.size());
-  for (auto& [native, name] : found) names.push_back(std::move(name));
+  std::sort(names.begin(), names.end());
+  // Converted where they stand, one string per name for the whole listing.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::optional<std::string> converted = text::Utf8ToCp1251(names[i]);
+    if (!converted || converted->find_first_of("\r\n") != std::string::npos) continue;
+    names[i].assign(*converted);  // never longer than the UTF-8 form
+    if (kept != i) names[kept] = std::move(names[i]);
+    ++kept;
+  }
+  names.resize(kept);
   return names;
 }
 

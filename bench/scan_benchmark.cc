@@ -1,0 +1,43 @@
+// A folder of 100,000 files on the in-memory fake: scanned, converted and
+// capitalised, as a run does before it asks.
+#include <benchmark/benchmark.h>
+
+#include "bench/name_generator.h"
+#include "control/run_state.h"
+#include "convert/capitalization.h"
+#include "sources/folder_scan.h"
+#include "tests/fake_platform.h"
+
+namespace zuleko::bench {
+namespace {
+
+void FillMusicFolder(testing::FakePlatform& fake, std::size_t count) {
+  for (const std::string& name : DistinctNames(count, 4)) fake.AddFile("C:\\Music\\" + name);
+}
+
+void BM_ScanConvertCapitalize(benchmark::State& state) {
+  testing::FakePlatform fake;
+  FillMusicFolder(fake, static_cast<std::size_t>(state.range(0)));
+  const control::RunState run_state;
+  for (auto _ : state) {
+    list::RenamingList list;
+    sources::ScanFolder("c:\\music", run_state, list, fake);
+    convert::CapitalizeNewNames(list, fake.Syntax());
+    benchmark::DoNotOptimize(list.LineCount());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ScanConvertCapitalize)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The fake's own listing, to tell its share of the figure above from the
+// program's.
+void BM_FakeListingAlone(benchmark::State& state) {
+  testing::FakePlatform fake;
+  FillMusicFolder(fake, static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(fake.ListPlainFiles("c:\\music"));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FakeListingAlone)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zuleko::bench
