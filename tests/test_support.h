@@ -2,6 +2,7 @@
 #ifndef ZULEKO_TESTS_TEST_SUPPORT_H_
 #define ZULEKO_TESTS_TEST_SUPPORT_H_
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,16 @@
 #include "text/cp1251.h"
 
 namespace zuleko::testing {
+
+// The undo file's name on a POSIX disk (UTF-8).
+inline const std::string kUndoName = "Старые имена.txt";
+
+// Folder contents, compared in sorted order.
+using Names = std::vector<std::string>;
+inline Names Sorted(Names names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // The tests are written in UTF-8; the program speaks CP1251.
 inline std::string Cp(std::string_view utf8) { return text::Cp1251FromUtf8Literal(utf8); }

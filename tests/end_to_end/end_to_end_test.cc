@@ -12,15 +12,6 @@
 namespace zuleko::testing {
 namespace {
 
-using Names = std::vector<std::string>;
-
-Names Sorted(Names names) {
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-const std::string kUndoName = "Старые имена.txt";
-
 class EndToEnd : public ::testing::Test {
  protected:
   ProcessResult Run(const std::vector<std::string>& arguments, const std::string& input = "") {

@@ -20,15 +20,6 @@
 namespace zuleko::testing {
 namespace {
 
-using Names = std::vector<std::string>;
-
-Names Sorted(Names names) {
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-const std::string kUndoName = "Старые имена.txt";
-
 // For folders that are not a TestFolder, such as a mounted image.
 Names NamesIn(const std::string& folder) {
   Names names;

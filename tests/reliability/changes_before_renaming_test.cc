@@ -13,8 +13,6 @@
 namespace zuleko::testing {
 namespace {
 
-using Names = std::vector<std::string>;
-
 TEST(ChangesBeforeRenaming, OnlyTheFileConcernedKeepsItsName) {
   FakePlatform fake;
   fake.AddFile("D:\\Music\\vesna.mp3", "vesna");

@@ -18,9 +18,6 @@
 namespace zuleko::testing {
 namespace {
 
-using Names = std::vector<std::string>;
-
-const std::string kUndoName = "Старые имена.txt";
 constexpr int kFileCount = 3000;
 constexpr int kKillPoints = 24;
 

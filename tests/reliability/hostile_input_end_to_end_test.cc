@@ -15,20 +15,11 @@
 namespace zuleko::testing {
 namespace {
 
-using Names = std::vector<std::string>;
-
-const std::string kUndoName = "Старые имена.txt";
-
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
-
-Names Sorted(Names names) {
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class HostileEndToEnd : public ::testing::Test {
  protected:

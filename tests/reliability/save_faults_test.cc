@@ -19,10 +19,6 @@
 namespace zuleko::testing {
 namespace {
 
-using Names = std::vector<std::string>;
-
-const std::string kUndoName = "Старые имена.txt";
-
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
