@@ -1,11 +1,13 @@
 #include "list/pair_line.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zuleko::list {
 
 bool CanStandInPairLine(std::string_view path) {
-  return path.find_first_of(std::string_view("=\r\n\0", 4)) == std::string_view::npos;
+  return std::none_of(path.begin(), path.end(),
+                      [](char c) { return c == '=' || c == '\r' || c == '\n' || c == '\0'; });
 }
 
 bool AddPairLine(std::string_view old_path, std::string_view new_path, RenamingList& list) {

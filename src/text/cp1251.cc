@@ -1,5 +1,6 @@
 #include "text/cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ constexpr std::array<char16_t, 64> kHighHalf = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-char16_t ToUnicode(unsigned char c) {
+constexpr char16_t ToUnicode(unsigned char c) {
   if (c < 0x80) return c;
   if (c >= 0xC0) return static_cast<char16_t>(0x0410 + (c - 0xC0));
   return kHighHalf[c - 0x80];
@@ -76,18 +77,38 @@ constexpr CaseTables MakeCaseTables() {
 
 constexpr CaseTables kCase = MakeCaseTables();
 
-void AppendUtf8(char32_t u, std::string& out) {
+// Every byte's UTF-8 form, worked out once, so that converting a path for
+// the system is one table lookup per byte.
+struct Utf8Form {
+  std::size_t length = 0;
+  std::array<char, 3> bytes{};
+};
+
+constexpr Utf8Form EncodeUtf8(char32_t u) {
+  Utf8Form form;
   if (u < 0x80) {
-    out += static_cast<char>(u);
+    form.length = 1;
+    form.bytes[0] = static_cast<char>(u);
   } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
+    form.length = 2;
+    form.bytes[0] = static_cast<char>(0xC0 | (u >> 6));
+    form.bytes[1] = static_cast<char>(0x80 | (u & 0x3F));
   } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
+    form.length = 3;
+    form.bytes[0] = static_cast<char>(0xE0 | (u >> 12));
+    form.bytes[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    form.bytes[2] = static_cast<char>(0x80 | (u & 0x3F));
   }
+  return form;
 }
+
+constexpr std::array<Utf8Form, 256> MakeUtf8Forms() {
+  std::array<Utf8Form, 256> forms{};
+  for (int c = 0; c < 256; ++c) forms[c] = EncodeUtf8(ToUnicode(static_cast<unsigned char>(c)));
+  return forms;
+}
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
 
 // Decodes one UTF-8 sequence at `pos`, strictly: no overlong forms, no
 // surrogates, nothing above U+10FFFF.
@@ -139,9 +160,16 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
-  std::string out;
-  out.reserve(cp1251.size() * 2);
-  for (char c : cp1251) AppendUtf8(ToUnicode(static_cast<unsigned char>(c)), out);
+  // Room for the longest form of every byte; each form is copied whole (all
+  // three bytes) and the end moves on by its true length.
+  std::string out(cp1251.size() * 3, '\0');
+  std::size_t end = 0;
+  for (char c : cp1251) {
+    const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
+    std::copy(form.bytes.begin(), form.bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(end));
+    end += form.length;
+  }
+  out.resize(end);
   return out;
 }
 
@@ -150,6 +178,10 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {  // ASCII stands for itself
+      out += utf8[pos++];
+      continue;
+    }
     const std::optional<char32_t> u = DecodeUtf8(utf8, pos);
     if (!u) return std::nullopt;
     const std::optional<unsigned char> c = FromUnicode(*u);
