@@ -2,13 +2,13 @@
 # holds them under their identifiers, so that the Windows program shows the
 # very texts the other builds embed. The script is read as UTF-8; tabs, CR
 # and LF become escapes and a double quote is doubled, as resource strings
-# want them. The files are read as hex because a text read drops CR.
-# Usage: cmake -DHELP_DIR=<dir> -DOUTPUT=<file.rc> -P MakeHelpStringTable.cmake
-set(ids 65287 65288 65289)
+# want them.
+# Usage: cmake -DHELP_DIR=<dir> -DHELP_IDS=<id;id;...> -DVERSION=<x.y>
+#              -DOUTPUT=<file.rc> -P MakeHelpStringTable.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/HelpTextBytes.cmake)
 set(entries "")
-foreach(id IN LISTS ids)
-  file(READ "${HELP_DIR}/${id}.txt" hex HEX)
-  string(REGEX MATCHALL ".." bytes "${hex}")
+foreach(id IN LISTS HELP_IDS)
+  help_text_bytes(${id} bytes)
   set(content "")
   foreach(byte IN LISTS bytes)
     if(byte STREQUAL "09")

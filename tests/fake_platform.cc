@@ -233,8 +233,8 @@ std::string FakePlatform::LoadHelpText(int id) {
   return text::Utf8ToCp1251(platform::EmbeddedHelpText(id)).value_or(std::string());
 }
 
-void FakePlatform::ReportUnexpectedError(const std::string& description) {
-  reported_errors_.push_back(description);
+void FakePlatform::ReportUnexpectedError(const std::string& text, const std::string& caption) {
+  reported_errors_.push_back({text, caption, platform::BoxKind::kError});
 }
 
 }  // namespace zuleko::testing

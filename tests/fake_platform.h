@@ -75,7 +75,7 @@ class FakePlatform : public platform::Platform {
   std::vector<std::string> FileNamesIn(const std::string& folder) const;
   const std::vector<RecordedBox>& boxes() const { return boxes_; }
   const std::vector<RecordedRename>& renames() const { return renames_; }
-  const std::vector<std::string>& reported_errors() const { return reported_errors_; }
+  const std::vector<RecordedBox>& reported_errors() const { return reported_errors_; }
   // Every path a whole-file write succeeded on, as the program named it.
   const std::vector<std::string>& written_paths() const { return written_paths_; }
 
@@ -92,7 +92,7 @@ class FakePlatform : public platform::Platform {
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
-  void ReportUnexpectedError(const std::string& description) override;
+  void ReportUnexpectedError(const std::string& text, const std::string& caption) override;
 
   // The full, normalised form of a path: absolute, "\" only, no doubled or
   // final separator (except after the drive), "." and ".." resolved.
@@ -124,7 +124,7 @@ class FakePlatform : public platform::Platform {
   std::function<void()> before_first_rename_;
   std::vector<RecordedBox> boxes_;
   std::vector<RecordedRename> renames_;
-  std::vector<std::string> reported_errors_;
+  std::vector<RecordedBox> reported_errors_;
   std::vector<std::string> written_paths_;
 };
 

@@ -2,13 +2,14 @@
 #ifndef ZULEKO_CONTROL_HELP_H_
 #define ZULEKO_CONTROL_HELP_H_
 
+#include "control/program_identity.h"
 #include "platform/platform.h"
 
 namespace zuleko::control {
 
-inline constexpr int kHelpUsageText = 65287;    // purpose, usage line, /help
-inline constexpr int kHelpOptionsText = 65288;  // the other options and arguments
-inline constexpr int kHelpNotesText = 65289;    // notes, warnings, closing block
+// The texts' identifiers come from program_identity.h: kHelpUsageText (purpose,
+// usage line, /help), kHelpOptionsText (the other options and arguments) and
+// kHelpNotesText (notes, warnings, closing block).
 
 // Two information boxes: the first two texts joined, then the third. Shown
 // whatever the options say, /silent included.

@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "control/program_identity.h"
 #include "text/cp1251.h"
 
 namespace zuleko::control {
 
-inline std::string ProgramCaption() { return "ZuLeKo v0.2"; }
-inline std::string HelpCaption() { return text::Cp1251FromUtf8Literal("О программе ZuLeKo v0.2"); }
+inline std::string ProgramCaption() { return std::string(kProgramName) + " v" + kProgramVersion; }
+inline std::string HelpCaption() {
+  return text::Cp1251FromUtf8Literal("О программе ") + ProgramCaption();
+}
 // The short help after the nothing-to-do warning; its last character is a blank.
 inline std::string ShortHelpCaption() { return text::Cp1251FromUtf8Literal("О программе "); }
 inline std::string ConfirmCaption() { return text::Cp1251FromUtf8Literal("Переименовать?"); }
@@ -19,6 +22,16 @@ inline std::string NothingToDoMessage() {
 }
 inline std::string UndoLoadErrorMessage() {
   return text::Cp1251FromUtf8Literal("Ошибка при загрузке файла отмены!");
+}
+// The report of an error the run did not handle, naming what failed.
+inline std::string UnexpectedErrorMessage(const std::string& description) {
+  return text::Cp1251FromUtf8Literal("Непредвиденная ошибка: ") + description;
+}
+inline std::string OutOfMemoryDescription() {
+  return text::Cp1251FromUtf8Literal("Недостаточно памяти.");
+}
+inline std::string UnknownErrorDescription() {
+  return text::Cp1251FromUtf8Literal("Неизвестная ошибка.");
 }
 
 }  // namespace zuleko::control

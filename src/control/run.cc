@@ -145,6 +145,10 @@ class Run {
   list::RenamingList list_;
 };
 
+void Report(const std::string& description, platform::Platform& platform) {
+  platform.ReportUnexpectedError(UnexpectedErrorMessage(description), ProgramCaption());
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<Argument>& arguments, platform::Platform& platform) {
@@ -155,11 +159,11 @@ int RunAndReport(const std::vector<Argument>& arguments, platform::Platform& pla
   try {
     return RunProgram(arguments, platform);
   } catch (const std::bad_alloc&) {
-    platform.ReportUnexpectedError(text::Cp1251FromUtf8Literal("Недостаточно памяти."));
+    Report(OutOfMemoryDescription(), platform);
   } catch (const std::exception& error) {
-    platform.ReportUnexpectedError(error.what());
+    Report(error.what(), platform);
   } catch (...) {
-    platform.ReportUnexpectedError(text::Cp1251FromUtf8Literal("Неизвестная ошибка."));
+    Report(UnknownErrorDescription(), platform);
   }
   return 1;
 }

@@ -80,9 +80,10 @@ class Platform {
   // A help text by its identifier; empty when there is none.
   virtual std::string LoadHelpText(int id) = 0;
 
-  // Tells the user about an error the program did not handle; shown even
-  // under /silent. The caller then ends the process with exit code 1.
-  virtual void ReportUnexpectedError(const std::string& description) = 0;
+  // Tells the user about an error the program did not handle, in a box with
+  // this finished text and caption; shown even under /silent. The caller then
+  // ends the process with exit code 1.
+  virtual void ReportUnexpectedError(const std::string& text, const std::string& caption) = 0;
 };
 
 }  // namespace zuleko::platform

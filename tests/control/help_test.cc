@@ -56,6 +56,8 @@ TEST(HelpTexts, TheNotesTextFitsTheStringTableBuffer) {
             Cp("   Программа НЕ использует рекурсивный поиск, поэтому файлы в подпапках"));
   EXPECT_EQ(lines[7], Cp("  Особенно не рекомендуется копировать и запускать программу из папок"));
   EXPECT_EQ(lines[9], "");
+  // The version in the closing block is the program's own, filled in by the build.
+  EXPECT_EQ(lines[10], "\tZuLeKo v" + std::string(kProgramVersion));
   EXPECT_NE(lines.back(), "");  // ends without CR LF
   EXPECT_EQ(fake.LoadHelpText(4), "");
 }

@@ -58,7 +58,10 @@ TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
   EXPECT_TRUE(fake_.renames().empty());
   EXPECT_TRUE(fake_.Exists("C:\\Music\\vesna.mp3"));
   ASSERT_EQ(fake_.reported_errors().size(), 1u);
-  EXPECT_NE(fake_.reported_errors()[0].find(kUndoName), std::string::npos);
+  const testing::RecordedBox& report = fake_.reported_errors()[0];
+  EXPECT_EQ(Utf8(report.caption), "ZuLeKo v" + std::string(kProgramVersion));
+  EXPECT_EQ(Utf8(report.text).rfind("Непредвиденная ошибка: ", 0), 0u) << Utf8(report.text);
+  EXPECT_NE(report.text.find(kUndoName), std::string::npos);
 }
 
 TEST_F(RunTest, TheAnswerNoMovesNothingAndWritesNoUndoFile) {

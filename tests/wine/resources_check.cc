@@ -9,6 +9,7 @@
 #include <string>
 
 #include "control/help.h"
+#include "control/program_identity.h"
 #include "platform/embedded_help_texts.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_platform.h"
@@ -48,7 +49,9 @@ bool CheckVersion(const wchar_t* program) {
   }
   const std::string product = VersionString(info, L"ProductName");
   const std::string version = VersionString(info, L"ProductVersion");
-  if (product == "ZuLeKo" && version == "0.2") return true;
+  if (product == zuleko::control::kProgramName && version == zuleko::control::kProgramVersion) {
+    return true;
+  }
   std::printf("version resource: product \"%s\", version \"%s\"\n", product.c_str(),
               version.c_str());
   return false;

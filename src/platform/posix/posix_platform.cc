@@ -37,11 +37,10 @@ std::string PosixPlatform::LoadHelpText(int id) {
   return text::Utf8ToCp1251(EmbeddedHelpText(id)).value_or(std::string());
 }
 
-void PosixPlatform::ReportUnexpectedError(const std::string& description) {
+void PosixPlatform::ReportUnexpectedError(const std::string& message, const std::string& caption) {
   // Through the same presenter as every other box: started from a file
   // manager, the user sees it as a dialog rather than never.
-  boxes_->Show(
-      {"ZuLeKo v0.2", "Непредвиденная ошибка: " + BoxTextFromCp1251(description), BoxKind::kError});
+  boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(message), BoxKind::kError});
 }
 
 }  // namespace zuleko::platform

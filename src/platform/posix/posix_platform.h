@@ -30,7 +30,7 @@ class PosixPlatform : public Platform {
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
-  void ReportUnexpectedError(const std::string& description) override;
+  void ReportUnexpectedError(const std::string& text, const std::string& caption) override;
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Posix();

@@ -68,9 +68,9 @@ std::string Win32Platform::LoadHelpText(int id) {
       .value_or(std::string());
 }
 
-void Win32Platform::ReportUnexpectedError(const std::string& description) {
-  const std::string text = text::Cp1251FromUtf8Literal("Непредвиденная ошибка: ") + description;
-  MessageBoxW(nullptr, Wide(text).c_str(), L"ZuLeKo v0.2", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+void Win32Platform::ReportUnexpectedError(const std::string& text, const std::string& caption) {
+  MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(),
+              MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 }  // namespace zuleko::platform
