@@ -81,9 +81,10 @@ TEST_F(RunTest, WithoutSourcesTheCurrentFolderIsListedByBareNames) {
   EXPECT_TRUE(fake_.boxes().empty());
   EXPECT_EQ(fake_.FileNamesIn("C:\\Work"),
             (std::vector<std::string>{Cp("весна.mp3"), Cp("зима.mp3"), kUndoName}));
-  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{kUndoName});
+  // Written ahead of the moves, then again with what happened, last move first.
+  EXPECT_EQ(fake_.written_paths(), (std::vector<std::string>{kUndoName, kUndoName}));
   EXPECT_EQ(fake_.ContentOf("C:\\Work\\" + kUndoName),
-            Cp("vesna.mp3=весна.mp3\r\nzima.mp3=зима.mp3\r\n"));
+            Cp("zima.mp3=зима.mp3\r\nvesna.mp3=весна.mp3\r\n"));
 }
 
 TEST_F(RunTest, AMistypedPathAsTheOnlyArgumentListsTheCurrentFolder) {
@@ -200,7 +201,7 @@ TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) 
   fake_.AddFile("C:\\work\\zima.mp3");
   Run({"/nc", "/s", "/work"});
   EXPECT_EQ(fake_.ContentOf("C:\\work\\" + kUndoName),
-            Cp("C:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n/work\\zima.mp3=/work\\зима.mp3\r\n"));
+            Cp("/work\\zima.mp3=/work\\зима.mp3\r\nC:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
   EXPECT_TRUE(fake_.Exists(Cp("C:\\Music\\весна.mp3")));
   EXPECT_TRUE(fake_.Exists(Cp("C:\\work\\зима.mp3")));
 }
@@ -208,8 +209,9 @@ TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) 
 TEST_F(RunTest, TheSameFolderTwiceListsEachFileTwice) {
   fake_.AddFile("C:\\Music\\a.mp3");
   Run({"/s", "/nc", "C:\\Music", "c:\\music\\"});
+  // The second move finds nothing to move, so only the first is recorded.
   EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName),
-            Cp("c:\\music\\a.mp3=c:\\music\\а.mp3\r\nc:\\music\\\\a.mp3=c:\\music\\\\а.mp3\r\n"));
+            Cp("c:\\music\\a.mp3=c:\\music\\а.mp3\r\n"));
   ASSERT_EQ(fake_.renames().size(), 2u);
   EXPECT_TRUE(fake_.renames()[0].succeeded);
   EXPECT_FALSE(fake_.renames()[1].succeeded);

@@ -16,7 +16,7 @@ TEST(WithoutTerminal, WithNothingOnStandardInputAQuestionIsAnsweredNo) {
   const ProcessResult result = RunZulekoWithoutTerminal({folder / "vesna.mp3"}, folder.path());
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"vesna.mp3"});
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.out, "Ничего не переименовано.\n");
   EXPECT_EQ(result.err,
             "Переименовать?\n" + (folder / "vesna.mp3") + "=" + (folder / "Весна.Mp3") + "\n");
 }
