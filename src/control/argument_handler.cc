@@ -111,7 +111,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
   }
   bool named = false;
   if (!path.empty() && platform_.FolderExists(path)) {
-    sources::ScanFolder(path, {state_.NoFilt, state_.NoDic}, list_, platform_);
+    sources::ScanFolder(path, ScanOptionsNow(), list_, platform_);
     state_.UndoDir = path;
     state_.NeedDefaultScan = false;
     named = true;
@@ -168,7 +168,7 @@ void ArgumentHandler::ListProgramFolder() {
   }
   state_.BaseDir = folder;
   state_.UndoDir = state_.BaseDir;
-  sources::ScanFolder(state_.BaseDir, {state_.NoFilt, state_.NoDic}, list_, platform_);
+  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, platform_);
 }
 
 void ArgumentHandler::ListCurrentFolder() {
@@ -176,7 +176,11 @@ void ArgumentHandler::ListCurrentFolder() {
   const std::optional<std::string> current = platform_.CurrentFolder();
   if (!current) return;
   state_.UndoDir = *current;
-  sources::ScanFolder(state_.UndoDir, {state_.NoFilt, state_.NoDic}, list_, platform_);
+  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, platform_);
+}
+
+sources::ScanOptions ArgumentHandler::ScanOptionsNow() const {
+  return {state_.NoFilt, state_.NoDic, /*skip_undo_file=*/!traits_.names_ignore_case};
 }
 
 void ArgumentHandler::Warn(const std::string& message) {

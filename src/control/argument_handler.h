@@ -9,6 +9,7 @@
 #include "control/run_state.h"
 #include "list/renaming_list.h"
 #include "platform/platform.h"
+#include "sources/folder_scan.h"
 
 namespace zuleko::control {
 
@@ -30,6 +31,9 @@ class ArgumentHandler {
   // Every check is made for every argument; help, the version and an undo
   // file that cannot be loaded end the run.
   Continuation Handle(const Argument& argument);
+
+  // The options in force for a scan made now.
+  sources::ScanOptions ScanOptionsNow() const;
 
  private:
   // The options of a command-line tool, taken exactly as written. Returns

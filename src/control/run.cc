@@ -28,7 +28,7 @@ class Run {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
     if (state_.NeedDefaultScan) {
-      sources::ScanFolder(state_.BaseDir, {state_.NoFilt, state_.NoDic}, list_, platform_);
+      sources::ScanFolder(state_.BaseDir, handler.ScanOptionsNow(), list_, platform_);
     }
 
     if (list_.LineCount() == 0) {

@@ -4,6 +4,8 @@
 
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
+#include "sources/undo_file.h"
+#include "text/cp1251.h"
 #include "text/text_ops.h"
 
 namespace zuleko::sources {
@@ -35,6 +37,7 @@ void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingLi
   }
   for (const std::string& name : platform.ListPlainFiles(folder)) {
     if (!options.no_filter && IsExcludedName(name, own_file_name)) continue;
+    if (options.skip_undo_file && HasUndoFileName(text::LowerCase(name), syntax)) continue;
     list::AddPairLine(line_prefix + name,
                       line_prefix + convert::ConvertFileName(name, options.no_dictionary, syntax),
                       list);

@@ -20,6 +20,10 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name);
 struct ScanOptions {
   bool no_filter = false;      // list the excluded names too
   bool no_dictionary = false;  // the converter skips its dictionary rows
+  // Pass over an undo file lying in the folder. Where names heed letter case,
+  // its capitalised name (Старые имена.Txt) would be another file, and the
+  // record of an earlier run would lose its name beside the new undo file.
+  bool skip_undo_file = false;
 };
 
 // Appends one pair line for every plain file directly in `folder` (the

@@ -247,5 +247,71 @@ TEST_F(RunTest, TheQuestionShowsEveryLine) {
   EXPECT_EQ(lines, 500u);
 }
 
+TEST_F(RunTest, AWildcardIsASourceThatAddsNothing) {
+  // No Windows file name holds "*" or "?": the argument is a pattern, which
+  // names no one file and never stands for the current folder.
+  fake_.AddFile("C:\\Work\\vesna.mp3");
+  EXPECT_EQ(Run({"/silent", "*.mp3"}), 0);
+  EXPECT_EQ(Run({"/silent", "C:\\Work\\vesn?.mp3"}), 0);
+  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(fake_.Exists("C:\\Work\\vesna.mp3"));
+}
+
+TEST_F(RunTest, ARunThatMovesNothingPutsBackTheUndoFileItFound) {
+  fake_.AddFile("C:\\Music\\vesna.mp3");
+  fake_.AddFile(Cp("C:\\Music\\Весна.Mp3"), "in the way");
+  fake_.AddFile("C:\\Music\\" + kUndoName, "earlier\r\n");
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 0);
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName), "earlier\r\n");
+
+  fake_.Remove("C:\\Music\\" + kUndoName);
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 0);
+  EXPECT_FALSE(fake_.Exists("C:\\Music\\" + kUndoName));
+}
+
+// The same core behaves as a command-line tool where the platform says so.
+class CommandLineToolRunTest : public RunTest {
+ protected:
+  CommandLineToolRunTest() {
+    platform::PlatformTraits traits = fake_.Traits();
+    traits.command_line_tool = true;
+    fake_.SetTraits(traits);
+  }
+};
+
+TEST_F(CommandLineToolRunTest, SaysWhatHappenedAndEndsWithTwoWhenSomethingWasNotDone) {
+  fake_.AddFile("C:\\Music\\jama.mp3");
+  fake_.AddFile("C:\\Music\\yama.mp3");
+  fake_.AddFile("C:\\Music\\leto.mp3");
+  fake_.QueueAnswer(true);
+  EXPECT_EQ(Run({"/nc", "C:\\Music"}), 2);
+  ASSERT_EQ(fake_.outcomes().size(), 1u);
+  EXPECT_EQ(Utf8(fake_.outcomes()[0].summary), "Переименовано файлов: 2 из 3.");
+  ASSERT_EQ(fake_.outcomes()[0].failures.size(), 1u);
+  EXPECT_EQ(Utf8(fake_.outcomes()[0].failures[0]),
+            "Не переименован: c:\\music\\yama.mp3 -> c:\\music\\яма.mp3 (новое имя уже занято)");
+}
+
+TEST_F(CommandLineToolRunTest, ProgWithoutAKnownFolderOrInAFolderOfProgramsListsNothing) {
+  fake_.AddFile("C:\\Tools\\vesna.mp3");
+  fake_.SetOwnPath(std::nullopt);
+  EXPECT_EQ(Run({"/prog"}), 2);
+  // The warning, then the nothing-to-do boxes; no question.
+  ASSERT_FALSE(fake_.boxes().empty());
+  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(QuestionText(), "<no question>");
+
+  fake_.SetOwnPath(std::string("C:\\Tools\\zuleko.exe"));
+  fake_.MarkProgramFolder("C:\\Tools");
+  EXPECT_EQ(Run({"/prog", "/silent"}), 2);
+  EXPECT_TRUE(fake_.renames().empty());
+}
+
+TEST_F(CommandLineToolRunTest, AnUndoFileThatCannotBeLoadedEndsWithTwo) {
+  fake_.AddFile("C:\\Music\\" + kUndoName, "x=y\r\n");
+  fake_.FailReadsOf("C:\\Music\\" + kUndoName);
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\" + kUndoName}), 2);
+}
+
 }  // namespace
 }  // namespace zuleko::control

@@ -23,15 +23,26 @@ std::string Slurp(std::FILE* file) {
   return text;
 }
 
+bool SetsVariable(const std::string& setting, const char* variable) {
+  const std::size_t name_length = setting.find('=') + 1;
+  return std::strncmp(variable, setting.c_str(), name_length) == 0;
+}
+
 // The environment without a graphical display, so that a test run on a
-// desktop never opens dialogs.
-std::vector<char*> EnvironmentWithoutDisplay() {
+// desktop never opens dialogs, with `extra` ("NAME=value") in place of the
+// variables of those names.
+std::vector<char*> EnvironmentWithoutDisplay(const std::vector<std::string>& extra) {
   std::vector<char*> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     if (std::strncmp(*variable, "DISPLAY=", 8) == 0) continue;
     if (std::strncmp(*variable, "WAYLAND_DISPLAY=", 16) == 0) continue;
-    environment.push_back(*variable);
+    bool replaced = false;
+    for (const std::string& setting : extra)
+      replaced = replaced || SetsVariable(setting, *variable);
+    if (!replaced) environment.push_back(*variable);
   }
+  for (const std::string& setting : extra)
+    environment.push_back(const_cast<char*>(setting.c_str()));
   environment.push_back(nullptr);
   return environment;
 }
@@ -59,8 +70,9 @@ int TerminalWithTypedInput(const std::string& input, int& controller) {
 
 enum class Input { kTypedOnTerminal, kFromFile, kNone };
 
-ProcessResult Run(const std::vector<std::string>& arguments, const std::string& folder,
-                  const std::string& input, Input kind) {
+ProcessResult Run(const std::string& binary, const std::vector<std::string>& arguments,
+                  const std::string& folder, const std::string& input, Input kind,
+                  const std::vector<std::string>& extra_environment = {}) {
   const bool with_terminal = kind == Input::kTypedOnTerminal;
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
@@ -78,12 +90,11 @@ ProcessResult Run(const std::vector<std::string>& arguments, const std::string& 
     std::rewind(in);
   }
 
-  const std::string binary = ZulekoBinary();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(binary.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  std::vector<char*> environment = EnvironmentWithoutDisplay();
+  std::vector<char*> environment = EnvironmentWithoutDisplay(extra_environment);
 
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -115,17 +126,23 @@ std::string ZulekoBinary() { return ZULEKO_BINARY; }
 
 ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
                         const std::string& input) {
-  return Run(arguments, folder, input, Input::kTypedOnTerminal);
+  return Run(ZulekoBinary(), arguments, folder, input, Input::kTypedOnTerminal);
+}
+
+ProcessResult RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
+                         const std::string& folder, const std::string& input,
+                         const std::vector<std::string>& environment) {
+  return Run(binary, arguments, folder, input, Input::kTypedOnTerminal, environment);
 }
 
 ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,
                                        const std::string& folder) {
-  return Run(arguments, folder, "", Input::kNone);
+  return Run(ZulekoBinary(), arguments, folder, "", Input::kNone);
 }
 
 ProcessResult RunZulekoWithInputFromFile(const std::vector<std::string>& arguments,
                                          const std::string& folder, const std::string& input) {
-  return Run(arguments, folder, input, Input::kFromFile);
+  return Run(ZulekoBinary(), arguments, folder, input, Input::kFromFile);
 }
 
 }  // namespace zuleko::testing
