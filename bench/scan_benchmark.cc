@@ -5,7 +5,7 @@
 #include "bench/name_generator.h"
 #include "convert/capitalization.h"
 #include "sources/folder_scan.h"
-#include "tests/fake_platform.h"
+#include "tests/support/fake_platform.h"
 
 namespace zuleko::bench {
 namespace {

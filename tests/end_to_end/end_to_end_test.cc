@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "tests/end_to_end/run_binary.h"
-#include "tests/test_support.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {

@@ -4,8 +4,8 @@
 // answer in is answered as on a terminal.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/run_binary.h"
-#include "tests/test_support.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {

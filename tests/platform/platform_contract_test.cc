@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "platform/posix/posix_platform.h"
-#include "tests/fake_platform.h"
-#include "tests/test_support.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::platform {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::platform {
 namespace {
@@ -140,7 +140,7 @@ TEST_F(PosixPlatformTest, WritingOverAFolderOrIntoAMissingOneFails) {
 TEST_F(PosixPlatformTest, OwnPathIsTheRunningProgram) {
   const std::optional<std::string> own = platform_.OwnPath();
   ASSERT_TRUE(own.has_value());
-  EXPECT_EQ(platform_.Syntax().FileNamePart(*own), "zuleko_tests");
+  EXPECT_EQ(platform_.Syntax().FileNamePart(*own), "zuleko_unit_tests");
 }
 
 }  // namespace

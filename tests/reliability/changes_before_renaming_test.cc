@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "control/run.h"
-#include "tests/fake_platform.h"
-#include "tests/reliability/child_process.h"
-#include "tests/test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {

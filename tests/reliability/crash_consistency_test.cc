@@ -11,9 +11,9 @@
 #include <iostream>
 #include <set>
 
-#include "tests/end_to_end/run_binary.h"
-#include "tests/reliability/child_process.h"
-#include "tests/test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <random>
 
-#include "tests/end_to_end/run_binary.h"
-#include "tests/reliability/child_process.h"
-#include "tests/test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/end_to_end/run_binary.h"
+#include "tests/support/run_binary.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,6 +12,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/support/launch.h"
+
 namespace zuleko::testing {
 namespace {
 
@@ -21,30 +23,6 @@ std::string Slurp(std::FILE* file) {
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
   return text;
-}
-
-bool SetsVariable(const std::string& setting, const char* variable) {
-  const std::size_t name_length = setting.find('=') + 1;
-  return std::strncmp(variable, setting.c_str(), name_length) == 0;
-}
-
-// The environment without a graphical display, so that a test run on a
-// desktop never opens dialogs, with `extra` ("NAME=value") in place of the
-// variables of those names.
-std::vector<char*> EnvironmentWithoutDisplay(const std::vector<std::string>& extra) {
-  std::vector<char*> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (std::strncmp(*variable, "DISPLAY=", 8) == 0) continue;
-    if (std::strncmp(*variable, "WAYLAND_DISPLAY=", 16) == 0) continue;
-    bool replaced = false;
-    for (const std::string& setting : extra)
-      replaced = replaced || SetsVariable(setting, *variable);
-    if (!replaced) environment.push_back(*variable);
-  }
-  for (const std::string& setting : extra)
-    environment.push_back(const_cast<char*>(setting.c_str()));
-  environment.push_back(nullptr);
-  return environment;
 }
 
 // A pseudo-terminal with `input` already typed on it and the end of input
@@ -90,11 +68,7 @@ ProcessResult Run(const std::string& binary, const std::vector<std::string>& arg
     std::rewind(in);
   }
 
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(binary.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> environment = EnvironmentWithoutDisplay(extra_environment);
+  const PreparedLaunch launch({binary, arguments, folder, extra_environment, false});
 
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -102,9 +76,7 @@ ProcessResult Run(const std::string& binary, const std::vector<std::string>& arg
     dup2(input_fd, 0);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execve(binary.c_str(), argv.data(), environment.data());
-    _exit(127);
+    launch.ExecInChild();
   }
   int status = 0;
   waitpid(pid, &status, 0);
