@@ -84,9 +84,11 @@ class Platform {
   virtual bool FileExists(const std::string& path) = 0;
 
   // The names of the plain files directly in `folder` (the current folder
-  // when empty), in the platform's own order. Folders, hidden and system
-  // entries never appear, nor names that cannot be lines of the renaming list
-  // (no CP1251 form, CR or LF). A folder that cannot be read gives none.
+  // when empty). Folders, hidden and system entries never appear, nor names
+  // that cannot be lines of the renaming list (no CP1251 form, CR or LF). A
+  // folder that cannot be read gives none. The order is the platform's own
+  // and not promised here (the file system's on Windows; sorted by name on
+  // POSIX, so that a run lists the same folder the same way every time).
   virtual std::vector<std::string> ListPlainFiles(const std::string& folder) = 0;
 
   // True when `folder` is where installed programs live, so that listing it

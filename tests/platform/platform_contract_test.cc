@@ -2,8 +2,11 @@
 // the real POSIX platform alike, so that the fake cannot drift from the
 // system the program really runs on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "platform/posix/posix_platform.h"
@@ -23,6 +26,12 @@ class World {
   virtual std::string Path(const std::string& name) const = 0;  // CP1251
   virtual void MakeFile(const std::string& name, const std::string& content) = 0;
   virtual void MakeFolder(const std::string& name) = 0;
+  // A file the platform counts as hidden; returns the name it stands under.
+  virtual std::string MakeHiddenFile(const std::string& name) = 0;
+  // A file nobody may write.
+  virtual void MakeReadOnlyFile(const std::string& name, const std::string& content) = 0;
+  // Makes the play folder the current one for the rest of the test.
+  virtual void EnterPlayFolder() = 0;
 };
 
 class FakeWorld : public World {
@@ -33,6 +42,14 @@ class FakeWorld : public World {
     fake_.AddFile(Path(name), content);
   }
   void MakeFolder(const std::string& name) override { fake_.AddFolder(Path(name)); }
+  std::string MakeHiddenFile(const std::string& name) override {
+    fake_.AddFile(Path(name), "", testing::kHidden);
+    return name;
+  }
+  void MakeReadOnlyFile(const std::string& name, const std::string& content) override {
+    fake_.AddFile(Path(name), content, testing::kReadOnly);
+  }
+  void EnterPlayFolder() override { fake_.SetCurrentFolder("C:\\Play"); }
 
  private:
   testing::FakePlatform fake_;
@@ -51,8 +68,24 @@ class PosixWorld : public World {
   void MakeFolder(const std::string& name) override {
     folder_.Write(text::Cp1251ToUtf8(name) + "/.keep");
   }
+  std::string MakeHiddenFile(const std::string& name) override {
+    MakeFile("." + name, "");
+    return "." + name;
+  }
+  void MakeReadOnlyFile(const std::string& name, const std::string& content) override {
+    MakeFile(name, content);
+    chmod((folder_ / text::Cp1251ToUtf8(name)).c_str(), 0444);
+  }
+  void EnterPlayFolder() override {
+    if (!entered_from_) entered_from_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.path());
+  }
+  ~PosixWorld() override {
+    if (entered_from_) std::filesystem::current_path(*entered_from_);
+  }
 
  private:
+  std::optional<std::filesystem::path> entered_from_;
   testing::TestFolder folder_;
   std::istringstream in_;
   std::ostringstream out_;
@@ -98,6 +131,49 @@ TEST_P(PlatformContract, ListsPlainFilesByName) {
   std::vector<std::string> names = platform().ListPlainFiles(Path(""));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"b.mp3", Cp("Ж.mp3")}));
+}
+
+// The order of a listing is the platform's own (sorted by name on POSIX, the
+// file system's on Windows) and no part of the contract: compared as sets.
+TEST_P(PlatformContract, NeverListsHiddenEntriesOrNamesThatCannotBeLines) {
+  world_->MakeFile("a.mp3", "");
+  const std::string hidden = world_->MakeHiddenFile("h.mp3");
+  world_->MakeFile("line\nbreak.mp3", "");
+  world_->MakeFile("carriage\rreturn.mp3", "");
+  EXPECT_EQ(platform().ListPlainFiles(Path("")), std::vector<std::string>{"a.mp3"});
+  EXPECT_TRUE(platform().FileExists(Path(hidden)));  // hidden from listings only
+}
+
+TEST_P(PlatformContract, AnEmptyFolderIsTheCurrentOne) {
+  world_->MakeFile("a.mp3", "");
+  world_->EnterPlayFolder();
+  EXPECT_EQ(platform().ListPlainFiles(""), std::vector<std::string>{"a.mp3"});
+  EXPECT_TRUE(platform().FileExists("a.mp3"));
+  EXPECT_EQ(platform().RenameNoReplace("a.mp3", "b.mp3"), RenameResult::kRenamed);
+  EXPECT_TRUE(platform().FileExists(Path("b.mp3")));
+}
+
+TEST_P(PlatformContract, NeverReplacesWhatMayNotBeWritten) {
+  world_->MakeReadOnlyFile("locked", "old");
+  world_->MakeFile("a", "A");
+  world_->MakeFolder("sub");
+  EXPECT_THROW(platform().WriteWholeFile(Path("locked"), "new"), FileError);
+  EXPECT_EQ(platform().ReadWholeFile(Path("locked")), "old");
+  EXPECT_EQ(platform().RenameNoReplace(Path("a"), Path("locked")), RenameResult::kTargetExists);
+  EXPECT_EQ(platform().RenameNoReplace(Path("a"), Path("sub")), RenameResult::kTargetExists);
+  EXPECT_EQ(platform().ReadWholeFile(Path("locked")), "old");
+  EXPECT_TRUE(platform().FolderExists(Path("sub")));
+  EXPECT_EQ(platform().ReadWholeFile(Path("a")), "A");
+}
+
+TEST_P(PlatformContract, RemovesFilesOnly) {
+  world_->MakeFile("a", "A");
+  world_->MakeFolder("sub");
+  EXPECT_TRUE(platform().RemoveFile(Path("a")));
+  EXPECT_FALSE(platform().FileExists(Path("a")));
+  EXPECT_FALSE(platform().RemoveFile(Path("a")));
+  EXPECT_FALSE(platform().RemoveFile(Path("sub")));
+  EXPECT_TRUE(platform().FolderExists(Path("sub")));
 }
 
 TEST_P(PlatformContract, RenamesWithoutEverReplacing) {

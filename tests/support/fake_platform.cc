@@ -155,6 +155,8 @@ std::vector<std::string> FakePlatform::ListPlainFiles(const std::string& folder)
   std::vector<std::string> names;
   for (const std::string& name : FileNamesIn(where)) {
     const Entry& entry = *Find(where + "\\" + name);
+    // A name with a line break could not stand in a line of the list.
+    if (name.find_first_of("\r\n") != std::string::npos) continue;
     if (!entry.attributes.hidden && !entry.attributes.system) names.push_back(name);
   }
   return names;
