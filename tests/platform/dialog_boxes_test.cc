@@ -77,7 +77,8 @@ TEST_P(BoxPresenterChoice, FollowsTheTerminalTheDisplayAndTheTool) {
   MakeExecutable(folder, "zenity", "");
   std::istringstream in;
   std::ostringstream out;
-  const StartSurroundings surroundings{c.any_terminal, c.graphical_display,
+  const StartSurroundings surroundings{{c.any_terminal, false, false},
+                                       c.graphical_display,
                                        c.tool_on_path ? folder.path() : "/nonexistent",
                                        c.input_piped};
   const std::unique_ptr<BoxPresenter> boxes = ChooseBoxPresenter(surroundings, in, out, out);

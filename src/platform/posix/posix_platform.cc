@@ -18,6 +18,19 @@ bool PosixPlatform::ShowBox(const std::string& text, const std::string& caption,
   return boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(text), kind});
 }
 
+bool PosixPlatform::AskToRename(const RenameQuestion& question) {
+  return boxes_->Confirm(ConfirmationFromCp1251(question));
+}
+
+void PosixPlatform::ReportOutcome(const std::string& summary,
+                                  const std::vector<std::string>& failures) {
+  OutcomeMessage outcome{text::Cp1251ToUtf8(summary), {}};
+  outcome.failures.reserve(failures.size());
+  for (const std::string& failure : failures)
+    outcome.failures.push_back(text::Cp1251ToUtf8(failure));
+  boxes_->ReportOutcome(outcome);
+}
+
 std::optional<std::string> PosixPlatform::OwnPath() {
   std::string buffer(4096, '\0');
   const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());

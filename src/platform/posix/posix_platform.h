@@ -21,6 +21,8 @@ class PosixPlatform : public Platform {
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  bool AskToRename(const RenameQuestion& question) override;
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
   bool FolderExists(const std::string& path) override;
