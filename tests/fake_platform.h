@@ -30,6 +30,11 @@ struct RecordedRename {
   bool succeeded;
 };
 
+struct RecordedOutcome {
+  std::string summary;
+  std::vector<std::string> failures;
+};
+
 struct FileAttributes {
   bool hidden = false;
   bool system = false;
@@ -76,6 +81,9 @@ class FakePlatform : public platform::Platform {
   const std::vector<RecordedBox>& boxes() const { return boxes_; }
   const std::vector<RecordedRename>& renames() const { return renames_; }
   const std::vector<RecordedBox>& reported_errors() const { return reported_errors_; }
+  // Every outcome reported; the confirmation itself is recorded as a question
+  // box holding the list text, as a platform without a table shows it.
+  const std::vector<RecordedOutcome>& outcomes() const { return outcomes_; }
   // Every path a whole-file write succeeded on, as the program named it.
   const std::vector<std::string>& written_paths() const { return written_paths_; }
 
@@ -93,6 +101,10 @@ class FakePlatform : public platform::Platform {
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
   void ReportUnexpectedError(const std::string& text, const std::string& caption) override;
+  void ReportOutcome(const std::string& summary,
+                     const std::vector<std::string>& failures) override {
+    outcomes_.push_back({summary, failures});
+  }
 
   // The full, normalised form of a path: absolute, "\" only, no doubled or
   // final separator (except after the drive), "." and ".." resolved.
@@ -125,6 +137,7 @@ class FakePlatform : public platform::Platform {
   std::vector<RecordedBox> boxes_;
   std::vector<RecordedRename> renames_;
   std::vector<RecordedBox> reported_errors_;
+  std::vector<RecordedOutcome> outcomes_;
   std::vector<std::string> written_paths_;
 };
 
