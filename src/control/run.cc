@@ -6,6 +6,7 @@
 #include "control/apply_list.h"
 #include "control/help.h"
 #include "control/messages.h"
+#include "control/rename_question.h"
 #include "control/run_state.h"
 #include "convert/capitalization.h"
 #include "convert/name_converter.h"
@@ -54,8 +55,8 @@ class Run {
     }
     if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_);
 
-    state_.GoAhead = state_.Silent || platform_.ShowBox(list_.ListText(), ConfirmCaption(),
-                                                        platform::BoxKind::kQuestion);
+    state_.GoAhead = state_.Silent ||
+                     platform_.AskToRename(BuildRenameQuestion(list_, list_.ListText(), syntax_));
     // The separator is appended whatever the last character; a doubled one
     // (after a root) names the same place.
     if (!state_.BaseDir.empty()) state_.BaseDir += syntax_.Separator();

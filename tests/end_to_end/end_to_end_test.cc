@@ -26,8 +26,9 @@ TEST_F(EndToEnd, AFileArgumentIsRenamedAfterYes) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "весна-зима.mp3"}));
   EXPECT_EQ(folder_.Read("весна-зима.mp3"), "track");
+  // The typed answer ends the prompt's line on a terminal.
   EXPECT_EQ(result.out, "Переименовать?\n" + (folder_ / "vesna-zima.mp3") + "=" +
-                            (folder_ / "весна-зима.mp3") + "\n");
+                            (folder_ / "весна-зима.mp3") + "\nПереименовать? (да/нет): ");
 }
 
 TEST_F(EndToEnd, WithoutAnAnswerNothingIsRenamed) {
@@ -97,8 +98,8 @@ TEST_F(EndToEnd, AnOptionIsOnlyAnOption) {
   // "/work", which may exist on this machine.
   folder_.Write("vesna.mp3");
   const ProcessResult result = Run({"/w", "/nc"}, "n\n");
-  EXPECT_EQ(result.out,
-            "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() + "/весна.mp3\n");
+  EXPECT_EQ(result.out, "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() +
+                            "/весна.mp3\nПереименовать? (да/нет): ");
 }
 
 TEST_F(EndToEnd, NamesWithoutACp1251FormAreNeverTouched) {
