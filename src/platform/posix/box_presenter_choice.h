@@ -35,9 +35,10 @@ struct FoundDialogTool {
 // program that asks for confirmation.
 std::optional<FoundDialogTool> FindDialogTool(const std::string& search_path);
 
-// A terminal keeps the console boxes, told which streams are terminals; with none, a display and a
-// dialog tool give dialogs; else an answer piped in ("echo y | zuleko ...") is read as on a
-// terminal; with nothing at all, boxes go to `err` and questions are answered No.
+// A terminal keeps the console boxes, told which streams are terminals;
+// with none, a display and a dialog tool give dialogs; else an answer piped
+// in ("echo y | zuleko ...") is read as on a terminal; with nothing at all,
+// boxes go to `err` and questions are answered No.
 std::unique_ptr<BoxPresenter> ChooseBoxPresenter(const StartSurroundings& surroundings,
                                                  std::istream& in, std::ostream& out,
                                                  std::ostream& err);
