@@ -89,6 +89,31 @@ inline std::string FailedMoveMessage(std::string_view old_path, std::string_view
          std::string(new_path) + " (" + RenameFailureReason(result) + ")";
 }
 
+// --- The confirmation ---
+
+// The last line of the confirmation asked in lines of text, naming the answers.
+inline std::string ConfirmPrompt() {
+  return text::Cp1251FromUtf8Literal("Переименовать? (да/нет): ");
+}
+// The headings of the confirmation table.
+inline std::string FolderColumn() { return text::Cp1251FromUtf8Literal("Папка"); }
+inline std::string OldNameColumn() { return text::Cp1251FromUtf8Literal("Имя сейчас"); }
+inline std::string NewNameColumn() { return text::Cp1251FromUtf8Literal("Новое имя"); }
+// Counts the files that the confirmation table leaves out because their name
+// does not change: "ещё 3 файла уже названы так" below other rows, "3 файла
+// уже названы так" in place of them.
+inline std::string AlreadyNamedNote(std::size_t count, bool below_other_rows) {
+  const std::size_t last_two = count % 100;
+  const std::size_t last = count % 10;
+  const bool one = last == 1 && last_two != 11;
+  const bool few = last >= 2 && last <= 4 && (last_two < 12 || last_two > 14);
+  const char* files = one   ? " файл уже назван так"
+                      : few ? " файла уже названы так"
+                            : " файлов уже названы так";
+  return text::Cp1251FromUtf8Literal(below_other_rows ? "ещё " : "") + std::to_string(count) +
+         text::Cp1251FromUtf8Literal(files);
+}
+
 }  // namespace zuleko::control
 
 #endif  // ZULEKO_CONTROL_MESSAGES_H_

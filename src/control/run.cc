@@ -8,6 +8,7 @@
 #include "control/apply_list.h"
 #include "control/help.h"
 #include "control/messages.h"
+#include "control/rename_question.h"
 #include "control/run_state.h"
 #include "convert/capitalization.h"
 #include "list/renaming_list.h"
@@ -46,8 +47,8 @@ class Run {
       return ExitCode();
     }
 
-    const bool go_ahead = state_.Silent || platform_.ShowBox(list_text, ConfirmCaption(),
-                                                             platform::BoxKind::kQuestion);
+    const bool go_ahead =
+        state_.Silent || platform_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
     // The separator is appended whatever the last character; a doubled one
     // (after a root) names the same place.
     if (!state_.BaseDir.empty()) state_.BaseDir += syntax_.Separator();

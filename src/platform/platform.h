@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform_traits.h"
@@ -46,6 +47,35 @@ enum class RenameResult {
   kFailed,         // any other reason
 };
 
+// One file of the confirmation: the folder it is in (empty for a bare name),
+// its name now and its new name.
+struct RenameRow {
+  std::string_view folder;
+  std::string_view old_name;
+  std::string_view new_name;
+};
+
+// The headings of a confirmation table's columns.
+struct RenameColumns {
+  std::string folder;
+  std::string old_name;
+  std::string new_name;
+};
+
+// The confirmation question. `list_text` is the list's whole text form, what
+// a plain box shows; `rows` are the files a table shows, those whose name
+// changes; `note` is a line above the table that counts the files it leaves
+// out (empty when it leaves none out). The views point into the renaming
+// list, which outlives the question.
+struct RenameQuestion {
+  std::string caption;
+  std::string_view list_text;
+  std::string prompt;  // the last line of a question asked in lines of text
+  std::vector<RenameRow> rows;
+  std::string note;
+  RenameColumns columns;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -64,12 +94,17 @@ class Platform {
   // with CR LF, as in every text of the program.
   virtual void Print(const std::string& text) = 0;
 
-  // What a run did after applying its list: one summary line and one line
-  // for each move that did not happen (finished texts, no line ends).
-  // Shown even when nothing failed where the user expects a last word (a
-  // terminal); a platform that reports no failures per file shows nothing.
-  virtual void ReportOutcome(const std::string& summary,
-                             const std::vector<std::string>& failures) = 0;
+  // Asks whether to rename; true only on Yes. A platform without a table view
+  // shows the list text as a question box.
+  virtual bool AskToRename(const RenameQuestion& question) {
+    return ShowBox(std::string(question.list_text), question.caption, BoxKind::kQuestion);
+  }
+
+  // What a run did, after applying: one summary line and one line per move
+  // that did not happen, finished texts. The default shows nothing, as a
+  // program that reports no failures per file.
+  virtual void ReportOutcome(const std::string& /*summary*/,
+                             const std::vector<std::string>& /*failures*/) {}
 
   // Full path of the running program's own file, as the system reports it
   // (never the first command-line token); nothing when it cannot be told.

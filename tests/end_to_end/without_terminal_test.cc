@@ -16,9 +16,11 @@ TEST(WithoutTerminal, WithNothingOnStandardInputAQuestionIsAnsweredNo) {
   const ProcessResult result = RunZulekoWithoutTerminal({folder / "vesna.mp3"}, folder.path());
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"vesna.mp3"});
-  EXPECT_EQ(result.out, "Ничего не переименовано.\n");
-  EXPECT_EQ(result.err,
-            "Переименовать?\n" + (folder / "vesna.mp3") + "=" + (folder / "Весна.Mp3") + "\n");
+  // Nobody sees standard output here: the question and what came of it are
+  // kept on standard error.
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Переименовать?\n" + (folder / "vesna.mp3") + "=" + (folder / "Весна.Mp3") +
+                            "\nНичего не переименовано.\n");
 }
 
 TEST(WithoutTerminal, AnAnswerPipedInIsHeard) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/posix/box_presenter_choice.h"
+#include "platform/posix/dialog_command_question.h"
 #include "platform/posix/terminal_boxes.h"
 #include "tests/support/test_support.h"
 
@@ -77,7 +79,8 @@ TEST_P(BoxPresenterChoice, FollowsTheTerminalTheDisplayAndTheTool) {
   MakeExecutable(folder, "zenity", "");
   std::istringstream in;
   std::ostringstream out;
-  const StartSurroundings surroundings{c.any_terminal, c.graphical_display,
+  const StartSurroundings surroundings{{c.any_terminal, false, false},
+                                       c.graphical_display,
                                        c.tool_on_path ? folder.path() : "/nonexistent",
                                        c.input_piped};
   const std::unique_ptr<BoxPresenter> boxes = ChooseBoxPresenter(surroundings, in, out, out);
@@ -206,6 +209,81 @@ TEST_F(DialogBoxesWithStandIn, AFailingOrMissingToolLeavesTheBoxOnStandardErrorA
   DialogBoxes missing(DialogTool::kZenity, folder_ / "nowhere/zenity", err);
   EXPECT_FALSE(missing.Show({"Переименовать?", "a=b", BoxKind::kQuestion}));
   EXPECT_EQ(err.str(), "Переименовать?\na=b\n");
+}
+
+// A cell must not begin with "-" (it would be read as an option): such a
+// table comes as text.
+const std::string kTrickyCell = "x " + kTrickyText;
+
+ConfirmationMessage TrickyQuestion() {
+  return {"Переименовать?",
+          "/m/" + kTrickyCell + "=/m/Весна.mp3\n/n/b.mp3=/n/Б.mp3",
+          "Переименовать? (да/нет): ",
+          {{"/m", kTrickyCell, "Весна.mp3"}, {"/n", "b.mp3", "Б.mp3"}},
+          "ещё 1 файл уже назван так",
+          {"Папка", "Имя сейчас", "Новое имя"}};
+}
+
+TEST_F(DialogBoxesWithStandIn, TheTableArrivesCellForCellAndOnlyTheButtonsAnswer) {
+  const ConfirmationMessage question = TrickyQuestion();
+  folder_.Write("zenity.code", "0");
+  DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
+  EXPECT_TRUE(boxes.Confirm(question));
+  const std::vector<std::string> arguments = RecordedArguments();
+  EXPECT_EQ(
+      arguments,
+      ConfirmationSteps(DialogTool::kZenity, question, DialogArgumentBudget()).front().arguments);
+  EXPECT_EQ(arguments.front(), "--list");
+  EXPECT_NE(std::find(arguments.begin(), arguments.end(), kTrickyCell), arguments.end());
+
+  folder_.Write("zenity.code", "1");
+  EXPECT_FALSE(boxes.Confirm(question));
+  EXPECT_EQ(err_.str(), "");
+
+  // A tool that fails leaves the pair lines on the error stream.
+  folder_.Write("zenity.code", "255");
+  EXPECT_FALSE(boxes.Confirm(question));
+  EXPECT_EQ(err_.str(), "Переименовать?\n" + question.list_text + "\n");
+}
+
+TEST_F(DialogBoxesWithStandIn, TheLargestTableTheBudgetAllowsCanBeStarted) {
+  const std::size_t budget = DialogArgumentBudget();
+  ASSERT_GT(budget, 64u * 1024);
+  ASSERT_LE(budget, 4u * 1024 * 1024);
+  ConfirmationMessage question = TrickyQuestion();
+  question.rows.clear();
+  const ConfirmationRow row{"/m", std::string(80, 'x') + ".mp3", std::string(40, 'X') + ".mp3"};
+  const std::size_t row_bytes = ArgumentBytes({"FALSE", row.old_name, row.new_name});
+  const std::size_t options_bytes =
+      ArgumentBytes(ConfirmationSteps(DialogTool::kZenity, question, budget).front().arguments);
+  question.rows.assign((budget - options_bytes) / row_bytes, row);
+  folder_.Write("zenity.code", "0");
+  DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
+  EXPECT_TRUE(boxes.Confirm(question));
+  EXPECT_EQ(RecordedArguments().front(), "--list");
+  EXPECT_EQ(err_.str(), "");
+
+  // One row more, and the table comes as text on the tool's input.
+  question.rows.push_back(row);
+  EXPECT_TRUE(boxes.Confirm(question));
+  EXPECT_EQ(RecordedArguments().front(), "--text-info");
+  EXPECT_EQ(folder_.Read("zenity.input"), ConfirmationAsText(question));
+}
+
+TEST_F(DialogBoxesWithStandIn, TheOutcomeIsShownOnlyWhenAMoveFailed) {
+  DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
+  folder_.Write("zenity.code", "0");
+  boxes.ReportOutcome({"Переименовано 2 из 2.", {}});
+  EXPECT_FALSE(folder_.Exists("zenity.args"));
+
+  const OutcomeMessage outcome{"Переименовано 1 из 2.", {kTrickyText + ": имя занято"}};
+  boxes.ReportOutcome(outcome);
+  EXPECT_EQ(RecordedArguments(), OutcomeSteps(DialogTool::kZenity, outcome).front().arguments);
+  EXPECT_EQ(err_.str(), "");
+
+  folder_.Write("zenity.code", "255");
+  boxes.ReportOutcome(outcome);
+  EXPECT_EQ(err_.str(), "Переименовано 1 из 2.\n" + kTrickyText + ": имя занято\n");
 }
 
 }  // namespace

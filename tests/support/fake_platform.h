@@ -30,6 +30,11 @@ struct RecordedRename {
   bool succeeded;
 };
 
+struct RecordedOutcome {
+  std::string summary;
+  std::vector<std::string> failures;
+};
+
 struct FileAttributes {
   bool hidden = false;
   bool system = false;
@@ -38,11 +43,6 @@ struct FileAttributes {
 inline constexpr FileAttributes kHidden{true, false, false};
 inline constexpr FileAttributes kSystem{false, true, false};
 inline constexpr FileAttributes kReadOnly{false, false, true};
-
-struct RecordedOutcome {
-  std::string summary;
-  std::vector<std::string> failures;
-};
 
 class FakePlatform : public platform::Platform {
  public:

@@ -18,6 +18,23 @@ std::string BoxTextFromCp1251(const std::string& cp1251) {
   return out;
 }
 
+ConfirmationMessage ConfirmationFromCp1251(const RenameQuestion& question) {
+  ConfirmationMessage message{
+      text::Cp1251ToUtf8(question.caption),
+      BoxTextFromCp1251(std::string(question.list_text)),
+      text::Cp1251ToUtf8(question.prompt),
+      {},
+      text::Cp1251ToUtf8(question.note),
+      {text::Cp1251ToUtf8(question.columns.folder), text::Cp1251ToUtf8(question.columns.old_name),
+       text::Cp1251ToUtf8(question.columns.new_name)}};
+  message.rows.reserve(question.rows.size());
+  for (const RenameRow& row : question.rows) {
+    message.rows.push_back({text::Cp1251ToUtf8(row.folder), text::Cp1251ToUtf8(row.old_name),
+                            text::Cp1251ToUtf8(row.new_name)});
+  }
+  return message;
+}
+
 void WriteBoxAsLines(std::ostream& stream, const BoxMessage& message) {
   stream << message.caption << '\n' << message.text << '\n' << std::flush;
 }
@@ -25,6 +42,16 @@ void WriteBoxAsLines(std::ostream& stream, const BoxMessage& message) {
 bool ErrorStreamBoxes::Show(const BoxMessage& message) {
   WriteBoxAsLines(err_, message);
   return false;
+}
+
+bool ErrorStreamBoxes::Confirm(const ConfirmationMessage& question) {
+  return Show({question.caption, question.list_text, BoxKind::kQuestion});
+}
+
+void ErrorStreamBoxes::ReportOutcome(const OutcomeMessage& outcome) {
+  err_ << outcome.summary << '\n';
+  for (const std::string& failure : outcome.failures) err_ << failure << '\n';
+  err_ << std::flush;
 }
 
 }  // namespace zuleko::platform

@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -23,12 +24,44 @@ struct BoxMessage {
 // one final line break is dropped.
 std::string BoxTextFromCp1251(const std::string& cp1251);
 
+// One file of the confirmation, in UTF-8.
+struct ConfirmationRow {
+  std::string folder;
+  std::string old_name;
+  std::string new_name;
+};
+
+// The confirmation question ready for the outside world: every text UTF-8,
+// `list_text` as a BoxMessage text. See RenameQuestion for the parts.
+struct ConfirmationMessage {
+  std::string caption;
+  std::string list_text;
+  std::string prompt;
+  std::vector<ConfirmationRow> rows;
+  std::string note;
+  RenameColumns columns;
+};
+
+ConfirmationMessage ConfirmationFromCp1251(const RenameQuestion& question);
+
+// What a run did, in UTF-8: a summary line and one line per move that did
+// not happen.
+struct OutcomeMessage {
+  std::string summary;
+  std::vector<std::string> failures;
+};
+
 class BoxPresenter {
  public:
   virtual ~BoxPresenter() = default;
   // Shows the box and blocks until it is closed. True only when a question
   // is answered Yes.
   virtual bool Show(const BoxMessage& message) = 0;
+  // Asks the confirmation and blocks until it is answered; true only on Yes.
+  virtual bool Confirm(const ConfirmationMessage& question) = 0;
+  // Tells the user what the run did, in whatever way suits the presenter;
+  // returns once that is done.
+  virtual void ReportOutcome(const OutcomeMessage& outcome) = 0;
 };
 
 // A box as plain lines: the caption, then the text.
@@ -36,11 +69,16 @@ void WriteBoxAsLines(std::ostream& stream, const BoxMessage& message);
 
 // Where no one can answer (no terminal, no dialog tool): every box goes to
 // the error stream and a question is answered No, so that nothing is ever
-// renamed without a Yes.
+// renamed without a Yes. Chosen only where no standard stream is a terminal,
+// so that it writes every byte as it is.
 class ErrorStreamBoxes : public BoxPresenter {
  public:
   explicit ErrorStreamBoxes(std::ostream& err) : err_(err) {}
   bool Show(const BoxMessage& message) override;
+  // The caption and the pair lines, as a question box; the answer is No.
+  bool Confirm(const ConfirmationMessage& question) override;
+  // The summary, then every failure line.
+  void ReportOutcome(const OutcomeMessage& outcome) override;
 
  private:
   std::ostream& err_;

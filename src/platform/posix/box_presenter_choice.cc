@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/posix/dialog_boxes.h"
-#include "platform/posix/terminal_boxes.h"
 
 namespace zuleko::platform {
 namespace {
@@ -35,8 +34,8 @@ std::optional<std::string> FindExecutable(const std::string& name, const std::st
 
 StartSurroundings ReadStartSurroundings() {
   StartSurroundings surroundings;
-  surroundings.any_terminal =
-      isatty(STDIN_FILENO) == 1 || isatty(STDOUT_FILENO) == 1 || isatty(STDERR_FILENO) == 1;
+  surroundings.terminals = {isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
+                            isatty(STDERR_FILENO) == 1};
   surroundings.graphical_display = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
   const char* path = std::getenv("PATH");
   surroundings.search_path = path != nullptr ? path : "";
@@ -59,7 +58,9 @@ std::optional<FoundDialogTool> FindDialogTool(const std::string& search_path) {
 std::unique_ptr<BoxPresenter> ChooseBoxPresenter(const StartSurroundings& surroundings,
                                                  std::istream& in, std::ostream& out,
                                                  std::ostream& err) {
-  if (surroundings.any_terminal) return std::make_unique<TerminalBoxes>(in, out, err);
+  if (surroundings.terminals.Any()) {
+    return std::make_unique<TerminalBoxes>(in, out, err, surroundings.terminals);
+  }
   if (surroundings.graphical_display) {
     if (std::optional<FoundDialogTool> found = FindDialogTool(surroundings.search_path)) {
       return std::make_unique<DialogBoxes>(found->tool, std::move(found->path), err);

@@ -9,12 +9,13 @@
 
 #include "platform/posix/box_presenter.h"
 #include "platform/posix/dialog_command.h"
+#include "platform/posix/terminal_boxes.h"
 
 namespace zuleko::platform {
 
 // What the program finds around it when it starts.
 struct StartSurroundings {
-  bool any_terminal = false;       // standard input, output or error is a terminal
+  TerminalStreams terminals;       // which standard streams are terminals
   bool graphical_display = false;  // DISPLAY or WAYLAND_DISPLAY is set
   std::string search_path;         // the PATH variable
   bool input_piped = false;        // standard input is a pipe or a file: a script answers
@@ -34,10 +35,10 @@ struct FoundDialogTool {
 // program that asks for confirmation.
 std::optional<FoundDialogTool> FindDialogTool(const std::string& search_path);
 
-// A terminal keeps the console boxes; with none, a display and a dialog tool
-// give dialogs; else an answer piped in ("echo y | zuleko ...") is read as
-// on a terminal; with nothing at all, boxes go to `err` and questions are
-// answered No.
+// A terminal keeps the console boxes, told which streams are terminals;
+// with none, a display and a dialog tool give dialogs; else an answer piped
+// in ("echo y | zuleko ...") is read as on a terminal; with nothing at all,
+// boxes go to `err` and questions are answered No.
 std::unique_ptr<BoxPresenter> ChooseBoxPresenter(const StartSurroundings& surroundings,
                                                  std::istream& in, std::ostream& out,
                                                  std::ostream& err);

@@ -1,20 +1,62 @@
 #include "platform/posix/dialog_boxes.h"
 
-#include <optional>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
 
 #include "platform/posix/child_process.h"
+#include "platform/posix/dialog_command_question.h"
 
 namespace zuleko::platform {
+namespace {
 
-bool DialogBoxes::Show(const BoxMessage& message) {
-  for (const DialogStep& step : DialogSteps(tool_, message)) {
+// Linux caps the strings of arguments and environment at 6 MiB whatever the
+// stack limit that the system's reported limit follows; and zenity takes
+// about 1.3 s to show a table from 4 MiB of arguments (some 45,000 rows).
+constexpr std::size_t kLargestTableArguments = 4 * 1024 * 1024;
+// The program's own path and what the system adds to the count.
+constexpr std::size_t kArgumentMargin = 16 * 1024;
+
+}  // namespace
+
+std::size_t DialogArgumentBudget() {
+  const long system_limit = sysconf(_SC_ARG_MAX);
+  std::size_t budget = system_limit > 0 ? static_cast<std::size_t>(system_limit) : _POSIX_ARG_MAX;
+  budget = std::min(budget, kLargestTableArguments);
+  std::size_t taken = kArgumentMargin;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    taken += std::strlen(*variable) + 1 + sizeof(char*);
+  }
+  return budget > taken ? budget - taken : 0;
+}
+
+std::optional<bool> DialogBoxes::Run(const std::vector<DialogStep>& steps) const {
+  for (const DialogStep& step : steps) {
     const std::optional<int> exit_code = RunAndWait(tool_path_, step.arguments, step.input);
     // 0 is OK or Yes, 1 is No, Cancel or a closed window; anything else
     // means the tool itself failed, and the box must not vanish unseen.
-    if (!exit_code || *exit_code > 1) return fallback_.Show(message);
+    if (!exit_code || *exit_code > 1) return std::nullopt;
     if (*exit_code != 0) return false;
   }
-  return message.kind == BoxKind::kQuestion;
+  return true;
+}
+
+bool DialogBoxes::Show(const BoxMessage& message) {
+  const std::optional<bool> answered_ok = Run(DialogSteps(tool_, message));
+  if (!answered_ok) return fallback_.Show(message);
+  return *answered_ok && message.kind == BoxKind::kQuestion;
+}
+
+bool DialogBoxes::Confirm(const ConfirmationMessage& question) {
+  const std::optional<bool> yes = Run(ConfirmationSteps(tool_, question, DialogArgumentBudget()));
+  if (!yes) return fallback_.Confirm(question);
+  return *yes;
+}
+
+void DialogBoxes::ReportOutcome(const OutcomeMessage& outcome) {
+  if (!Run(OutcomeSteps(tool_, outcome))) fallback_.ReportOutcome(outcome);
 }
 
 }  // namespace zuleko::platform

@@ -3,9 +3,12 @@
 #ifndef ZULEKO_PLATFORM_POSIX_DIALOG_BOXES_H_
 #define ZULEKO_PLATFORM_POSIX_DIALOG_BOXES_H_
 
+#include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/posix/box_presenter.h"
 #include "platform/posix/dialog_command.h"
@@ -19,12 +22,25 @@ class DialogBoxes : public BoxPresenter {
   DialogBoxes(DialogTool tool, std::string tool_path, std::ostream& err)
       : tool_(tool), tool_path_(std::move(tool_path)), fallback_(err) {}
   bool Show(const BoxMessage& message) override;
+  // A table of the files whose name changes (ConfirmationSteps).
+  bool Confirm(const ConfirmationMessage& question) override;
+  // An error dialog when a move did not happen; nothing otherwise.
+  void ReportOutcome(const OutcomeMessage& outcome) override;
 
  private:
+  // Runs the steps in order until one is not answered OK. Nothing when the
+  // tool could not show one of them; else whether every one was answered OK.
+  std::optional<bool> Run(const std::vector<DialogStep>& steps) const;
+
   DialogTool tool_;
   std::string tool_path_;
   ErrorStreamBoxes fallback_;
 };
+
+// The bytes that a dialog's arguments may take here: the system's limit for
+// arguments and environment together, less this environment and a margin,
+// and never more than a table the tool shows at once.
+std::size_t DialogArgumentBudget();
 
 }  // namespace zuleko::platform
 

@@ -7,9 +7,6 @@ namespace {
 // scrolling window of a fixed size, never one taller than the screen.
 constexpr const char* kListWidth = "800";
 constexpr const char* kListHeight = "500";
-// Longer question texts do not go into a kdialog argument (the system caps
-// one argument at 128 KiB); the list is shown in a text box first.
-constexpr std::size_t kLongestKdialogArgument = 64 * 1024;
 
 const char* ZenityKindOption(BoxKind kind) {
   switch (kind) {
@@ -76,7 +73,12 @@ std::vector<DialogStep> KdialogSteps(const BoxMessage& message) {
 std::string PlainTextAsRichText(const std::string& text) {
   // Qt takes a text that starts with a tag as rich text, so the escaped
   // characters are shown as themselves whatever the text holds.
-  std::string out = "<qt>";
+  return "<qt>" + EscapedForRichText(text) + "</qt>";
+}
+
+std::string EscapedForRichText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const bool blank_run =
@@ -97,7 +99,7 @@ std::string PlainTextAsRichText(const std::string& text) {
       out += c;
     }
   }
-  return out + "</qt>";
+  return out;
 }
 
 std::vector<DialogStep> DialogSteps(DialogTool tool, const BoxMessage& message) {

@@ -6,6 +6,7 @@
 #ifndef ZULEKO_PLATFORM_POSIX_DIALOG_COMMAND_H_
 #define ZULEKO_PLATFORM_POSIX_DIALOG_COMMAND_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 namespace zuleko::platform {
 
 enum class DialogTool { kZenity, kKdialog };
+
+// Longer texts do not go into a kdialog argument (the system caps one
+// argument at 128 KiB); they are shown in a text box first.
+inline constexpr std::size_t kLongestKdialogArgument = 64 * 1024;
 
 // One run of the tool: its arguments after the program name, and what it is
 // given on standard input.
@@ -30,6 +35,8 @@ std::vector<DialogStep> DialogSteps(DialogTool tool, const BoxMessage& message);
 // `text` as rich text that shows exactly these characters: the markup
 // characters escaped, line breaks and runs of blanks kept.
 std::string PlainTextAsRichText(const std::string& text);
+// The same without the marks that make a whole text rich, for a part of one.
+std::string EscapedForRichText(const std::string& text);
 
 }  // namespace zuleko::platform
 

@@ -14,9 +14,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments.push_back(zuleko::text::Utf8ToCp1251(argv[i]));
   // Decided once: a terminal, a desktop without one (started from a file
   // manager), or neither.
+  const zuleko::platform::StartSurroundings surroundings =
+      zuleko::platform::ReadStartSurroundings();
   zuleko::platform::PosixPlatform platform(
-      zuleko::platform::ChooseBoxPresenter(zuleko::platform::ReadStartSurroundings(), std::cin,
-                                           std::cout, std::cerr),
-      std::cout, std::cerr);
+      zuleko::platform::ChooseBoxPresenter(surroundings, std::cin, std::cout, std::cerr), std::cout,
+      surroundings.terminals.output);
   return zuleko::control::RunAndReport(arguments, platform);
 }

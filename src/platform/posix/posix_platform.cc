@@ -13,25 +13,33 @@
 namespace zuleko::platform {
 
 PosixPlatform::PosixPlatform(std::unique_ptr<BoxPresenter> boxes, std::ostream& out,
-                             std::ostream& err)
-    : boxes_(std::move(boxes)), out_(out), err_(err) {}
+                             bool out_is_terminal)
+    : boxes_(std::move(boxes)), out_(out), out_is_terminal_(out_is_terminal) {}
 
 PosixPlatform::PosixPlatform(std::istream& in, std::ostream& out, std::ostream& err)
-    : PosixPlatform(std::make_unique<TerminalBoxes>(in, out, err), out, err) {}
+    : PosixPlatform(std::make_unique<TerminalBoxes>(in, out, err), out, false) {}
 
 bool PosixPlatform::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
   return boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(text), kind});
 }
 
 void PosixPlatform::Print(const std::string& text) {
-  out_ << BoxTextFromCp1251(text) << '\n' << std::flush;
+  const std::string lines = BoxTextFromCp1251(text);
+  out_ << (out_is_terminal_ ? VisibleOnTerminal(lines, /*keep_tabs=*/false) : lines) << '\n'
+       << std::flush;
+}
+
+bool PosixPlatform::AskToRename(const RenameQuestion& question) {
+  return boxes_->Confirm(ConfirmationFromCp1251(question));
 }
 
 void PosixPlatform::ReportOutcome(const std::string& summary,
                                   const std::vector<std::string>& failures) {
-  for (const std::string& failure : failures) err_ << text::Cp1251ToUtf8(failure) << '\n';
-  err_ << std::flush;
-  out_ << text::Cp1251ToUtf8(summary) << '\n' << std::flush;
+  OutcomeMessage outcome{text::Cp1251ToUtf8(summary), {}};
+  outcome.failures.reserve(failures.size());
+  for (const std::string& failure : failures)
+    outcome.failures.push_back(text::Cp1251ToUtf8(failure));
+  boxes_->ReportOutcome(outcome);
 }
 
 bool PosixPlatform::IsProgramFolder(const std::string& folder) {

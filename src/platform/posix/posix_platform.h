@@ -14,9 +14,10 @@ namespace zuleko::platform {
 
 class PosixPlatform : public Platform {
  public:
-  // Every box, the report of an unexpected error included, goes to `boxes`;
-  // printed text and the outcome of a run go to `out` and `err`.
-  PosixPlatform(std::unique_ptr<BoxPresenter> boxes, std::ostream& out, std::ostream& err);
+  // Every box, the outcome of a run and the report of an unexpected error
+  // go to `boxes`; printed text goes to `out`, made safe for a terminal when
+  // `out_is_terminal`.
+  PosixPlatform(std::unique_ptr<BoxPresenter> boxes, std::ostream& out, bool out_is_terminal);
   // Boxes on a terminal (TerminalBoxes) with these streams.
   PosixPlatform(std::istream& in, std::ostream& out, std::ostream& err);
 
@@ -24,6 +25,7 @@ class PosixPlatform : public Platform {
   const PlatformTraits& Traits() const override { return traits_; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   void Print(const std::string& text) override;
+  bool AskToRename(const RenameQuestion& question) override;
   void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
@@ -46,7 +48,7 @@ class PosixPlatform : public Platform {
                          /*paths_exactly_as_given=*/true, /*command_line_tool=*/true};
   std::unique_ptr<BoxPresenter> boxes_;
   std::ostream& out_;
-  std::ostream& err_;
+  bool out_is_terminal_;
 };
 
 }  // namespace zuleko::platform

@@ -21,7 +21,6 @@ class Win32Platform : public Platform {
   // A program without a console has nowhere to print, and reports no
   // failures per file.
   void Print(const std::string&) override {}
-  void ReportOutcome(const std::string&, const std::vector<std::string>&) override {}
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
   bool FolderExists(const std::string& path) override;

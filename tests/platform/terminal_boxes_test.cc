@@ -1,0 +1,175 @@
+// Boxes, the confirmation and the outcome on a terminal: what reaches a
+// stream that a terminal shows can never move the cursor or hide a name,
+// and pipes and files still get every byte.
+#include "platform/posix/terminal_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "platform/posix/posix_platform.h"
+#include "tests/support/test_support.h"
+
+namespace zuleko::platform {
+namespace {
+
+using testing::Cp;
+
+// Moves the cursor up a line and erases it: a name that could hide the line
+// above it from the user who confirms.
+const std::string kCursorUpAndErase = "\x1b[1A\x1b[2K";
+
+bool HasRawControl(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F) return true;
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(VisibleOnTerminal, ShowsEveryControlCharacterAsAnEscape) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"песня" + kCursorUpAndErase + ".mp3", "песня\\x1b[1A\\x1b[2K.mp3"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"bell\a del\x7f cr\r", "bell\\x07 del\\x7f cr\\r"},
+      {"tab\there", "tab\\there"},
+      {"c1 \xC2\x98 \xC2\x85 \xC2\x9B", "c1 \\u0098 \\u0085 \\u009b"},  // CSI too
+      {"soft\xC2\xADhyphen", "soft\\u00adhyphen"},
+      {"back\\slash \\x1b", "back\\\\slash \\\\x1b"},
+      {"line\nline", "line\nline"},
+      {"nbsp\xC2\xA0 \xC2\xAB\xC2\xBB ёЁ №€", "nbsp\xC2\xA0 \xC2\xAB\xC2\xBB ёЁ №€"},
+  };
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(VisibleOnTerminal(text, false), shown) << text;
+    EXPECT_FALSE(HasRawControl(VisibleOnTerminal(text, false)));
+  }
+  EXPECT_EQ(VisibleOnTerminal("-h\t/help", true), "-h\t/help");
+}
+
+TEST(VisibleOnTerminal, DifferentTextsAreShownDifferently) {
+  const std::vector<std::string> texts = {
+      "a\x1b", "a\\x1b", "a\\\x1b", "a\\\\x1b", "a\t",  "a\\t",      "a\xC2\x98", "a\\u0098",
+      "a\\",   "a\\\\",  "a",       "a\r",      "a\\r", "a\xC2\xAD", "a-",        "a\\u00ad"};
+  std::set<std::string> shown;
+  for (const std::string& text : texts) shown.insert(VisibleOnTerminal(text, false));
+  EXPECT_EQ(shown.size(), texts.size());
+}
+
+class TerminalBoxesTest : public ::testing::Test {
+ protected:
+  TerminalBoxes Boxes(TerminalStreams terminals) {
+    return TerminalBoxes(in_, out_, err_, terminals);
+  }
+  ConfirmationMessage Question(const std::string& name) const {
+    return {"Переименовать?",
+            "/m/" + name + "=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3",
+            "Переименовать? (да/нет): ",
+            {{"/m", name, "Новое.mp3"}, {"/m", "b.mp3", "Б.mp3"}},
+            "",
+            {"Папка", "Имя сейчас", "Новое имя"}};
+  }
+  std::istringstream in_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(TerminalBoxesTest, AConfirmationEndsWithThePromptAndNeverCarriesARawName) {
+  in_.str("да\n");
+  const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
+  EXPECT_TRUE(Boxes({true, true, true}).Confirm(Question(name)));
+  EXPECT_EQ(out_.str(),
+            "Переименовать?\n/m/x\\x1b[1A\\x1b[2K\\t.mp3=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\n"
+            "Переименовать? (да/нет): ");  // the terminal echoes the answer's line
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(TerminalBoxesTest, AConfirmationOnAPipeKeepsEveryByteAndEndsThePromptLine) {
+  in_.str("n\n");
+  const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
+  EXPECT_FALSE(Boxes({}).Confirm(Question(name)));
+  EXPECT_EQ(out_.str(), "Переименовать?\n/m/" + name +
+                            "=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\nПереименовать? (да/нет): \n");
+}
+
+TEST_F(TerminalBoxesTest, TheEndOfInputIsNoAndEndsThePromptLine) {
+  EXPECT_FALSE(Boxes({true, true, true}).Confirm(Question("a.mp3")));
+  EXPECT_EQ(out_.str().substr(out_.str().size() - 3), ": \n");
+}
+
+TEST_F(TerminalBoxesTest, TheOutcomePutsFailuresOnTheErrorStreamAndClosesWithTheSummary) {
+  const OutcomeMessage outcome{"Переименовано 1 из 3.",
+                               {"a" + kCursorUpAndErase + ".mp3: имя занято", "b.mp3: нет файла"}};
+  Boxes({false, true, true}).ReportOutcome(outcome);
+  EXPECT_EQ(err_.str(), "a\\x1b[1A\\x1b[2K.mp3: имя занято\nb.mp3: нет файла\n");
+  EXPECT_EQ(out_.str(), "Переименовано 1 из 3.\n");
+
+  std::ostringstream out;
+  std::ostringstream err;
+  TerminalBoxes(in_, out, err, {true, false, false}).ReportOutcome(outcome);
+  EXPECT_EQ(err.str(), outcome.failures[0] + "\n" + outcome.failures[1] + "\n");
+}
+
+TEST_F(TerminalBoxesTest, EachStreamIsEscapedOnlyWhereATerminalShowsIt) {
+  const std::string text = "a" + kCursorUpAndErase;
+  Boxes({false, false, true}).Show({"ZuLeKo v0.2", text, BoxKind::kWarning});
+  Boxes({false, false, true}).Show({"О программе", text, BoxKind::kInformation});
+  EXPECT_EQ(err_.str(), "ZuLeKo v0.2\na\\x1b[1A\\x1b[2K\n");
+  EXPECT_EQ(out_.str(), "О программе\n" + text + "\n");
+}
+
+TEST_F(TerminalBoxesTest, OnlyInformationBoxesKeepTheirTabs) {
+  const TerminalStreams all{true, true, true};
+  Boxes(all).Show({"О программе", "/help\tпомощь", BoxKind::kInformation});
+  Boxes(all).Show({"Переименовать?", "a\t=b", BoxKind::kQuestion});
+  Boxes(all).Show({"ZuLeKo v0.2", "a\tb", BoxKind::kError});
+  EXPECT_EQ(out_.str(), "О программе\n/help\tпомощь\nПереименовать?\na\\t=b\n");
+  EXPECT_EQ(err_.str(), "ZuLeKo v0.2\na\\tb\n");
+}
+
+TEST(PosixPlatformQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
+  std::istringstream in("y\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  PosixPlatform platform(in, out, err);
+  const std::string list_text = Cp("/m/vesna.mp3=/m/Весна.mp3\r\n");
+  const RenameQuestion question{
+      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}};
+  EXPECT_TRUE(platform.AskToRename(question));
+  platform.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")});
+  EXPECT_EQ(out.str(),
+            "Переименовать?\n/m/vesna.mp3=/m/Весна.mp3\nПереименовать? (да/нет): \n"
+            "Переименовано 0 из 1.\n");
+  EXPECT_EQ(err.str(), "/m/vesna.mp3: имя занято\n");
+}
+
+TEST(ConfirmationFromCp1251, ConvertsEveryPart) {
+  const std::string list_text = Cp("/м/a=/м/А\r\n/м/b=/м/b\r\n");
+  const std::string line = Cp("/м/a=/м/А");
+  const RenameQuestion question{
+      Cp("Вопрос"),
+      list_text,
+      Cp("Да?"),
+      {{std::string_view(line).substr(0, 2), std::string_view(line).substr(3, 1),
+        std::string_view(line).substr(8, 1)}},
+      Cp("ещё 1 файл уже назван так"),
+      {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")}};
+  const ConfirmationMessage message = ConfirmationFromCp1251(question);
+  EXPECT_EQ(message.caption, "Вопрос");
+  EXPECT_EQ(message.list_text, "/м/a=/м/А\n/м/b=/м/b");
+  EXPECT_EQ(message.prompt, "Да?");
+  ASSERT_EQ(message.rows.size(), 1u);
+  EXPECT_EQ(message.rows[0].folder, "/м");
+  EXPECT_EQ(message.rows[0].old_name, "a");
+  EXPECT_EQ(message.rows[0].new_name, "А");
+  EXPECT_EQ(message.note, "ещё 1 файл уже назван так");
+  EXPECT_EQ(message.columns.folder, "Папка");
+  EXPECT_EQ(message.columns.old_name, "Имя сейчас");
+  EXPECT_EQ(message.columns.new_name, "Новое имя");
+}
+
+}  // namespace
+}  // namespace zuleko::platform
