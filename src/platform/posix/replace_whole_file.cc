@@ -52,9 +52,28 @@ std::optional<int> RefusalFor(const struct stat& existing) {
   return std::nullopt;
 }
 
-// The new file while it is written. Unnamed where the file system allows it,
-// so that a process killed while writing leaves nothing behind; otherwise
-// under a hidden temporary name, removed again unless it was put in place.
+// The path through which /proc names the open file `fd`.
+std::string OwnDescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when `path` leads to the very file open as `fd`. An unnamed file can
+// only be given a name through /proc, which some containers and chroots lack
+// or fill with something else; the check keeps a wrong file from ever being
+// put in place.
+bool LeadsTo(const std::string& path, int fd, int stat_flags) {
+  struct stat by_path {};
+  struct stat by_fd {};
+  return fstatat(AT_FDCWD, path.c_str(), &by_path, stat_flags) == 0 && fstat(fd, &by_fd) == 0 &&
+         SameFile(by_path, by_fd);
+}
+
+// The new file while it is written. Unnamed where the file system allows it
+// and the file can be named later, so that a process killed while writing
+// leaves nothing behind; otherwise under a hidden temporary name, removed
+// again unless it was put in place.
 class PendingFile {
  public:
   // Throws FileError("create") when no file can be started in `folder`.
@@ -62,6 +81,9 @@ class PendingFile {
     fd_ = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
       throw FileError("create", path, Reason(errno));
+    }
+    if (fd_ >= 0 && !LeadsTo(OwnDescriptorPath(fd_), fd_, 0)) {
+      close(std::exchange(fd_, -1));  // no /proc: it could never be named
     }
     for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
       name_ = TemporaryName(folder, attempt);
@@ -87,10 +109,15 @@ class PendingFile {
   // must be on disk already: from here on a killed process leaves it behind.
   bool Name() {
     if (!name_.empty()) return true;
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const std::string self = OwnDescriptorPath(fd_);
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string candidate = TemporaryName(folder_, attempt);
       if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (!LeadsTo(candidate, fd_, AT_SYMLINK_NOFOLLOW)) {
+          unlink(candidate.c_str());  // /proc changed under us: not our file
+          errno = ENOENT;
+          return false;
+        }
         name_ = std::move(candidate);
         return true;
       }
