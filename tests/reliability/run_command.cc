@@ -19,9 +19,18 @@ std::string Slurp(std::FILE* file) {
   return text;
 }
 
-bool IsDisplay(const char* variable) {
-  return std::strncmp(variable, "DISPLAY=", 8) == 0 ||
-         std::strncmp(variable, "WAYLAND_DISPLAY=", 16) == 0;
+bool HasName(const char* variable, const std::string& name_and_equals) {
+  return std::strncmp(variable, name_and_equals.c_str(), name_and_equals.size()) == 0;
+}
+
+// Whether the inherited `variable` stays: not a display, nor one that
+// `environment` sets anew.
+bool IsKept(const char* variable, const std::vector<std::string>& environment) {
+  if (HasName(variable, "DISPLAY=") || HasName(variable, "WAYLAND_DISPLAY=")) return false;
+  for (const std::string& given : environment) {
+    if (HasName(variable, given.substr(0, given.find('=') + 1))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -33,7 +42,7 @@ ProcessResult RunCommand(const std::vector<std::string>& command, const std::str
   argv.push_back(nullptr);
   std::vector<char*> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!IsDisplay(*variable)) variables.push_back(*variable);
+    if (IsKept(*variable, environment)) variables.push_back(*variable);
   }
   for (const std::string& variable : environment) {
     variables.push_back(const_cast<char*>(variable.c_str()));

@@ -12,8 +12,8 @@ namespace zuleko::testing {
 
 // Runs `command` (found on PATH when it has no "/") in `folder`, with nothing
 // on its standard input and its output and errors captured. Its environment
-// is the tests' own without a graphical display, plus `environment`
-// ("NAME=value" each).
+// is the tests' own without a graphical display, with `environment`
+// ("NAME=value" each) in place of what it names.
 ProcessResult RunCommand(const std::vector<std::string>& command, const std::string& folder,
                          const std::vector<std::string>& environment = {});
 

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/box_presenter.h"
+#include "platform/posix/no_replace_move.h"
 #include "platform/posix/terminal_boxes.h"
 
 namespace zuleko::platform {
@@ -35,6 +36,7 @@ class PosixPlatform : public Platform {
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Posix();
   std::unique_ptr<BoxPresenter> boxes_;
+  NoReplaceMover mover_;  // remembers what each file system offers
 };
 
 }  // namespace zuleko::platform

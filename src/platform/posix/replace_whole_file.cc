@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/temporary_names.h"
 
 namespace zuleko::platform {
 namespace {
@@ -23,9 +24,9 @@ std::string FolderOf(const std::string& native_path) {
   return slash == 0 ? "/" : native_path.substr(0, slash);
 }
 
-// Hidden, so that a folder scan never lists a name that is only passing.
 std::string TemporaryName(const std::string& folder, int attempt) {
-  return folder + "/.zuleko-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+  return folder + "/" +
+         SaveTemporaryName<std::string>(static_cast<unsigned long>(getpid()), attempt);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -70,22 +71,38 @@ bool LeadsTo(const std::string& path, int fd, int stat_flags) {
          SameFile(by_path, by_fd);
 }
 
+// A file without a name in `folder`, or -1 with errno; EOPNOTSUPP where this
+// system or file system has no such files, which a named one then replaces.
+int OpenUnnamed(const std::string& folder) {
+#if ZULEKO_HAVE_O_TMPFILE
+  return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+  (void)folder;
+  errno = EOPNOTSUPP;
+  return -1;
+#endif
+}
+
 // The new file while it is written. Unnamed where the file system allows it
 // and the file can be named later, so that a process killed while writing
 // leaves nothing behind; otherwise under a hidden temporary name, removed
 // again unless it was put in place.
 class PendingFile {
  public:
+  enum Kind { kUnnamedWherePossible, kNamed };
+
   // Throws FileError("create") when no file can be started in `folder`.
-  PendingFile(const std::string& folder, const std::string& path) : folder_(folder) {
-    fd_ = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-      throw FileError("create", path, Reason(errno));
+  PendingFile(const std::string& folder, const std::string& path, Kind kind) : folder_(folder) {
+    if (kind == kUnnamedWherePossible) {
+      fd_ = OpenUnnamed(folder);
+      if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        throw FileError("create", path, Reason(errno));
+      }
+      if (fd_ >= 0 && !LeadsTo(OwnDescriptorPath(fd_), fd_, 0)) {
+        close(std::exchange(fd_, -1));  // no /proc: it could never be named
+      }
     }
-    if (fd_ >= 0 && !LeadsTo(OwnDescriptorPath(fd_), fd_, 0)) {
-      close(std::exchange(fd_, -1));  // no /proc: it could never be named
-    }
-    for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+    for (int attempt = 0; fd_ < 0 && attempt < kSaveAttempts; ++attempt) {
       name_ = TemporaryName(folder, attempt);
       fd_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ < 0 && errno != EEXIST) break;
@@ -110,7 +127,7 @@ class PendingFile {
   bool Name() {
     if (!name_.empty()) return true;
     const std::string self = OwnDescriptorPath(fd_);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
       std::string candidate = TemporaryName(folder_, attempt);
       if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         if (!LeadsTo(candidate, fd_, AT_SYMLINK_NOFOLLOW)) {
@@ -161,15 +178,24 @@ void ReplaceWholeFile(const std::string& native_path, const std::string& path,
     }
   }
   const std::string folder = FolderOf(native_path);
-  PendingFile file(folder, path);
   const auto fail = [&](const char* operation) { throw FileError(operation, path, Reason(errno)); };
-  if (!WriteAll(file.fd(), bytes)) fail("write");
-  // The new content replaces the old one; who may read and write it does not change.
-  if (exists && S_ISREG(existing.st_mode)) fchmod(file.fd(), existing.st_mode & 0777);
-  if (fsync(file.fd()) != 0) fail("write");
-  if (!file.Name()) fail("create");
-  if (!file.Close()) fail("write");
-  if (!file.Replace(native_path)) fail("create");
+  const auto fill = [&](const PendingFile& file) {
+    if (!WriteAll(file.fd(), bytes)) fail("write");
+    // The new content replaces the old one; who may read and write it does not change.
+    if (exists && S_ISREG(existing.st_mode)) fchmod(file.fd(), existing.st_mode & 0777);
+    if (fsync(file.fd()) != 0) fail("write");
+  };
+  std::optional<PendingFile> file;
+  file.emplace(folder, path, PendingFile::kUnnamedWherePossible);
+  fill(*file);
+  if (!file->Name()) {
+    // A file system that makes unnamed files but cannot link them anywhere
+    // gets the content once more, under a name from the start.
+    file.emplace(folder, path, PendingFile::kNamed);
+    fill(*file);
+  }
+  if (!file->Close()) fail("write");
+  if (!file->Replace(native_path)) fail("create");
   SyncFolder(folder);
 }
 
