@@ -78,7 +78,7 @@ class Run {
     const std::string lowered = text::LowerCase(trimmed);
     // Where the file system heeds letter case, the lowered text would name
     // another path, or none; there the path is used as typed.
-    const std::string& path = syntax_.NamesIgnoreCase() ? lowered : trimmed;
+    const std::string& path = platform_.Traits().names_ignore_case ? lowered : trimmed;
 
     if (IsAnyOf(lowered, {"/?", "/h", "/help"})) {
       ShowHelp(platform_);
@@ -100,7 +100,7 @@ class Run {
     } else {
       is_option = false;
     }
-    if ((is_option && !syntax_.OptionsMayNamePaths()) || path.empty()) {
+    if ((is_option && !platform_.Traits().options_may_name_paths) || path.empty()) {
       return Continuation::kGoOn;
     }
 

@@ -8,6 +8,7 @@
 #ifndef ZULEKO_PLATFORM_PLATFORM_H_
 #define ZULEKO_PLATFORM_PLATFORM_H_
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,12 +36,31 @@ class FileError : public std::runtime_error {
   std::string path_;
 };
 
+// What a platform does, beyond its path syntax, that the core must heed.
+struct PlatformTraits {
+  // Whether the file system ignores letter case in names, so that a lowered
+  // path names the same file. Where it does not, a path is used as typed.
+  bool names_ignore_case = false;
+  // Whether an argument spelled like an option may also name a path. On POSIX
+  // "/work" is an absolute path, so an option is only ever an option there.
+  bool options_may_name_paths = false;
+};
+
+// A run's hold on a folder, taken by Platform::TryLockFolder and given back
+// when the object goes (and by the system when the process ends, however).
+class FolderLock {
+ public:
+  virtual ~FolderLock() = default;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
 
   // The path syntax of this platform's file system.
   virtual const text::PathSyntax& Syntax() const = 0;
+  // This platform's behaviour beyond its path syntax.
+  virtual PlatformTraits Traits() const = 0;
 
   // Shows a box without an owner window and blocks until it is closed.
   // Returns true only when a question is answered Yes.
@@ -67,6 +87,16 @@ class Platform {
   // Gives the file at `from` the name `to`, possibly in another folder or
   // letter case. Never replaces an existing file; a failure changes nothing.
   virtual bool RenameNoReplace(const std::string& from, const std::string& to) = 0;
+
+  // Takes the advisory lock of `folder` (the current folder when empty),
+  // held until the returned object goes; never waits. Null only when the
+  // lock is held already: by another process, or by another lock of this one,
+  // through whatever spelling of the path names the same folder. Locks on
+  // different folders never block each other. A folder that cannot be opened
+  // for it, or whose file system has no locks, gives a lock that guards
+  // nothing, so that a run there goes on as it would without one. Only runs
+  // of this program heed it; nothing else is kept out of the folder.
+  virtual std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) = 0;
 
   // The whole content of an existing file, read at once. Throws FileError.
   virtual std::string ReadWholeFile(const std::string& path) = 0;

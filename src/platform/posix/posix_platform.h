@@ -21,6 +21,8 @@ class PosixPlatform : public Platform {
   PosixPlatform(std::istream& in, std::ostream& out, std::ostream& err);
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
+  // Names heed letter case; "/work" is a path as much as an option.
+  PlatformTraits Traits() const override { return {false, false}; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
@@ -28,6 +30,7 @@ class PosixPlatform : public Platform {
   bool FileExists(const std::string& path) override;
   std::vector<std::string> ListPlainFiles(const std::string& folder) override;
   bool RenameNoReplace(const std::string& from, const std::string& to) override;
+  std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;

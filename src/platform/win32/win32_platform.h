@@ -16,6 +16,8 @@ class Win32Platform : public Platform {
   explicit Win32Platform(HMODULE resources) : resources_(resources) {}
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
+  // Names ignore letter case; an option may also name a path ("/work").
+  PlatformTraits Traits() const override { return {true, true}; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
@@ -23,6 +25,7 @@ class Win32Platform : public Platform {
   bool FileExists(const std::string& path) override;
   std::vector<std::string> ListPlainFiles(const std::string& folder) override;
   bool RenameNoReplace(const std::string& from, const std::string& to) override;
+  std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
