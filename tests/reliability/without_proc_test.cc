@@ -19,8 +19,15 @@
 namespace zuleko::testing {
 namespace {
 
-// The shell words that run the rest of the command line without /proc.
-const std::vector<std::string> kWithoutProc = {"unshare", "-m", "sh", "-c",
+// The shell words that run the rest of the command line without /proc;
+// unshare makes the new namespace's mounts private, so the empty /proc stays
+// inside it.
+const std::vector<std::string> kWithoutProc = {"unshare",
+                                               "-m",
+                                               "--propagation",
+                                               "private",
+                                               "sh",
+                                               "-c",
                                                "mount -t tmpfs none /proc && exec \"$0\" \"$@\""};
 
 // Without /proc the leak checker of a sanitized build cannot look at the
@@ -77,8 +84,9 @@ enum ChildOutcome : int {
 };
 
 ChildOutcome SaveAndAskOwnPathWithoutProc(const std::string& folder) {
-  if (unshare(CLONE_NEWNS) != 0 ||
-      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+  // Private first, so that the empty /proc cannot spread to the rest of the
+  // system through shared mounts.
+  if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", "none", MS_REC | MS_PRIVATE, nullptr) != 0 ||
       mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
     return kCannotHideProc;
   }

@@ -113,16 +113,23 @@ Outcome Try(Method method, const std::string& from, const std::string& to) {
 }  // namespace
 
 bool NoReplaceMover::Move(const std::string& from, const std::string& to) {
+  // Until a file system refuses the best method, no file is asked for its
+  // device: the common case costs one call a move.
+  const bool tried_best = method_for_device_.empty();
+  if (tried_best) {
+    const Outcome outcome = RenameNoReplace(from, to);
+    if (outcome != Outcome::kRefusedByFileSystem) return outcome == Outcome::kMoved;
+  }
   struct stat source {};
   if (lstat(from.c_str(), &source) != 0) return false;
   // A folder moves only by the atomic call: neither a hard link nor a claim
-  // of its name fits it, and the method a file system needs for files is not
-  // judged by it.
+  // of its name fits it, and it does not judge what its file system offers.
   if (S_ISDIR(source.st_mode)) {
-    return RenameNoReplace(from, to) == Outcome::kMoved;
+    return !tried_best && RenameNoReplace(from, to) == Outcome::kMoved;
   }
   Method& method =
       method_for_device_.try_emplace(source.st_dev, Method::kRenameNoReplace).first->second;
+  if (tried_best) method = Next(method);  // refused just now
   for (;;) {
     const Outcome outcome = Try(method, from, to);
     if (outcome != Outcome::kRefusedByFileSystem) return outcome == Outcome::kMoved;
