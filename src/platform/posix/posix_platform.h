@@ -21,7 +21,7 @@ class PosixPlatform : public Platform {
   PosixPlatform(std::istream& in, std::ostream& out, std::ostream& err);
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
-  // Names heed letter case; "/work" is a path as much as an option.
+  // Names heed letter case; an option is only ever an option, "/work" too.
   PlatformTraits Traits() const override { return {false, false}; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   std::optional<std::string> OwnPath() override;

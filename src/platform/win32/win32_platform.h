@@ -16,7 +16,7 @@ class Win32Platform : public Platform {
   explicit Win32Platform(HMODULE resources) : resources_(resources) {}
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
-  // Names ignore letter case; an option may also name a path ("/work").
+  // Names ignore letter case; "/work" may be an option and a path at once.
   PlatformTraits Traits() const override { return {true, true}; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   std::optional<std::string> OwnPath() override;
