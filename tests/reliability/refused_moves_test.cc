@@ -2,20 +2,33 @@
 // hard links (FUSE file systems, SMB shares): a library put in front of its C
 // library refuses both, as such file systems do. Every file is still renamed,
 // a taken name is still never replaced, each refusal is met once per run and
-// not once per file, and the undo file still restores every name.
+// not once per file, and the undo file still restores every name. The same
+// holds on a real FUSE file system of the tests' own that refuses both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "tests/end_to_end/run_binary.h"
+#include "tests/reliability/refusing_fuse_mount.h"
 #include "tests/reliability/run_command.h"
 #include "tests/reliability/small_disk.h"
 #include "tests/test_support.h"
 
 namespace zuleko::testing {
 namespace {
+
+// Every name in a folder, hidden ones too, sorted.
+Names NamesIn(const std::string& folder) {
+  Names names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return Sorted(names);
+}
 
 class RefusedMoves : public ::testing::Test {
  protected:
@@ -108,6 +121,38 @@ TEST_F(RefusedMoves, AMoveThatFailsAfterClaimingTheNewNameTakesTheClaimBack) {
   EXPECT_EQ(folder_.Read("vesna.mp3"), "v");
   EXPECT_EQ(disk.folder().Names(), Names{});
   EXPECT_GE(Refusals("link"), 1) << "the claim was never tried";
+}
+
+TEST(RefusedMovesOnFuse, EveryFileIsRenamedATakenNameKeptAndTheUndoRestoresAll) {
+  std::string why_not;
+  const std::unique_ptr<RefusingFuseMount> fuse = RefusingFuseMount::TryMount(why_not);
+  if (!fuse) GTEST_SKIP() << why_not;
+  const std::string& folder = fuse->mount_point();
+  const auto write = [&](const std::string& name, const std::string& content) {
+    std::ofstream(folder + "/" + name, std::ios::binary) << content;
+  };
+  const auto read = [&](const std::string& name) {
+    std::ifstream in(fuse->backing() + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  write("vesna-zima.mp3", "1");
+  write("vesna.mp3", "to be renamed");
+  write("весна.mp3", "already here");
+
+  ProcessResult result = RunCommand({ZulekoBinary(), "/s", "/nc"}, folder);
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_EQ(NamesIn(fuse->backing()),
+            Sorted(Names{kUndoName, "vesna.mp3", "весна-зима.mp3", "весна.mp3"}));
+  EXPECT_EQ(read("весна-зима.mp3"), "1");
+  EXPECT_EQ(read("весна.mp3"), "already here");
+
+  result = RunCommand({ZulekoBinary(), "/s", "/nc", kUndoName}, folder);
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_EQ(NamesIn(fuse->backing()),
+            Sorted(Names{kUndoName, "vesna-zima.mp3", "vesna.mp3", "весна.mp3"}));
+  EXPECT_EQ(read("vesna-zima.mp3"), "1");
+  EXPECT_EQ(read("vesna.mp3"), "to be renamed");
+  EXPECT_EQ(read("весна.mp3"), "already here");
 }
 
 }  // namespace
