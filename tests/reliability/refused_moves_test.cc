@@ -83,8 +83,8 @@ TEST_F(RefusedMoves, EveryFileIsRenamedATakenNameKeptAndTheUndoRestoresAll) {
   EXPECT_EQ(folder_.Read("vesna.mp3"), "to be renamed");
   EXPECT_EQ(HiddenNames(), Names{}) << "a claim or temporary file was left behind";
   // Each method is found refused once; every later file goes straight to
-  // the one that works.
-  EXPECT_EQ(Refusals("renameat2"), 1);
+  // the one that works. (A build for a system without renameat2 never asks.)
+  EXPECT_LE(Refusals("renameat2"), 1);
   EXPECT_EQ(Refusals("link"), 1);
 
   // The undo run meets the same taken name and replaces nothing either.
@@ -104,7 +104,7 @@ TEST_F(RefusedMoves, ALetterCaseOnlyChangeIsMade) {
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "Весна-Зима.mp3"}));
   EXPECT_EQ(folder_.Read("Весна-Зима.mp3"), "v");
-  EXPECT_GE(Refusals("renameat2"), 1) << "the library was not in front";
+  EXPECT_GE(Refusals("link"), 1) << "the library was not in front";
 }
 
 TEST_F(RefusedMoves, AMoveThatFailsAfterClaimingTheNewNameTakesTheClaimBack) {
