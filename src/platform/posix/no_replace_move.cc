@@ -53,7 +53,8 @@ Outcome RenameNoReplace(const std::string& from, const std::string& to) {
 Outcome LinkAndUnlink(const std::string& from, const std::string& to) {
   if (link(from.c_str(), to.c_str()) != 0) {
     // No hard links on this file system (FAT through FUSE, SMB shares), or
-    // none at all for this kind of entry.
+    // none for this entry (the kernel's guard on links to other users'
+    // files). Either way the claim below still never replaces.
     const bool refused =
         errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
     return refused ? Outcome::kRefusedByFileSystem : Outcome::kFailed;
