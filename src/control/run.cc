@@ -1,6 +1,7 @@
 #include "control/run.h"
 
 #include <exception>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -47,6 +48,18 @@ class Run {
       return ExitCode();
     }
 
+    // Held from before the question to the end of the run, so that two runs
+    // in one folder never write the same undo file: the record of one run's
+    // moves could be replaced by the other's.
+    const std::unique_ptr<platform::FolderLock> lock = platform_.TryLockFolder(state_.UndoDir);
+    if (!lock) {
+      if (!state_.Silent) {
+        platform_.ShowBox(AnotherRunMessage(UndoFolderShown()), ProgramCaption(),
+                          platform::BoxKind::kWarning);
+      }
+      state_.SomethingUndone = true;
+      return ExitCode();
+    }
     const bool go_ahead =
         state_.Silent || platform_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
     // The separator is appended whatever the last character; a doubled one
@@ -91,6 +104,12 @@ class Run {
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
     if (!state_.Silent) platform_.ReportOutcome(summary, failures);
+  }
+
+  // The undo file's folder as a user knows it: the current one when empty.
+  std::string UndoFolderShown() {
+    if (!state_.UndoDir.empty()) return state_.UndoDir;
+    return platform_.CurrentFolder().value_or(std::string());
   }
 
   int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }

@@ -8,6 +8,7 @@
 #ifndef ZULEKO_PLATFORM_PLATFORM_H_
 #define ZULEKO_PLATFORM_PLATFORM_H_
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,13 @@ struct RenameQuestion {
   RenameColumns columns;
 };
 
+// A run's hold on a folder, taken by Platform::TryLockFolder and given back
+// when the object goes (and by the system when the process ends, however).
+class FolderLock {
+ public:
+  virtual ~FolderLock() = default;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -136,6 +144,16 @@ class Platform {
 
   // Removes the file at `path`; false when it cannot (it is then unchanged).
   virtual bool RemoveFile(const std::string& path) = 0;
+
+  // Takes the advisory lock of `folder` (the current folder when empty),
+  // held until the returned object goes; never waits. Null only when the
+  // lock is held already: by another process, or by another lock of this one,
+  // through whatever spelling of the path names the same folder. Locks on
+  // different folders never block each other. A folder that cannot be opened
+  // for it, or whose file system has no locks, gives a lock that guards
+  // nothing, so that a run there goes on as it would without one. Only runs
+  // of this program heed it; nothing else is kept out of the folder.
+  virtual std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) = 0;
 
   // The whole content of an existing file, read at once. Throws FileError.
   virtual std::string ReadWholeFile(const std::string& path) = 0;

@@ -312,5 +312,22 @@ TEST_F(CommandLineToolRunTest, AnUndoFileThatCannotBeLoadedEndsWithTwo) {
   EXPECT_EQ(Run({"/silent", "C:\\Music\\" + kUndoNameCp1251}), 2);
 }
 
+TEST_F(RunTest, AFolderWhereAnotherRunWorksIsLeftAlone) {
+  fake_.AddFile("C:\\Music\\vesna.mp3");
+  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier\r\n");
+  fake_.LockFolderByAnotherRun("C:\\Music");
+  EXPECT_EQ(Run({"C:\\Music\\vesna.mp3"}), 0);  // the program's own ends keep 0
+  ASSERT_EQ(fake_.boxes().size(), 1u);
+  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(fake_.boxes()[0].text).rfind("В этой папке уже работает другой запуск", 0), 0u);
+  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(fake_.written_paths().empty());
+
+  // Another folder is never held up.
+  fake_.AddFile("C:\\Pop\\zima.mp3");
+  EXPECT_EQ(Run({"/s", "C:\\Pop\\zima.mp3"}), 0);
+  EXPECT_TRUE(fake_.Exists(Cp("C:\\Pop\\Зима.Mp3")));
+}
+
 }  // namespace
 }  // namespace zuleko::control

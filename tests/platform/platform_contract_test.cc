@@ -218,11 +218,51 @@ TEST_P(PlatformContract, FileErrorsAreRaised) {
                FileError);
 }
 
+TEST_P(PlatformContract, AFolderLockRefusesASecondTakerUntilItGoes) {
+  world_->MakeFolder("music");
+  world_->MakeFolder("other");
+  const char separator = platform().Syntax().Separator();
+  std::unique_ptr<FolderLock> first = platform().TryLockFolder(Path("music"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(platform().TryLockFolder(Path("music")), nullptr);
+  EXPECT_EQ(platform().TryLockFolder(Path("music") + separator), nullptr) << "another spelling";
+  EXPECT_EQ(platform().TryLockFolder(Path("other") + separator + ".." + separator + "music"),
+            nullptr)
+      << "another spelling";
+  EXPECT_NE(platform().TryLockFolder(Path("other")), nullptr) << "another folder";
+  EXPECT_NE(platform().TryLockFolder(Path("")), nullptr) << "the folder above";
+  first.reset();
+  EXPECT_NE(platform().TryLockFolder(Path("music")), nullptr);
+}
+
+TEST_P(PlatformContract, TheEmptyFolderLocksTheCurrentFolder) {
+  const std::optional<std::string> current = platform().CurrentFolder();
+  ASSERT_TRUE(current);
+  const std::unique_ptr<FolderLock> lock = platform().TryLockFolder(*current);
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(platform().TryLockFolder(""), nullptr);
+}
+
+TEST_P(PlatformContract, AFolderThatCannotBeLockedLetsEveryRunGoOn) {
+  const std::unique_ptr<FolderLock> first = platform().TryLockFolder(Path("missing"));
+  EXPECT_NE(first, nullptr);
+  EXPECT_NE(platform().TryLockFolder(Path("missing")), nullptr);
+}
+
 TEST_P(PlatformContract, HasTheHelpTexts) {
   EXPECT_EQ(platform().LoadHelpText(65287).size(), 416u);
   EXPECT_EQ(platform().LoadHelpText(65288).size(), 701u);
   EXPECT_FALSE(platform().LoadHelpText(65289).empty());
   EXPECT_EQ(platform().LoadHelpText(1), "");
+}
+
+TEST(FakePlatformLocks, AFolderLockedByAnotherRunIsRefusedWhateverItsSpelling) {
+  testing::FakePlatform fake;
+  fake.AddFolder("C:\\Music");
+  fake.LockFolderByAnotherRun("c:\\music\\");
+  EXPECT_EQ(fake.TryLockFolder("C:\\Music"), nullptr);
+  EXPECT_EQ(fake.TryLockFolder("C:/MUSIC"), nullptr);
+  EXPECT_NE(fake.TryLockFolder("C:\\Work"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, PlatformContract, ::testing::Values(Kind::kFake, Kind::kPosix),

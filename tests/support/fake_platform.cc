@@ -219,6 +219,25 @@ void FakePlatform::ReportOutcome(const std::string& summary,
   outcomes_.push_back({summary, failures});
 }
 
+std::unique_ptr<platform::FolderLock> FakePlatform::TryLockFolder(const std::string& folder) {
+  class Lock : public platform::FolderLock {
+   public:
+    Lock(std::shared_ptr<std::set<std::string>> held, std::string key)
+        : held_(std::move(held)), key_(std::move(key)) {}
+    ~Lock() override {
+      if (held_) held_->erase(key_);
+    }
+
+   private:
+    std::shared_ptr<std::set<std::string>> held_;  // null: guards nothing
+    std::string key_;
+  };
+  const std::string key = Key(folder.empty() ? current_folder_ : folder);
+  if (!FolderExists(key)) return std::make_unique<Lock>(nullptr, "");
+  if (locked_elsewhere_.count(key) || !locked_here_->insert(key).second) return nullptr;
+  return std::make_unique<Lock>(locked_here_, key);
+}
+
 std::string FakePlatform::ReadWholeFile(const std::string& path) {
   const Entry* entry = Find(path);
   if (!entry || entry->is_folder || failing_reads_.count(Key(path))) {

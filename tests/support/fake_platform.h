@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -71,6 +72,8 @@ class FakePlatform : public platform::Platform {
   // Runs `action` once, just before the first rename is attempted: the world
   // changing between listing and renaming.
   void BeforeFirstRename(std::function<void()> action) { before_first_rename_ = std::move(action); }
+  // Another run holds the lock of this folder from now on.
+  void LockFolderByAnotherRun(const std::string& path) { locked_elsewhere_.insert(Key(path)); }
   void Remove(const std::string& path) { entries_.erase(Key(path)); }  // a file
 
   // --- Looking at the outcome ---
@@ -105,6 +108,7 @@ class FakePlatform : public platform::Platform {
   bool IsProgramFolder(const std::string& folder) override;
   platform::RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
+  std::unique_ptr<platform::FolderLock> TryLockFolder(const std::string& folder) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
@@ -144,6 +148,9 @@ class FakePlatform : public platform::Platform {
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_renames_;
   std::function<void()> before_first_rename_;
+  std::set<std::string> locked_elsewhere_;
+  // Shared with the locks handed out, which may outlive this object.
+  std::shared_ptr<std::set<std::string>> locked_here_ = std::make_shared<std::set<std::string>>();
   std::vector<RecordedBox> boxes_;
   std::vector<RecordedRename> renames_;
   std::vector<RecordedBox> reported_errors_;

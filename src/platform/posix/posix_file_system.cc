@@ -14,6 +14,7 @@
 
 #include "platform/posix/posix_platform.h"
 #include "platform/posix/replace_whole_file.h"
+#include "platform/temporary_names.h"
 #include "text/cp1251.h"
 
 namespace zuleko::platform {
@@ -52,15 +53,11 @@ bool SameEntry(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-// Moves without ever replacing: atomically where the file system knows the
-// flag, otherwise by link and unlink, which fails on an existing target too.
-bool MoveNoReplace(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  if (link(from.c_str(), to.c_str()) != 0) return false;
-  if (unlink(from.c_str()) == 0) return true;
-  unlink(to.c_str());
-  return false;
+// The path with its last piece replaced by the in-between name for a letter
+// case change.
+std::string StopoverFor(const std::string& native_path) {
+  const std::size_t name = native_path.rfind('/') + 1;  // 0 without a folder
+  return native_path.substr(0, name) + LetterCaseStopover(native_path.substr(name));
 }
 
 RenameResult RenameResultOf(int error) {
@@ -79,26 +76,6 @@ RenameResult RenameResultOf(int error) {
     default:
       return RenameResult::kFailed;
   }
-}
-
-// Moves without replacing, a letter-case change included; false with errno
-// set when the move did not happen.
-bool MoveCaseAware(const std::string& from, const std::string& to) {
-  const std::string native_from = Native(from);
-  const std::string native_to = Native(to);
-  if (MoveNoReplace(native_from, native_to)) return true;
-  // On a file system that ignores letter case, a new name that differs only
-  // in case finds the file itself in its way. Going through a free name in
-  // between keeps the no-replace guarantee for both steps.
-  if (errno != EEXIST || native_from == native_to || text::LowerCase(from) != text::LowerCase(to) ||
-      !SameEntry(native_from, native_to)) {
-    return false;
-  }
-  const std::string between = native_from + ".zuleko-case";
-  if (!MoveNoReplace(native_from, between)) return false;
-  if (MoveNoReplace(between, native_to)) return true;
-  MoveNoReplace(between, native_from);
-  return false;
 }
 
 }  // namespace
@@ -151,6 +128,20 @@ RenameResult PosixPlatform::RenameNoReplace(const std::string& from, const std::
   struct stat st {};
   if (error == ENOENT && lstat(Native(from).c_str(), &st) == 0) return RenameResult::kFailed;
   return RenameResultOf(error);
+}
+
+bool PosixPlatform::MoveCaseAware(const std::string& from, const std::string& to) {
+  const std::string native_from = Native(from);
+  const std::string native_to = Native(to);
+  if (mover_.Move(native_from, native_to)) return true;
+  // On a file system that ignores letter case, a new name that differs only
+  // in case finds the file itself in its way.
+  if (errno != EEXIST || !IsLetterCaseChange(from, to) || !SameEntry(native_from, native_to)) {
+    return false;
+  }
+  return MoveThroughStopover(
+      native_from, StopoverFor(native_from), native_to,
+      [this](const std::string& a, const std::string& b) { return mover_.Move(a, b); });
 }
 
 std::string PosixPlatform::ReadWholeFile(const std::string& path) {

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/posix/box_presenter.h"
+#include "platform/posix/no_replace_move.h"
 #include "platform/posix/terminal_boxes.h"
 
 namespace zuleko::platform {
@@ -35,6 +36,7 @@ class PosixPlatform : public Platform {
   bool IsProgramFolder(const std::string& folder) override;
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
+  std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
@@ -46,9 +48,14 @@ class PosixPlatform : public Platform {
   // behaves as a command-line tool of this system.
   PlatformTraits traits_{/*names_ignore_case=*/false, /*options_may_name_paths=*/false,
                          /*paths_exactly_as_given=*/true, /*command_line_tool=*/true};
+  // A letter-case change on a file system that ignores case, through a
+  // free in-between name; false with errno set when the move did not happen.
+  bool MoveCaseAware(const std::string& from, const std::string& to);
+
   std::unique_ptr<BoxPresenter> boxes_;
   std::ostream& out_;
   bool out_is_terminal_;
+  NoReplaceMover mover_;  // remembers what each file system offers
 };
 
 }  // namespace zuleko::platform

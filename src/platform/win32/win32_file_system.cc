@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/temporary_names.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_platform.h"
 #include "text/cp1251.h"
@@ -80,8 +81,7 @@ std::wstring AsStored(const std::wstring& path) {
 }
 
 std::wstring TemporaryNameBeside(const std::wstring& path, int attempt) {
-  return FolderPrefix(path) + L".zuleko-save-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-         std::to_wstring(attempt);
+  return FolderPrefix(path) + SaveTemporaryName<std::wstring>(GetCurrentProcessId(), attempt);
 }
 
 RenameResult RenameResultOf(DWORD error) {
@@ -110,17 +110,15 @@ bool MoveCaseAware(const std::wstring& wide_from, const std::wstring& wide_to,
                    const std::string& from, const std::string& to) {
   // Without MOVEFILE_REPLACE_EXISTING an existing target is never replaced.
   if (!MoveFileW(wide_from.c_str(), wide_to.c_str())) return false;
-  const bool case_only = from != to && text::LowerCase(from) == text::LowerCase(to);
-  if (!case_only || AsStored(wide_to) == wide_to) return true;
+  if (!IsLetterCaseChange(from, to) || AsStored(wide_to) == wide_to) return true;
   // Some file systems (Wine's, over a case-sensitive one) report a new name
-  // that differs only in letter case as given and keep the old one. Going
-  // through a free name in between keeps the no-replace guarantee for both
-  // steps.
-  const std::wstring between = wide_from + L".zuleko-case";
-  if (!MoveFileW(wide_from.c_str(), between.c_str())) return false;
-  if (MoveFileW(between.c_str(), wide_to.c_str())) return true;
-  MoveFileW(between.c_str(), wide_from.c_str());
-  return false;
+  // that differs only in letter case as given and keep the old one.
+  const std::wstring folder = FolderPrefix(wide_from);
+  const std::wstring between = folder + LetterCaseStopover(wide_from.substr(folder.size()));
+  return MoveThroughStopover(wide_from, between, wide_to,
+                             [](const std::wstring& a, const std::wstring& b) {
+                               return MoveFileW(a.c_str(), b.c_str()) != 0;
+                             });
 }
 
 }  // namespace
@@ -210,7 +208,7 @@ void Win32Platform::WriteWholeFile(const std::string& path, const std::string& b
 
   std::wstring temporary;
   FileHandle file;
-  for (int attempt = 0; !file && attempt < 100; ++attempt) {
+  for (int attempt = 0; !file && attempt < kSaveAttempts; ++attempt) {
     temporary = TemporaryNameBeside(wide_path, attempt);
     file = OwnHandle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -30,6 +30,7 @@ class Win32Platform : public Platform {
   bool IsProgramFolder(const std::string&) override { return false; }
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
+  std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
