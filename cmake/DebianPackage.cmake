@@ -27,7 +27,7 @@ renamings for confirmation, never replaces a file, and writes an undo file
 that puts every name back when it is given back to the program.
 
 It works from a terminal and from file managers: Nautilus scripts, Dolphin
-service menus and \"Open With\" entries, with dialogs through zenity or
+service menus and Open With entries, with dialogs through zenity or
 kdialog.")
 # The version is the project's; the file is zuleko_<version>_<arch>.deb.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -64,14 +64,27 @@ configure_file("${source}/nautilus-give-back-script.in" "${staging}/scripts/Ве
                @ONLY)
 configure_file("${source}/give-back-old-names.in" "${staging}/libexec/give-back-old-names" @ONLY)
 
+# Staged for a package (DESTDIR set), everything goes to the system folders,
+# where the system does some of the work below.
+if("$ENV{DESTDIR}" STREQUAL "")
+  set(staged_for_a_package FALSE)
+else()
+  set(staged_for_a_package TRUE)
+endif()
+
 file(INSTALL DESTINATION "${libexecdir}/zuleko" TYPE PROGRAM
      FILES "${staging}/libexec/give-back-old-names")
 file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE
      FILES "${staging}/applications/zuleko.desktop"
            "${staging}/applications/zuleko-give-back.desktop")
 # Dolphin runs a service menu outside the system folders only when it is
-# executable.
-file(INSTALL DESTINATION "${datadir}/kio/servicemenus" TYPE PROGRAM
+# executable; in them it needs no such mark (and Debian wants none).
+if(staged_for_a_package)
+  set(service_menu_type FILE)
+else()
+  set(service_menu_type PROGRAM)
+endif()
+file(INSTALL DESTINATION "${datadir}/kio/servicemenus" TYPE ${service_menu_type}
      FILES "${staging}/servicemenus/zuleko.desktop"
            "${staging}/servicemenus/zuleko-give-back.desktop")
 # Under the prefix ~/.local this is the very folder Nautilus reads its
@@ -86,7 +99,7 @@ file(INSTALL DESTINATION "${datadir}/mime/packages" TYPE FILE
 # A MIME type counts only once the folder's database is rebuilt. A package
 # leaves that to the system (shared-mime-info rebuilds it when a package
 # brings a new type), so it is done here only for a direct install.
-if("$ENV{DESTDIR}" STREQUAL "")
+if(NOT staged_for_a_package)
   find_program(update_mime_database update-mime-database)
   if(update_mime_database)
     execute_process(COMMAND "${update_mime_database}" "${datadir}/mime" RESULT_VARIABLE result)
