@@ -22,7 +22,7 @@ for tool in Xvfb xdotool zenity import; do
   fi
 done
 
-# shellcheck source=xvfb_session.sh
+# shellcheck source-path=SCRIPTDIR
 . "$here/xvfb_session.sh"
 work=$(mktemp -d)
 script_pid=""

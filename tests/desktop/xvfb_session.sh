@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that need an X display: start_xvfb starts a private
 # Xvfb and points DISPLAY at it; stop_xvfb, which the caller's exit trap must
 # run, stops it. Each test keeps its own scratch folder.
@@ -19,7 +20,8 @@ start_xvfb() {
     cat "$folder/xvfb.log"
     return 1
   fi
-  export DISPLAY=":$(cat "$folder/display")"
+  DISPLAY=":$(cat "$folder/display")"
+  export DISPLAY
   unset WAYLAND_DISPLAY
 }
 
