@@ -3,10 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/name_generator.h"
-#include "control/run_state.h"
 #include "convert/capitalization.h"
 #include "sources/folder_scan.h"
-#include "tests/fake_platform.h"
+#include "tests/support/fake_platform.h"
 
 namespace zuleko::bench {
 namespace {
@@ -18,10 +17,9 @@ void FillMusicFolder(testing::FakePlatform& fake, std::size_t count) {
 void BM_ScanConvertCapitalize(benchmark::State& state) {
   testing::FakePlatform fake;
   FillMusicFolder(fake, static_cast<std::size_t>(state.range(0)));
-  const control::RunState run_state;
   for (auto _ : state) {
     list::RenamingList list;
-    sources::ScanFolder("c:\\music", run_state, list, fake);
+    sources::ScanFolder("c:\\music", {}, list, fake);
     convert::CapitalizeNewNames(list, fake.Syntax());
     benchmark::DoNotOptimize(list.LineCount());
   }

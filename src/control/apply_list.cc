@@ -1,6 +1,6 @@
 #include "control/apply_list.h"
 
-#include <algorithm>
+#include "list/pair_line.h"
 
 namespace zuleko::control {
 namespace {
@@ -14,25 +14,35 @@ std::string Joined(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
-bool IsActionableLine(const std::string& line) {
-  return std::count(line.begin(), line.end(), '=') == 1 && !list::OldPartOf(line).empty() &&
-         !list::NewPartOf(line).empty();
-}
-
-void ApplyList(const list::RenamingList& list, const std::string& base_prefix,
-               platform::Platform& platform) {
+ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_prefix,
+                       platform::Platform& platform) {
   const text::PathSyntax& syntax = platform.Syntax();
+  ApplyOutcome outcome;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     const std::string& line = list.LineAt(i);
-    if (!IsActionableLine(line)) continue;
+    if (!list::IsActionableLine(line)) continue;
+    ++outcome.listed;
     const std::string_view old_part = list::OldPartOf(line);
     const std::string_view new_part = list::NewPartOf(line);
+    // A file that already has its new name needs no move; asking the file
+    // system would only find the name taken by the file itself.
+    if (old_part == new_part) {
+      ++outcome.already_named;
+      continue;
+    }
     // Only the old part decides: a bare name lives in the base folder, a path
     // with a folder stands as it is, whatever the new part holds.
     const std::string_view folder =
         syntax.PathPrefix(old_part).empty() ? std::string_view(base_prefix) : std::string_view();
-    platform.RenameNoReplace(Joined(folder, old_part), Joined(folder, new_part));
+    const platform::RenameResult result =
+        platform.RenameNoReplace(Joined(folder, old_part), Joined(folder, new_part));
+    if (result == platform::RenameResult::kRenamed) {
+      outcome.moved.push_back(i);
+    } else {
+      outcome.failed.push_back({i, result});
+    }
   }
+  return outcome;
 }
 
 }  // namespace zuleko::control

@@ -3,9 +3,11 @@
 #ifndef ZULEKO_CONTROL_MESSAGES_H_
 #define ZULEKO_CONTROL_MESSAGES_H_
 
+#include <cstddef>
 #include <string>
 
 #include "control/program_identity.h"
+#include "platform/platform.h"
 #include "text/cp1251.h"
 
 namespace zuleko::control {
@@ -32,6 +34,59 @@ inline std::string OutOfMemoryDescription() {
 }
 inline std::string UnknownErrorDescription() {
   return text::Cp1251FromUtf8Literal("Неизвестная ошибка.");
+}
+
+// --- What a command-line tool says beside the boxes above ---
+
+// The answer to --version, on standard output.
+inline std::string VersionLine() {
+  return std::string(kProgramName) + " " + kProgramVersion + "\r\n";
+}
+inline std::string NoSuchPathMessage(const std::string& path) {
+  return text::Cp1251FromUtf8Literal("Нет такого файла или папки: ") + path;
+}
+inline std::string UnusableArgumentMessage() {
+  return text::Cp1251FromUtf8Literal(
+      "Пропущен аргумент с символами, которых нет в кодировке Windows-1251.");
+}
+inline std::string OwnFolderUnknownMessage() {
+  return text::Cp1251FromUtf8Literal(
+      "Не удалось узнать папку программы, поэтому /prog ничего не добавляет.");
+}
+inline std::string ProgramFolderRefusedMessage(const std::string& folder) {
+  return text::Cp1251FromUtf8Literal("Папка программы ") + folder +
+         text::Cp1251FromUtf8Literal(
+             " - папка установленных программ; /prog не переименовывает программы.");
+}
+inline std::string NothingRenamedMessage() {
+  return text::Cp1251FromUtf8Literal("Ничего не переименовано.");
+}
+inline std::string RenamedCountMessage(std::size_t renamed, std::size_t listed) {
+  return text::Cp1251FromUtf8Literal("Переименовано файлов: ") + std::to_string(renamed) +
+         text::Cp1251FromUtf8Literal(" из ") + std::to_string(listed) + ".";
+}
+// Why a move did not happen, in plain words.
+inline std::string RenameFailureReason(platform::RenameResult result) {
+  switch (result) {
+    case platform::RenameResult::kRenamed:
+      break;
+    case platform::RenameResult::kTargetExists:
+      return text::Cp1251FromUtf8Literal("новое имя уже занято");
+    case platform::RenameResult::kSourceMissing:
+      return text::Cp1251FromUtf8Literal("файла больше нет");
+    case platform::RenameResult::kNameTooLong:
+      return text::Cp1251FromUtf8Literal("имя слишком длинное для файловой системы");
+    case platform::RenameResult::kNotPermitted:
+      return text::Cp1251FromUtf8Literal("нет прав на переименование");
+    case platform::RenameResult::kFailed:
+      break;
+  }
+  return text::Cp1251FromUtf8Literal("файловая система отказала");
+}
+inline std::string FailedMoveMessage(std::string_view old_path, std::string_view new_path,
+                                     platform::RenameResult result) {
+  return text::Cp1251FromUtf8Literal("Не переименован: ") + std::string(old_path) + " -> " +
+         std::string(new_path) + " (" + RenameFailureReason(result) + ")";
 }
 
 }  // namespace zuleko::control

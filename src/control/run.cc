@@ -2,145 +2,101 @@
 
 #include <exception>
 #include <new>
+#include <optional>
+#include <string>
 
 #include "control/apply_list.h"
 #include "control/help.h"
 #include "control/messages.h"
 #include "control/run_state.h"
 #include "convert/capitalization.h"
-#include "convert/name_converter.h"
-#include "list/pair_line.h"
 #include "list/renaming_list.h"
 #include "sources/folder_scan.h"
 #include "sources/undo_file.h"
-#include "text/cp1251.h"
-#include "text/text_ops.h"
 
 namespace zuleko::control {
 namespace {
 
-enum class Continuation { kGoOn, kEndRun };
-
-bool IsAnyOf(const std::string& text, std::initializer_list<const char*> options) {
-  for (const char* option : options) {
-    if (text == option) return true;
-  }
-  return false;
-}
-
 class Run {
  public:
-  explicit Run(platform::Platform& platform) : platform_(platform), syntax_(platform.Syntax()) {}
+  explicit Run(platform::Platform& platform)
+      : platform_(platform), syntax_(platform.Syntax()), traits_(platform.Traits()) {}
 
   int Execute(const std::vector<Argument>& arguments) {
+    ArgumentHandler handler(state_, list_, platform_);
     for (const Argument& argument : arguments) {
-      if (!argument) {
-        // A name with no CP1251 form was given on purpose but can never be
-        // acted on; listing the current folder in its place would rename
-        // files nobody chose.
-        state_.NeedDefaultScan = false;
-        continue;
-      }
-      if (HandleArgument(*argument) == Continuation::kEndRun) return 0;
+      if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
-    if (state_.NeedDefaultScan) sources::ScanFolder(state_.BaseDir, state_, list_, platform_);
+    if (state_.NeedDefaultScan) {
+      sources::ScanFolder(state_.BaseDir, handler.ScanOptionsNow(), list_, platform_);
+    }
 
     if (list_.LineCount() == 0) {
       if (!state_.Silent) {
         platform_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
         ShowShortHelp(platform_);
       }
-      return 0;
+      return ExitCode();
     }
     if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_);
+    // One text for the question and the undo file.
+    const std::string list_text = list_.ListText();
+    if (state_.DryRun) {
+      platform_.Print(list_text);
+      return ExitCode();
+    }
 
-    state_.GoAhead = state_.Silent || platform_.ShowBox(list_.ListText(), ConfirmCaption(),
-                                                        platform::BoxKind::kQuestion);
+    const bool go_ahead = state_.Silent || platform_.ShowBox(list_text, ConfirmCaption(),
+                                                             platform::BoxKind::kQuestion);
     // The separator is appended whatever the last character; a doubled one
     // (after a root) names the same place.
     if (!state_.BaseDir.empty()) state_.BaseDir += syntax_.Separator();
     if (!state_.UndoDir.empty()) state_.UndoDir += syntax_.Separator();
-    if (state_.GoAhead) {
-      // The undo file is written before any file is moved: if the write
-      // fails, nothing has changed; if the run is stopped while moving, the
-      // record of every old name is already on disk.
-      sources::SaveUndoFile(state_.UndoDir, list_, platform_);
-      ApplyList(list_, state_.BaseDir, platform_);
+    if (!go_ahead) {
+      Tell(NothingRenamedMessage(), {});
+      return ExitCode();
     }
-    return 0;
+    RenameAndRecord(list_text);
+    return ExitCode();
   }
 
  private:
-  // Every check is made for every argument; only help and a failed undo-file
-  // load end the run.
-  Continuation HandleArgument(const std::string& argument) {
-    const std::string trimmed = text::TrimControlBytes(argument);
-    const std::string lowered = text::LowerCase(trimmed);
-    // Where the file system heeds letter case, the lowered text would name
-    // another path, or none; there the path is used as typed.
-    const std::string& path = syntax_.NamesIgnoreCase() ? lowered : trimmed;
+  void RenameAndRecord(const std::string& list_text) {
+    // The undo file is written whole before any file is moved: if the write
+    // fails, nothing has changed; if the run is stopped while moving, the
+    // record of every old name is already on disk. Once the moves are made
+    // it is written again with only the moves that happened, last first, so
+    // that it never names a move that did not happen; a run that moved
+    // nothing leaves the undo file it found.
+    const std::optional<std::string> before =
+        sources::ReadUndoFileBefore(state_.UndoDir, platform_);
+    sources::SaveUndoFile(state_.UndoDir, list_text, platform_);
+    const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, platform_);
+    if (outcome.moved.empty()) {
+      sources::PutBackUndoFile(state_.UndoDir, before, platform_);
+    } else if (outcome.moved.size() != 1 || list_.LineCount() != 1) {
+      sources::SaveUndoFile(state_.UndoDir, sources::UndoTextOf(list_, outcome.moved), platform_);
+    }
+    if (!outcome.failed.empty()) state_.SomethingUndone = true;
 
-    if (IsAnyOf(lowered, {"/?", "/h", "/help"})) {
-      ShowHelp(platform_);
-      return Continuation::kEndRun;
+    std::vector<std::string> failures;
+    for (const FailedMove& failure : outcome.failed) {
+      const std::string& line = list_.LineAt(failure.line);
+      failures.push_back(
+          FailedMoveMessage(list::OldPartOf(line), list::NewPartOf(line), failure.result));
     }
-    bool is_option = true;
-    if (IsAnyOf(lowered, {"/silent", "/s"})) {
-      state_.Silent = true;
-    } else if (IsAnyOf(lowered, {"/nocap", "/nc"})) {
-      state_.NoCap = true;
-    } else if (IsAnyOf(lowered, {"/nodic", "/nd"})) {
-      state_.NoDic = true;
-    } else if (IsAnyOf(lowered, {"/nofilt", "/nf"})) {
-      state_.NoFilt = true;
-    } else if (IsAnyOf(lowered, {"/p", "/prog"})) {
-      ListProgramFolder();
-    } else if (IsAnyOf(lowered, {"/w", "/work"})) {
-      ListCurrentFolder();
-    } else {
-      is_option = false;
-    }
-    if ((is_option && !syntax_.OptionsMayNamePaths()) || path.empty()) {
-      return Continuation::kGoOn;
-    }
-
-    if (platform_.FolderExists(path)) {
-      sources::ScanFolder(path, state_, list_, platform_);
-      state_.UndoDir = path;
-      state_.NeedDefaultScan = false;
-    }
-    const bool is_file = platform_.FileExists(path);
-    if (is_file) {
-      list::AddPairLine(trimmed, convert::ConvertFileName(trimmed, state_.NoDic, syntax_), list_);
-      state_.UndoDir = std::string(syntax_.FolderOf(path));
-      state_.NeedDefaultScan = false;
-    }
-    if (is_file && sources::HasUndoFileName(lowered, syntax_)) {
-      state_.NeedDefaultScan = false;
-      if (!sources::LoadUndoFile(path, state_, list_, platform_)) return Continuation::kEndRun;
-    }
-    return Continuation::kGoOn;
+    Tell(RenamedCountMessage(outcome.moved.size(), outcome.listed), failures);
   }
 
-  void ListProgramFolder() {
-    state_.NeedDefaultScan = false;
-    const std::optional<std::string> own_path = platform_.OwnPath();
-    if (!own_path) return;  // a folder that cannot be named is not listed
-    state_.BaseDir = std::string(syntax_.FolderOf(*own_path));
-    state_.UndoDir = state_.BaseDir;
-    sources::ScanFolder(state_.BaseDir, state_, list_, platform_);
+  void Tell(const std::string& summary, const std::vector<std::string>& failures) {
+    if (!state_.Silent) platform_.ReportOutcome(summary, failures);
   }
 
-  void ListCurrentFolder() {
-    state_.NeedDefaultScan = false;
-    const std::optional<std::string> current = platform_.CurrentFolder();
-    if (!current) return;
-    state_.UndoDir = *current;
-    sources::ScanFolder(state_.UndoDir, state_, list_, platform_);
-  }
+  int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }
 
   platform::Platform& platform_;
   const text::PathSyntax& syntax_;
+  const platform::PlatformTraits& traits_;
   RunState state_;
   list::RenamingList list_;
 };

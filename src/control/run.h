@@ -2,22 +2,18 @@
 #ifndef ZULEKO_CONTROL_RUN_H_
 #define ZULEKO_CONTROL_RUN_H_
 
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "control/argument_handler.h"
 #include "platform/platform.h"
 
 namespace zuleko::control {
 
-// An argument as the platform delivers it: CP1251 text, or nothing when it has
-// no exact CP1251 form, in which case it names nothing and is never acted on.
-using Argument = std::optional<std::string>;
-
 // Handles the arguments in order, fills the renaming list, asks for
 // confirmation, writes the undo file and renames. Returns the exit code of
-// every end the program handles itself (0); errors it does not handle (the
-// undo file cannot be written, memory is exhausted) propagate.
+// every end the program handles itself: 0, or for a command-line tool 2 when
+// something asked was not done. Errors it does not handle (the undo file
+// cannot be written, memory is exhausted) propagate.
 int RunProgram(const std::vector<Argument>& arguments, platform::Platform& platform);
 
 // RunProgram, with an unhandled error reported through the platform and

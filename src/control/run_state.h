@@ -15,7 +15,11 @@ struct RunState {
   std::string BaseDir;          // where bare-name lines are applied
   std::string UndoDir;          // where the undo file is written
   bool NeedDefaultScan = true;  // no argument has named a source yet
-  bool GoAhead = false;         // set after the arguments: apply and save
+
+  // A command-line tool's additions (see PlatformTraits::command_line_tool).
+  bool DryRun = false;           // show the list and end: nothing asked, renamed or written
+  bool OptionsEnded = false;     // after "--" every argument is a path
+  bool SomethingUndone = false;  // something asked could not be done: exit code 2
 };
 
 }  // namespace zuleko::control

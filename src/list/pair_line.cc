@@ -3,7 +3,24 @@
 #include <algorithm>
 #include <string>
 
+#include "list/renaming_list.h"
+
 namespace zuleko::list {
+
+std::string_view OldPartOf(std::string_view line) {
+  const std::size_t eq = line.find('=');
+  return eq == std::string_view::npos ? std::string_view() : line.substr(0, eq);
+}
+
+std::string_view NewPartOf(std::string_view line) {
+  const std::size_t start = OldPartOf(line).size() + 1;
+  return start >= line.size() ? std::string_view() : line.substr(start);
+}
+
+bool IsActionableLine(std::string_view line) {
+  return std::count(line.begin(), line.end(), '=') == 1 && !OldPartOf(line).empty() &&
+         !NewPartOf(line).empty();
+}
 
 bool CanStandInPairLine(std::string_view path) {
   return std::none_of(path.begin(), path.end(),

@@ -1,12 +1,31 @@
-// Building pair lines that can be trusted when they are read back.
+// The pair line "old path=new path": how a line is written and how it is
+// read back. These rules are the whole format of the confirmation text and of
+// the undo file, so every part of the program that makes or splits a line
+// uses them from here.
 #ifndef ZULEKO_LIST_PAIR_LINE_H_
 #define ZULEKO_LIST_PAIR_LINE_H_
 
 #include <string_view>
 
-#include "list/renaming_list.h"
-
 namespace zuleko::list {
+
+class RenamingList;
+
+// --- Reading ---
+
+// The text before the first "="; empty when the line holds none.
+std::string_view OldPartOf(std::string_view line);
+// The text from position (length of the old part + 2), counting from 1: all
+// after the first "=", or, for a line without one, the line less its first
+// character.
+std::string_view NewPartOf(std::string_view line);
+
+// Whether a line may be acted on at all. A line with a second "=" cannot be
+// split with confidence (a path that held "=" would point at another file),
+// and a line with an empty old or new part names no file.
+bool IsActionableLine(std::string_view line);
+
+// --- Writing ---
 
 // Whether a path can stand in a pair line. A "=" would be taken for the
 // separator when the line is split, so that the line would name another

@@ -2,16 +2,6 @@
 
 namespace zuleko::list {
 
-std::string_view OldPartOf(std::string_view line) {
-  const std::size_t eq = line.find('=');
-  return eq == std::string_view::npos ? std::string_view() : line.substr(0, eq);
-}
-
-std::string_view NewPartOf(std::string_view line) {
-  const std::size_t start = OldPartOf(line).size() + 1;
-  return start >= line.size() ? std::string_view() : line.substr(start);
-}
-
 std::string RenamingList::ListText() const {
   std::size_t size = 0;
   for (const std::string& line : lines_) size += line.size() + 2;

@@ -2,7 +2,7 @@
 // part of a run fills, shows, applies and records.
 //
 // The list stores lines, not pairs. A line's old and new parts are derived
-// from its text each time by the splitting rules below, and the text form
+// from its text each time by the rules of pair_line.h, and the text form
 // (every line followed by CR LF) is the whole of the confirmation text and of
 // the undo file, so these rules are the format that old undo files rely on.
 #ifndef ZULEKO_LIST_RENAMING_LIST_H_
@@ -13,14 +13,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zuleko::list {
+#include "list/pair_line.h"
 
-// The text before the first "="; empty when the line holds none.
-std::string_view OldPartOf(std::string_view line);
-// The text from position (length of the old part + 2), counting from 1: all
-// after the first "=", or, for a line without one, the line less its first
-// character.
-std::string_view NewPartOf(std::string_view line);
+namespace zuleko::list {
 
 class RenamingList {
  public:

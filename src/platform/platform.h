@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform_traits.h"
 #include "text/path_syntax.h"
 
 namespace zuleko::platform {
@@ -35,16 +36,40 @@ class FileError : public std::runtime_error {
   std::string path_;
 };
 
+// What became of one rename. Everything but kRenamed leaves the file as it was.
+enum class RenameResult {
+  kRenamed,
+  kTargetExists,   // another entry already has the new name
+  kSourceMissing,  // nothing has the old name (any more)
+  kNameTooLong,    // the file system cannot hold the new name
+  kNotPermitted,   // the folder or the file may not be changed
+  kFailed,         // any other reason
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
 
   // The path syntax of this platform's file system.
   virtual const text::PathSyntax& Syntax() const = 0;
+  // This platform's conventions for a run.
+  virtual const PlatformTraits& Traits() const = 0;
 
   // Shows a box without an owner window and blocks until it is closed.
   // Returns true only when a question is answered Yes.
   virtual bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) = 0;
+
+  // Writes text for the user where the program's output goes (standard
+  // output), not as a box: a result asked for, such as the version. Lines end
+  // with CR LF, as in every text of the program.
+  virtual void Print(const std::string& text) = 0;
+
+  // What a run did after applying its list: one summary line and one line
+  // for each move that did not happen (finished texts, no line ends).
+  // Shown even when nothing failed where the user expects a last word (a
+  // terminal); a platform that reports no failures per file shows nothing.
+  virtual void ReportOutcome(const std::string& summary,
+                             const std::vector<std::string>& failures) = 0;
 
   // Full path of the running program's own file, as the system reports it
   // (never the first command-line token); nothing when it cannot be told.
@@ -64,9 +89,16 @@ class Platform {
   // (no CP1251 form, CR or LF). A folder that cannot be read gives none.
   virtual std::vector<std::string> ListPlainFiles(const std::string& folder) = 0;
 
+  // True when `folder` is where installed programs live, so that listing it
+  // would rename programs rather than the user's files.
+  virtual bool IsProgramFolder(const std::string& folder) = 0;
+
   // Gives the file at `from` the name `to`, possibly in another folder or
   // letter case. Never replaces an existing file; a failure changes nothing.
-  virtual bool RenameNoReplace(const std::string& from, const std::string& to) = 0;
+  virtual RenameResult RenameNoReplace(const std::string& from, const std::string& to) = 0;
+
+  // Removes the file at `path`; false when it cannot (it is then unchanged).
+  virtual bool RemoveFile(const std::string& path) = 0;
 
   // The whole content of an existing file, read at once. Throws FileError.
   virtual std::string ReadWholeFile(const std::string& path) = 0;

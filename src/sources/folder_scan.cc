@@ -4,6 +4,8 @@
 
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
+#include "sources/undo_file.h"
+#include "text/cp1251.h"
 #include "text/text_ops.h"
 
 namespace zuleko::sources {
@@ -22,21 +24,23 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
   return !own_file_name.empty() && name == own_file_name;
 }
 
-void ScanFolder(const std::string& folder, const control::RunState& state, list::RenamingList& list,
+void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
                 platform::Platform& platform) {
   const text::PathSyntax& syntax = platform.Syntax();
   const std::string line_prefix = folder.empty() ? folder : folder + syntax.Separator();
 
   std::string own_file_name;
-  if (!state.NoFilt) {
+  if (!options.no_filter) {
     if (const std::optional<std::string> own_path = platform.OwnPath()) {
       own_file_name = syntax.FileNamePart(*own_path);
     }
   }
   for (const std::string& name : platform.ListPlainFiles(folder)) {
-    if (!state.NoFilt && IsExcludedName(name, own_file_name)) continue;
+    if (!options.no_filter && IsExcludedName(name, own_file_name)) continue;
+    if (options.skip_undo_file && HasUndoFileName(text::LowerCase(name), syntax)) continue;
     list::AddPairLine(line_prefix + name,
-                      line_prefix + convert::ConvertFileName(name, state.NoDic, syntax), list);
+                      line_prefix + convert::ConvertFileName(name, options.no_dictionary, syntax),
+                      list);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "control/run_state.h"
 #include "list/renaming_list.h"
 #include "platform/platform.h"
 
@@ -17,10 +16,19 @@ namespace zuleko::sources {
 // the "zuleko." fragment to catch; empty when unknown.
 bool IsExcludedName(std::string_view name, std::string_view own_file_name);
 
+// What a scan takes from the options in force where it is made.
+struct ScanOptions {
+  bool no_filter = false;      // list the excluded names too
+  bool no_dictionary = false;  // the converter skips its dictionary rows
+  // Pass over an undo file lying in the folder. Where names heed letter case,
+  // its capitalised name (Старые имена.Txt) would be another file, and the
+  // record of an earlier run would lose its name beside the new undo file.
+  bool skip_undo_file = false;
+};
+
 // Appends one pair line for every plain file directly in `folder` (the
-// current folder, with bare names, when empty). Reads NoFilt and NoDic as
-// they stand; shows nothing, never fails, changes no run state.
-void ScanFolder(const std::string& folder, const control::RunState& state, list::RenamingList& list,
+// current folder, with bare names, when empty). Shows nothing and never fails.
+void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
                 platform::Platform& platform);
 
 }  // namespace zuleko::sources

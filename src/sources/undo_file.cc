@@ -1,11 +1,16 @@
 #include "sources/undo_file.h"
 
-#include "control/messages.h"
-#include "list/list_files.h"
 #include "text/cp1251.h"
 
 namespace zuleko::sources {
 namespace {
+
+// Sets the list from the whole content of the file, bytes as they stand (no
+// byte-order mark or header is recognised). Throws platform::FileError.
+void ReadListFile(list::RenamingList& list, platform::Platform& platform, const std::string& path) {
+  const std::string content = platform.ReadWholeFile(path);
+  list.SetListText(content);
+}
 
 // Every line becomes "new=old", in the same order. The lines hold no CR, LF
 // or NUL (they were cut from a text), so swapping in place gives what
@@ -24,27 +29,48 @@ bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& synt
   return syntax.FileNamePart(lowered_path) == text::LowerCase(UndoFileName());
 }
 
-bool LoadUndoFile(const std::string& path, control::RunState& state, list::RenamingList& list,
-                  platform::Platform& platform) {
-  state.BaseDir = std::string(platform.Syntax().FolderOf(path));
-  state.UndoDir = state.BaseDir;
+bool LoadUndoFile(const std::string& path, list::RenamingList& list, platform::Platform& platform) {
   list.SetListText("");
   try {
-    list::ReadListFile(list, platform, path);
+    ReadListFile(list, platform, path);
     SwapPairs(list);
     return true;
   } catch (...) {  // every kind alike: a read error, exhausted memory
-    if (!state.Silent) {
-      platform.ShowBox(control::UndoLoadErrorMessage(), control::ProgramCaption(),
-                       platform::BoxKind::kError);
-    }
     return false;
   }
 }
 
-void SaveUndoFile(const std::string& undo_folder, const list::RenamingList& list,
+void SaveUndoFile(const std::string& undo_folder, const std::string& list_text,
                   platform::Platform& platform) {
-  list::WriteListFile(list, platform, undo_folder + UndoFileName());
+  platform.WriteWholeFile(undo_folder + UndoFileName(), list_text);
+}
+
+std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
+                                              platform::Platform& platform) {
+  const std::string path = undo_folder + UndoFileName();
+  if (!platform.FileExists(path)) return std::nullopt;
+  return platform.ReadWholeFile(path);
+}
+
+void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
+                     platform::Platform& platform) {
+  const std::string path = undo_folder + UndoFileName();
+  if (before) {
+    platform.WriteWholeFile(path, *before);
+  } else if (!platform.RemoveFile(path)) {
+    throw platform::FileError("remove", path, "cannot be removed");
+  }
+}
+
+std::string UndoTextOf(const list::RenamingList& list, const std::vector<std::size_t>& moved) {
+  std::size_t size = 0;
+  for (const std::size_t line : moved) size += list.LineAt(line).size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (auto line = moved.rbegin(); line != moved.rend(); ++line) {
+    text.append(list.LineAt(*line)).append("\r\n");
+  }
+  return text;
 }
 
 }  // namespace zuleko::sources

@@ -7,6 +7,16 @@ PathSyntax PathSyntax::Posix() { return PathSyntax(false); }
 
 bool PathSyntax::IsDelimiter(char c) const { return windows_ ? (c == '\\' || c == ':') : c == '/'; }
 
+bool PathSyntax::IsPattern(std::string_view path) const {
+  if (!windows_) return false;
+  // The long-path prefix "\\?\" holds a "?" that is no wildcard.
+  constexpr std::string_view kLongPathPrefix = "\\\\?\\";
+  if (path.substr(0, kLongPathPrefix.size()) == kLongPathPrefix) {
+    path.remove_prefix(kLongPathPrefix.size());
+  }
+  return path.find_first_of("*?") != std::string_view::npos;
+}
+
 std::string_view PathSyntax::PathPrefix(std::string_view path) const {
   const std::size_t last = windows_ ? path.find_last_of("\\:") : path.rfind('/');
   return last == std::string_view::npos ? std::string_view() : path.substr(0, last + 1);

@@ -22,13 +22,9 @@ class PathSyntax {
   char Separator() const { return windows_ ? '\\' : '/'; }
   bool IsDelimiter(char c) const;
 
-  // Whether the file system ignores letter case in names, so that a lowered
-  // path names the same file. Where it does not, a path is used as typed.
-  bool NamesIgnoreCase() const { return windows_; }
-
-  // Whether an argument spelled like an option may also name a path. On POSIX
-  // "/work" is an absolute path, so an option is only ever an option there.
-  bool OptionsMayNamePaths() const { return windows_; }
+  // Whether a path holds a wildcard, which no Windows file name can hold: it
+  // is a pattern, never one file. POSIX names may hold any of these bytes.
+  bool IsPattern(std::string_view path) const;
 
   // Text up to and including the last delimiter; empty when there is none.
   std::string_view PathPrefix(std::string_view path) const;

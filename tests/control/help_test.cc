@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fake_platform.h"
-#include "tests/test_support.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::control {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "control/help.h"
-#include "tests/fake_platform.h"
-#include "tests/test_support.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::control {
 namespace {
@@ -12,9 +12,8 @@ namespace {
 using platform::BoxKind;
 using testing::Cp;
 using testing::FakePlatform;
+using testing::kUndoNameCp1251;
 using testing::Utf8;
-
-const std::string kUndoName = Cp("Старые имена.txt");
 
 class RunTest : public ::testing::Test {
  protected:
@@ -47,13 +46,13 @@ TEST_F(RunTest, AFileArgumentIsConfirmedRenamedAndRecorded) {
   EXPECT_EQ(Captions(), std::vector<std::string>{"Переименовать?"});
   EXPECT_EQ(fake_.ContentOf(Cp("C:\\Music\\весна-зима.mp3")), "track");
   EXPECT_FALSE(fake_.Exists("C:\\Music\\vesna-zima.mp3"));
-  ASSERT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoName});
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName), line);
+  ASSERT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), line);
 }
 
 TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
   fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.FailWritesOf("C:\\Music\\" + kUndoName);
+  fake_.FailWritesOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 1);
   EXPECT_TRUE(fake_.renames().empty());
   EXPECT_TRUE(fake_.Exists("C:\\Music\\vesna.mp3"));
@@ -61,17 +60,17 @@ TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
   const testing::RecordedBox& report = fake_.reported_errors()[0];
   EXPECT_EQ(Utf8(report.caption), "ZuLeKo v" + std::string(kProgramVersion));
   EXPECT_EQ(Utf8(report.text).rfind("Непредвиденная ошибка: ", 0), 0u) << Utf8(report.text);
-  EXPECT_NE(report.text.find(kUndoName), std::string::npos);
+  EXPECT_NE(report.text.find(kUndoNameCp1251), std::string::npos);
 }
 
 TEST_F(RunTest, TheAnswerNoMovesNothingAndWritesNoUndoFile) {
   fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.AddFile("C:\\Music\\" + kUndoName, "earlier run\r\n");
+  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier run\r\n");
   fake_.QueueAnswer(false);
   EXPECT_EQ(Run({"C:\\Music\\vesna.mp3"}), 0);
   EXPECT_TRUE(fake_.renames().empty());
   EXPECT_TRUE(fake_.written_paths().empty());
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName), "earlier run\r\n");
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "earlier run\r\n");
 }
 
 TEST_F(RunTest, WithoutSourcesTheCurrentFolderIsListedByBareNames) {
@@ -80,10 +79,11 @@ TEST_F(RunTest, WithoutSourcesTheCurrentFolderIsListedByBareNames) {
   EXPECT_EQ(Run({"/silent", "/nocap"}), 0);
   EXPECT_TRUE(fake_.boxes().empty());
   EXPECT_EQ(fake_.FileNamesIn("C:\\Work"),
-            (std::vector<std::string>{Cp("весна.mp3"), Cp("зима.mp3"), kUndoName}));
-  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{kUndoName});
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\" + kUndoName),
-            Cp("vesna.mp3=весна.mp3\r\nzima.mp3=зима.mp3\r\n"));
+            (std::vector<std::string>{Cp("весна.mp3"), Cp("зима.mp3"), kUndoNameCp1251}));
+  // Written ahead of the moves, then again with what happened, last move first.
+  EXPECT_EQ(fake_.written_paths(), (std::vector<std::string>{kUndoNameCp1251, kUndoNameCp1251}));
+  EXPECT_EQ(fake_.ContentOf("C:\\Work\\" + kUndoNameCp1251),
+            Cp("zima.mp3=зима.mp3\r\nvesna.mp3=весна.mp3\r\n"));
 }
 
 TEST_F(RunTest, AMistypedPathAsTheOnlyArgumentListsTheCurrentFolder) {
@@ -117,9 +117,9 @@ TEST_F(RunTest, AnEmptyListUnderSilentEndsWithoutAWord) {
 
 TEST_F(RunTest, HelpEndsTheRunWhereItStandsEvenUnderSilent) {
   fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.AddFile("C:\\Music\\" + kUndoName, "x=y\r\n");
-  fake_.FailReadsOf("C:\\Music\\" + kUndoName);
-  EXPECT_EQ(Run({"/silent", "C:\\Music", "/HELP", "C:\\Music\\" + kUndoName}), 0);
+  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
+  fake_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
+  EXPECT_EQ(Run({"/silent", "C:\\Music", "/HELP", "C:\\Music\\" + kUndoNameCp1251}), 0);
   EXPECT_EQ(Captions(),
             (std::vector<std::string>{"О программе ZuLeKo v0.2", "О программе ZuLeKo v0.2"}));
   EXPECT_TRUE(fake_.renames().empty());
@@ -157,15 +157,15 @@ TEST_F(RunTest, NoCapCountsWhereverItStands) {
 TEST_F(RunTest, AFileArgumentKeepsItsCaseWhileTheUndoFolderIsLowered) {
   fake_.AddFile("C:\\Music\\Noch.mp3");
   Run({"/s", "\t C:\\Music\\Noch.mp3 "});
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName),
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
             Cp("C:\\Music\\Noch.mp3=C:\\Music\\Ночь.Mp3\r\n"));
-  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoName});
+  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
 }
 
 TEST_F(RunTest, AFolderArgumentGivesLowerCasedLinesAndTheUndoFileThere) {
   fake_.AddFile(Cp("C:\\Музыка\\Vesna.mp3"));
   Run({"/s", Cp("C:\\Музыка")});
-  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Музыка\\") + kUndoName),
+  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Музыка\\") + kUndoNameCp1251),
             Cp("c:\\музыка\\Vesna.mp3=c:\\музыка\\Весна.Mp3\r\n"));
   EXPECT_TRUE(fake_.Exists(Cp("C:\\Музыка\\Весна.Mp3")));
 }
@@ -174,7 +174,7 @@ TEST_F(RunTest, ABareFileNameMovesInTheCurrentFolderUnlessABaseFolderIsSet) {
   fake_.AddFile("C:\\Work\\noch.mp3");
   Run({"/s", "/nc", "noch.mp3"});
   EXPECT_TRUE(fake_.Exists(Cp("C:\\Work\\ночь.mp3")));
-  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{kUndoName});
+  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{kUndoNameCp1251});
 
   // After /prog the same kind of line is applied inside the program's folder.
   FakePlatform prog;
@@ -199,8 +199,8 @@ TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) 
   fake_.AddFile("C:\\Music\\vesna.mp3");
   fake_.AddFile("C:\\work\\zima.mp3");
   Run({"/nc", "/s", "/work"});
-  EXPECT_EQ(fake_.ContentOf("C:\\work\\" + kUndoName),
-            Cp("C:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n/work\\zima.mp3=/work\\зима.mp3\r\n"));
+  EXPECT_EQ(fake_.ContentOf("C:\\work\\" + kUndoNameCp1251),
+            Cp("/work\\zima.mp3=/work\\зима.mp3\r\nC:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
   EXPECT_TRUE(fake_.Exists(Cp("C:\\Music\\весна.mp3")));
   EXPECT_TRUE(fake_.Exists(Cp("C:\\work\\зима.mp3")));
 }
@@ -208,8 +208,9 @@ TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) 
 TEST_F(RunTest, TheSameFolderTwiceListsEachFileTwice) {
   fake_.AddFile("C:\\Music\\a.mp3");
   Run({"/s", "/nc", "C:\\Music", "c:\\music\\"});
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoName),
-            Cp("c:\\music\\a.mp3=c:\\music\\а.mp3\r\nc:\\music\\\\a.mp3=c:\\music\\\\а.mp3\r\n"));
+  // The second move finds nothing to move, so only the first is recorded.
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
+            Cp("c:\\music\\a.mp3=c:\\music\\а.mp3\r\n"));
   ASSERT_EQ(fake_.renames().size(), 2u);
   EXPECT_TRUE(fake_.renames()[0].succeeded);
   EXPECT_FALSE(fake_.renames()[1].succeeded);
@@ -243,6 +244,72 @@ TEST_F(RunTest, TheQuestionShowsEveryLine) {
   std::size_t lines = 0;
   for (char c : QuestionText()) lines += c == '\n';
   EXPECT_EQ(lines, 500u);
+}
+
+TEST_F(RunTest, AWildcardIsASourceThatAddsNothing) {
+  // No Windows file name holds "*" or "?": the argument is a pattern, which
+  // names no one file and never stands for the current folder.
+  fake_.AddFile("C:\\Work\\vesna.mp3");
+  EXPECT_EQ(Run({"/silent", "*.mp3"}), 0);
+  EXPECT_EQ(Run({"/silent", "C:\\Work\\vesn?.mp3"}), 0);
+  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(fake_.Exists("C:\\Work\\vesna.mp3"));
+}
+
+TEST_F(RunTest, ARunThatMovesNothingPutsBackTheUndoFileItFound) {
+  fake_.AddFile("C:\\Music\\vesna.mp3");
+  fake_.AddFile(Cp("C:\\Music\\Весна.Mp3"), "in the way");
+  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier\r\n");
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 0);
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "earlier\r\n");
+
+  fake_.Remove("C:\\Music\\" + kUndoNameCp1251);
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 0);
+  EXPECT_FALSE(fake_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
+// The same core behaves as a command-line tool where the platform says so.
+class CommandLineToolRunTest : public RunTest {
+ protected:
+  CommandLineToolRunTest() {
+    platform::PlatformTraits traits = fake_.Traits();
+    traits.command_line_tool = true;
+    fake_.SetTraits(traits);
+  }
+};
+
+TEST_F(CommandLineToolRunTest, SaysWhatHappenedAndEndsWithTwoWhenSomethingWasNotDone) {
+  fake_.AddFile("C:\\Music\\jama.mp3");
+  fake_.AddFile("C:\\Music\\yama.mp3");
+  fake_.AddFile("C:\\Music\\leto.mp3");
+  fake_.QueueAnswer(true);
+  EXPECT_EQ(Run({"/nc", "C:\\Music"}), 2);
+  ASSERT_EQ(fake_.outcomes().size(), 1u);
+  EXPECT_EQ(Utf8(fake_.outcomes()[0].summary), "Переименовано файлов: 2 из 3.");
+  ASSERT_EQ(fake_.outcomes()[0].failures.size(), 1u);
+  EXPECT_EQ(Utf8(fake_.outcomes()[0].failures[0]),
+            "Не переименован: c:\\music\\yama.mp3 -> c:\\music\\яма.mp3 (новое имя уже занято)");
+}
+
+TEST_F(CommandLineToolRunTest, ProgWithoutAKnownFolderOrInAFolderOfProgramsListsNothing) {
+  fake_.AddFile("C:\\Tools\\vesna.mp3");
+  fake_.SetOwnPath(std::nullopt);
+  EXPECT_EQ(Run({"/prog"}), 2);
+  // The warning, then the nothing-to-do boxes; no question.
+  ASSERT_FALSE(fake_.boxes().empty());
+  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(QuestionText(), "<no question>");
+
+  fake_.SetOwnPath(std::string("C:\\Tools\\zuleko.exe"));
+  fake_.MarkProgramFolder("C:\\Tools");
+  EXPECT_EQ(Run({"/prog", "/silent"}), 2);
+  EXPECT_TRUE(fake_.renames().empty());
+}
+
+TEST_F(CommandLineToolRunTest, AnUndoFileThatCannotBeLoadedEndsWithTwo) {
+  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
+  fake_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\" + kUndoNameCp1251}), 2);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "convert/name_converter.h"
 #include "convert/transliteration_table.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 #include "text/cp1251.h"
 
 namespace zuleko::convert {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/transliteration_table.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::convert {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "tests/end_to_end/run_binary.h"
-#include "tests/test_support.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(EndToEnd, AFileArgumentIsRenamedAfterYes) {
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "весна-зима.mp3"}));
   EXPECT_EQ(folder_.Read("весна-зима.mp3"), "track");
   EXPECT_EQ(result.out, "Переименовать?\n" + (folder_ / "vesna-zima.mp3") + "=" +
-                            (folder_ / "весна-зима.mp3") + "\n");
+                            (folder_ / "весна-зима.mp3") + "\nПереименовано файлов: 1 из 1.\n");
 }
 
 TEST_F(EndToEnd, WithoutAnAnswerNothingIsRenamed) {
@@ -43,7 +43,8 @@ TEST_F(EndToEnd, AnExistingTargetIsNeverReplaced) {
   folder_.Write("vesna.mp3", "old");
   folder_.Write("весна.mp3", "already here");
   folder_.Write("zima.mp3", "z");
-  EXPECT_EQ(Run({"/s", "/nc", folder_.path()}).exit_code, 0);
+  // Something asked was not done: the exit code says so.
+  EXPECT_EQ(Run({"/s", "/nc", folder_.path()}).exit_code, 2);
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "vesna.mp3", "весна.mp3", "зима.mp3"}));
   EXPECT_EQ(folder_.Read("весна.mp3"), "already here");
   EXPECT_EQ(folder_.Read("vesna.mp3"), "old");
@@ -63,8 +64,8 @@ TEST_F(EndToEnd, AFolderIsRenamedRecordedInCp1251AndUndoneExactly) {
                                                  "Весна-Зима.mp3", "Ночь и день.Mp3"}));
   EXPECT_EQ(folder_.Names("Music/Sub"), Names{"leto.mp3"});
   const std::string expected_undo =
-      Cp(music + "/noch' i den'.mp3=" + music + "/Ночь и день.Mp3\r\n" + music +
-         "/vesna-zima.mp3=" + music + "/Весна-Зима.mp3\r\n");
+      Cp(music + "/vesna-zima.mp3=" + music + "/Весна-Зима.mp3\r\n" + music +
+         "/noch' i den'.mp3=" + music + "/Ночь и день.Mp3\r\n");
   EXPECT_EQ(folder_.Read("Music/" + kUndoName), expected_undo);
 
   result = Run({"/nocap", "/silent", folder_ / ("Music/" + kUndoName)});
@@ -97,8 +98,8 @@ TEST_F(EndToEnd, AnOptionIsOnlyAnOption) {
   // "/work", which may exist on this machine.
   folder_.Write("vesna.mp3");
   const ProcessResult result = Run({"/w", "/nc"}, "n\n");
-  EXPECT_EQ(result.out,
-            "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() + "/весна.mp3\n");
+  EXPECT_EQ(result.out, "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() +
+                            "/весна.mp3\nНичего не переименовано.\n");
 }
 
 TEST_F(EndToEnd, NamesWithoutACp1251FormAreNeverTouched) {
@@ -112,13 +113,14 @@ TEST_F(EndToEnd, NamesWithoutACp1251FormAreNeverTouched) {
   EXPECT_EQ(folder_.Names(),
             Sorted(Names{"bad\xFF.mp3", "caf\xC3\xA9.mp3", kUndoName, "Жара.mp3", "весна.mp3",
                          "\xE4\xB8\xAD.mp3", "\xF0\x9F\x8E\xB5.mp3"}));
-  EXPECT_EQ(folder_.Read(kUndoName), Cp("vesna.mp3=весна.mp3\r\nЖара.mp3=Жара.mp3\r\n"));
+  // A name that is already as it should be is no move, so it is not recorded.
+  EXPECT_EQ(folder_.Read(kUndoName), Cp("vesna.mp3=весна.mp3\r\n"));
 }
 
 TEST_F(EndToEnd, AnArgumentWithoutACp1251FormNamesNothing) {
   folder_.Write("Music/caf\xC3\xA9.mp3");
   const ProcessResult result = Run({"/s", folder_ / "Music/caf\xC3\xA9.mp3"});
-  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(folder_.Names("Music"), Names{"caf\xC3\xA9.mp3"});
 }
 
@@ -146,7 +148,7 @@ TEST_F(EndToEnd, AnUnreadableUndoFileShowsItsErrorAndMovesNothing) {
   folder_.Write("vesna.mp3");
   ASSERT_EQ(mkfifo((folder_ / kUndoName).c_str(), 0600), 0);
   const ProcessResult result = Run({folder_ / "vesna.mp3", folder_ / kUndoName}, "y\n");
-  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.err, "ZuLeKo v0.2\nОшибка при загрузке файла отмены!\n");
   EXPECT_EQ(folder_.Names(), Sorted(Names{"vesna.mp3", kUndoName}));
 }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 

@@ -14,8 +14,8 @@
 #include <iterator>
 
 #include "tests/end_to_end/fat_image.h"
-#include "tests/end_to_end/run_binary.h"
-#include "tests/test_support.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {
@@ -45,8 +45,8 @@ void MakeSocket(const std::string& path) {
 
 class FileSystemRealism : public ::testing::Test {
  protected:
-  ProcessResult Run(const std::vector<std::string>& arguments) {
-    return RunZuleko(arguments, folder_.path());
+  ProcessResult Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+    return RunZuleko(arguments, folder_.path(), input);
   }
   TestFolder folder_;
 };
@@ -61,7 +61,7 @@ TEST_F(FileSystemRealism, AnArgumentWithoutACp1251FormNeverRenamesALookAlike) {
   for (const char* name : {"caf\xC3\xA9.mp3", "bad\xFF.mp3", "\xE4\xB8\xAD.mp3"}) {
     folder_.Write(name, "keep");
     const ProcessResult result = Run({"/s", "/nc", folder_ / name});
-    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.exit_code, 2) << result.err;  // the argument named nothing usable
     EXPECT_EQ(folder_.Read(name), "keep");
     ASSERT_EQ(unlink((folder_ / name).c_str()), 0);
     EXPECT_EQ(folder_.Names(), before) << name;
@@ -89,8 +89,17 @@ TEST_F(FileSystemRealism, LinksToFoldersPipesAndSocketsAreNeverListed) {
 TEST_F(FileSystemRealism, TwoNamesThatMeetKeepBothFilesAndTheUndoRestoresThem) {
   folder_.Write("jama.mp3", "j");
   folder_.Write("yama.mp3", "y");
-  ASSERT_EQ(Run({"/s", "/nc", folder_.path()}).exit_code, 0);
+  const ProcessResult first = Run({"/nc", folder_.path()}, "y\n");
+  EXPECT_EQ(first.exit_code, 2);
+  EXPECT_NE(first.err.find("Не переименован: " + (folder_ / "yama.mp3") + " -> " +
+                           (folder_ / "яма.mp3") + " (новое имя уже занято)"),
+            std::string::npos)
+      << first.err;
+  EXPECT_NE(first.out.find("Переименовано файлов: 1 из 2."), std::string::npos) << first.out;
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "yama.mp3", "яма.mp3"}));
+  // The undo file names only the move that happened.
+  EXPECT_EQ(folder_.Read(kUndoName),
+            Cp(folder_.path() + "/jama.mp3=" + folder_.path() + "/яма.mp3\r\n"));
   EXPECT_EQ(folder_.Read("яма.mp3"), "j");
   EXPECT_EQ(folder_.Read("yama.mp3"), "y");
 

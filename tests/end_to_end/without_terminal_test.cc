@@ -4,8 +4,8 @@
 // answer in is answered as on a terminal.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/run_binary.h"
-#include "tests/test_support.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {
@@ -16,7 +16,7 @@ TEST(WithoutTerminal, WithNothingOnStandardInputAQuestionIsAnsweredNo) {
   const ProcessResult result = RunZulekoWithoutTerminal({folder / "vesna.mp3"}, folder.path());
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"vesna.mp3"});
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.out, "Ничего не переименовано.\n");
   EXPECT_EQ(result.err,
             "Переименовать?\n" + (folder / "vesna.mp3") + "=" + (folder / "Весна.Mp3") + "\n");
 }

@@ -13,8 +13,9 @@
 #include "control/command_line.h"
 #include "control/run.h"
 #include "list/renaming_list.h"
-#include "tests/fake_platform.h"
 #include "tests/fuzz/check.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -22,7 +23,6 @@ namespace {
 using zuleko::list::RenamingList;
 using zuleko::testing::FakePlatform;
 
-const std::string kUndoName = zuleko::text::Cp1251FromUtf8Literal("Старые имена.txt");
 const char* const kFolders[] = {"C:\\Work\\", "C:\\Music\\", "C:\\Music\\Sub\\", "D:\\"};
 // Names the converter rewrites, to give the run something to do besides the
 // fuzzed ones.
@@ -37,7 +37,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 // Whether a normalised path names a file called like the undo file.
 bool IsUndoFileName(const std::string& normalized_path) {
   return EndsWith(zuleko::text::LowerCase(normalized_path),
-                  "\\" + zuleko::text::LowerCase(kUndoName));
+                  "\\" + zuleko::text::LowerCase(zuleko::testing::kUndoNameCp1251));
 }
 
 // How many files hold each content. Every file but the undo files has a
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            : input.ConsumeRandomLengthString(24)));
   }
   if (input.ConsumeBool()) {
-    fake.AddFile(std::string(input.PickValueInArray(kFolders)) + kUndoName,
+    fake.AddFile(std::string(input.PickValueInArray(kFolders)) + zuleko::testing::kUndoNameCp1251,
                  "x" + input.ConsumeRandomLengthString(200));
   }
   fake.QueueAnswer(input.ConsumeBool());

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "list/pair_line.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::list {
 namespace {

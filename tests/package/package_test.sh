@@ -86,14 +86,9 @@ mkdir "$work/empty" "$work/music"
 status=0
 (cd "$work/empty" && /usr/bin/zuleko --version </dev/null >"$work/out" 2>"$work/err") || status=$?
 [ "$status" -eq 0 ] || fail "zuleko --version ended with $status: $(cat "$work/err")"
-# TODO(lead): once --version is merged, require the version here: drop the
-# first test, so that an empty standard output fails.
-if [ -s "$work/out" ]; then
-  grep -qw -- "$version" "$work/out" || fail "zuleko --version does not say $version: $(cat "$work/out")"
-  echo "zuleko --version: $(head -1 "$work/out")"
-else
-  echo "note: zuleko --version printed nothing on standard output (exit code 0)"
-fi
+grep -qw -- "$version" "$work/out" ||
+  fail "zuleko --version does not say $version on standard output: $(cat "$work/out")"
+echo "zuleko --version: $(head -1 "$work/out")"
 
 # A real rename with the installed program, and back again from its undo
 # file.

@@ -11,7 +11,7 @@
 
 #include "platform/posix/box_presenter_choice.h"
 #include "platform/posix/terminal_boxes.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::platform {
 namespace {

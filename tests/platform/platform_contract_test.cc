@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "platform/posix/posix_platform.h"
-#include "tests/fake_platform.h"
-#include "tests/test_support.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::platform {
 namespace {
@@ -103,19 +103,22 @@ TEST_P(PlatformContract, ListsPlainFilesByName) {
 TEST_P(PlatformContract, RenamesWithoutEverReplacing) {
   world_->MakeFile("a", "A");
   world_->MakeFile("b", "B");
-  EXPECT_FALSE(platform().RenameNoReplace(Path("a"), Path("b")));
+  EXPECT_EQ(platform().RenameNoReplace(Path("a"), Path("b")), RenameResult::kTargetExists);
   EXPECT_EQ(platform().ReadWholeFile(Path("b")), "B");
-  EXPECT_TRUE(platform().RenameNoReplace(Path("a"), Path(Cp("а"))));
+  EXPECT_EQ(platform().RenameNoReplace(Path("a"), Path(Cp("а"))), RenameResult::kRenamed);
   EXPECT_EQ(platform().ReadWholeFile(Path(Cp("а"))), "A");
   EXPECT_FALSE(platform().FileExists(Path("a")));
-  EXPECT_FALSE(platform().RenameNoReplace(Path("a"), Path("c")));
-  EXPECT_FALSE(platform().RenameNoReplace(Path("b"),
-                                          Path("missing") + platform().Syntax().Separator() + "c"));
+  EXPECT_EQ(platform().RenameNoReplace(Path("a"), Path("c")), RenameResult::kSourceMissing);
+  EXPECT_EQ(platform().RenameNoReplace(Path("b"),
+                                       Path("missing") + platform().Syntax().Separator() + "c"),
+            RenameResult::kFailed);
+  EXPECT_TRUE(platform().FileExists(Path("b")));
 }
 
 TEST_P(PlatformContract, MakesLetterCaseOnlyRenames) {
   world_->MakeFile("vesna.mp3", "v");
-  EXPECT_TRUE(platform().RenameNoReplace(Path("vesna.mp3"), Path("Vesna.mp3")));
+  EXPECT_EQ(platform().RenameNoReplace(Path("vesna.mp3"), Path("Vesna.mp3")),
+            RenameResult::kRenamed);
   EXPECT_EQ(platform().ListPlainFiles(Path("")), std::vector<std::string>{"Vesna.mp3"});
 }
 

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::platform {
 namespace {
@@ -91,18 +91,18 @@ TEST_F(PosixPlatformTest, RenamingNeverReplacesAndMovesALinkAsALink) {
   folder_.Write("a", "A");
   folder_.Write("b", "B");
   ASSERT_EQ(symlink("a", (folder_ / "link").c_str()), 0);
-  EXPECT_FALSE(platform_.RenameNoReplace(P("a"), P("b")));
+  EXPECT_EQ(platform_.RenameNoReplace(P("a"), P("b")), RenameResult::kTargetExists);
   EXPECT_EQ(folder_.Read("b"), "B");
-  EXPECT_TRUE(platform_.RenameNoReplace(P("link"), P("ссылка")));
+  EXPECT_EQ(platform_.RenameNoReplace(P("link"), P("ссылка")), RenameResult::kRenamed);
   char target[16] = {};
   ASSERT_GT(readlink((folder_ / "ссылка").c_str(), target, sizeof target - 1), 0);
   EXPECT_STREQ(target, "a");
-  EXPECT_FALSE(platform_.RenameNoReplace(P("missing"), P("c")));
+  EXPECT_EQ(platform_.RenameNoReplace(P("missing"), P("c")), RenameResult::kSourceMissing);
 }
 
 TEST_F(PosixPlatformTest, ALetterCaseOnlyRenameWorks) {
   folder_.Write("vesna.mp3", "v");
-  EXPECT_TRUE(platform_.RenameNoReplace(P("vesna.mp3"), P("Vesna.mp3")));
+  EXPECT_EQ(platform_.RenameNoReplace(P("vesna.mp3"), P("Vesna.mp3")), RenameResult::kRenamed);
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Vesna.mp3"});
 }
 
@@ -140,7 +140,7 @@ TEST_F(PosixPlatformTest, WritingOverAFolderOrIntoAMissingOneFails) {
 TEST_F(PosixPlatformTest, OwnPathIsTheRunningProgram) {
   const std::optional<std::string> own = platform_.OwnPath();
   ASSERT_TRUE(own.has_value());
-  EXPECT_EQ(platform_.Syntax().FileNamePart(*own), "zuleko_tests");
+  EXPECT_EQ(platform_.Syntax().FileNamePart(*own), "zuleko_unit_tests");
 }
 
 }  // namespace

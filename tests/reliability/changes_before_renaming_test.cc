@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "control/run.h"
-#include "tests/fake_platform.h"
-#include "tests/reliability/child_process.h"
-#include "tests/test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {
@@ -42,7 +42,7 @@ TEST(ChangesBeforeRenaming, TheRealProgramWhileItWaitsForTheAnswer) {
   ASSERT_EQ(std::remove((folder / "zima.mp3").c_str()), 0);
   folder.Write("лето.mp3", "intruder");
   run.Answer("y\n");
-  EXPECT_EQ(run.Wait(), 0);
+  EXPECT_EQ(run.Wait(), 2);  // two of the moves could not be made
   EXPECT_EQ(folder.Names(), (Names{"leto.mp3", "Старые имена.txt", "весна.mp3", "лето.mp3"}));
   EXPECT_EQ(folder.Read("весна.mp3"), "vesna");
   EXPECT_EQ(folder.Read("leto.mp3"), "leto");

@@ -11,9 +11,9 @@
 #include <iostream>
 #include <set>
 
-#include "tests/end_to_end/run_binary.h"
-#include "tests/reliability/child_process.h"
-#include "tests/test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {
@@ -167,7 +167,9 @@ TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
     if (outcome.renamed == kFileCount) ++after_last_rename;
 
     const ProcessResult undo = RunZuleko({"/silent", "/nocap", kUndoName}, folder_.path());
-    ASSERT_EQ(undo.exit_code, 0) << undo.err;
+    // A run killed before its last move left lines in its undo file whose
+    // move never happened; the undo passes over them and says so (exit 2).
+    ASSERT_TRUE(undo.exit_code == 0 || undo.exit_code == 2) << undo.err;
     ExpectEveryNameBack(true, "killed after " + std::to_string(outcome.renamed) + " renames");
   }
   std::cout << "[ figures  ] " << points.size() << " kill points survived: " << before_undo_file

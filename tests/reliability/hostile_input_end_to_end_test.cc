@@ -8,9 +8,9 @@
 #include <fstream>
 #include <random>
 
-#include "tests/end_to_end/run_binary.h"
-#include "tests/reliability/child_process.h"
-#include "tests/test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(HostileEndToEnd, GarbageMovesNothing) {
   for (char& byte : garbage) byte = static_cast<char>(random() % 255 + 1);  // no NUL
   folder_.Write(kUndoName, garbage);
   const ProcessResult result = UndoSilently();
-  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.exit_code, 2) << result.err;  // lines that name no file
   EXPECT_EQ(folder_.Names(), (Names{"a.mp3", "b.mp3", "c.mp3", kUndoName}));
 }
 
@@ -50,15 +50,12 @@ TEST_F(HostileEndToEnd, AHundredMegabytesOfHugeLinesActOnlyOnWhatTheyName) {
   folder_.Write(kUndoName, content);
 
   const ProcessResult result = UndoSilently();
-  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.exit_code, 2) << result.err;  // the huge lines name no file
   EXPECT_EQ(folder_.Names(), (Names{"c.mp3", "x.mp3", "y.mp3", kUndoName}));
   EXPECT_EQ(folder_.Read("x.mp3"), "a.mp3");
   EXPECT_EQ(folder_.Read("y.mp3"), "b.mp3");
-  // The run's own undo file records every line, swapped.
-  const std::string written = folder_.Read(kUndoName);
-  EXPECT_EQ(written.substr(0, 13), "a.mp3=x.mp3\r\n");
-  EXPECT_EQ(written.substr(written.size() - 13), "b.mp3=y.mp3\r\n");
-  EXPECT_GE(written.size(), 100u << 20);
+  // The run's own undo file records the two moves that happened, last first.
+  EXPECT_EQ(folder_.Read(kUndoName), "b.mp3=y.mp3\r\na.mp3=x.mp3\r\n");
 }
 
 TEST_F(HostileEndToEnd, MemoryRunningOutWhileReadingEndsTheRunAsALoadErrorAndMovesNothing) {
@@ -80,7 +77,7 @@ TEST_F(HostileEndToEnd, MemoryRunningOutWhileReadingEndsTheRunAsALoadErrorAndMov
   ChildProcess run({"/nocap", folder_ / kUndoName}, folder_.path(), kLimit);
   run.Answer("y\n");
   const std::string output = run.ReadToEnd();
-  EXPECT_EQ(run.Wait(), 0) << output;
+  EXPECT_EQ(run.Wait(), 2) << output;
   EXPECT_EQ(output, "ZuLeKo v0.2\nОшибка при загрузке файла отмены!\n");
   EXPECT_EQ(folder_.Names(), (Names{"b.mp3", "c.mp3", "x.mp3", kUndoName}));
   std::ifstream undo_file(folder_ / kUndoName, std::ios::binary);
@@ -105,19 +102,21 @@ TEST_F(HostileEndToEnd, ANameWhoseCyrillicFormIsTooLongKeepsItsNameWhole) {
   folder_.Write(too_long, "long");
   folder_.Write(fits, "fits");
 
-  const ProcessResult result = RunZuleko({"/s", "/nc", folder_.path()}, folder_.path());
-  EXPECT_EQ(result.exit_code, 0) << result.err;
+  const ProcessResult result = RunZuleko({"/nc", folder_.path()}, folder_.path(), "y\n");
+  EXPECT_EQ(result.exit_code, 2) << result.err;
+  EXPECT_NE(result.err.find("(имя слишком длинное для файловой системы)"), std::string::npos)
+      << result.err;
   EXPECT_EQ(folder_.Names(),
             Sorted({too_long, fits_cyrillic, kUndoName, "а.mp3", "б.mp3", "ц.mp3"}));
   EXPECT_EQ(folder_.Read(too_long), "long");
   EXPECT_EQ(folder_.Read(fits_cyrillic), "fits");
 
-  // Its line is still recorded, and the undo run passes over it too.
+  // Its line is not recorded, so the undo run undoes everything it can.
   EXPECT_EQ(UndoSilently().exit_code, 0);
   EXPECT_EQ(folder_.Names(), Sorted({too_long, fits, kUndoName, "a.mp3", "b.mp3", "c.mp3"}));
 }
 
-TEST_F(HostileEndToEnd, ArgumentsThatNameNothingAreIgnoredWhateverTheyHold) {
+TEST_F(HostileEndToEnd, ArgumentsThatNameNothingRenameNothingWhateverTheyHold) {
   std::vector<std::string> arguments = {
       "/s",
       "/nc",
@@ -130,15 +129,16 @@ TEST_F(HostileEndToEnd, ArgumentsThatNameNothingAreIgnoredWhateverTheyHold) {
       "\t \r\n"};
   arguments.insert(arguments.end(), 10000, "nothing");
   const ProcessResult result = RunZuleko(arguments, folder_.path());
-  EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(folder_.Names(), (Names{kUndoName, "а.mp3", "б.mp3", "ц.mp3"}));
+  // Each names nothing, so the current folder is never listed in their place.
+  EXPECT_EQ(result.exit_code, 2) << result.err;
+  EXPECT_EQ(folder_.Names(), (Names{"a.mp3", "b.mp3", "c.mp3"}));
 }
 
 TEST_F(HostileEndToEnd, AnArgumentThatIsNoTextKeepsTheFolderAsItIs) {
   // Invalid UTF-8 names a file the program can never act on; it was meant
   // as a source, so the current folder is not listed in its place.
   const ProcessResult result = RunZuleko({"/s", "/nc", "bad\xff\xfe"}, folder_.path());
-  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.exit_code, 2) << result.err;
   EXPECT_EQ(folder_.Names(), (Names{"a.mp3", "b.mp3", "c.mp3"}));
 }
 

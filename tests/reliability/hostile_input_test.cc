@@ -9,8 +9,8 @@
 
 #include "control/command_line.h"
 #include "control/run.h"
-#include "tests/fake_platform.h"
-#include "tests/test_support.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {

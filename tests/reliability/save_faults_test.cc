@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "platform/posix/posix_platform.h"
-#include "tests/end_to_end/run_binary.h"
 #include "tests/reliability/small_disk.h"
-#include "tests/test_support.h"
+#include "tests/support/run_binary.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {

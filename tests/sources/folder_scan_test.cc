@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fake_platform.h"
-#include "tests/test_support.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::sources {
 namespace {
@@ -15,13 +15,13 @@ class FolderScanTest : public ::testing::Test {
  protected:
   std::vector<std::string> Scan(const std::string& folder) {
     list::RenamingList list;
-    ScanFolder(folder, state_, list, fake_);
+    ScanFolder(folder, options_, list, fake_);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < list.LineCount(); ++i) lines.push_back(list.LineAt(i));
     return lines;
   }
   FakePlatform fake_;
-  control::RunState state_;
+  ScanOptions options_;
 };
 
 TEST_F(FolderScanTest, ListsThePlainFilesOfOneFolderOnly) {
@@ -50,7 +50,7 @@ TEST_F(FolderScanTest, TheExclusionListMatchesAnywhereInTheLowerCasedName) {
 TEST_F(FolderScanTest, NoFiltListsExcludedNamesButNeverHiddenOnes) {
   fake_.AddFile("C:\\Music\\Folder.jpg");
   fake_.AddFile("C:\\Music\\desktop.ini", "", testing::kHidden);
-  state_.NoFilt = true;
+  options_.no_filter = true;
   EXPECT_EQ(Scan("C:\\Music"),
             std::vector<std::string>{Cp("C:\\Music\\Folder.jpg=C:\\Music\\Фолдер.jpg")});
 }
@@ -60,13 +60,13 @@ TEST_F(FolderScanTest, TheProgramFileIsExcludedByNameEvenWithoutADot) {
   fake_.AddFile("C:\\Tools\\ZuLeKo");
   fake_.AddFile("C:\\Tools\\vesna");
   EXPECT_EQ(Scan("C:\\Tools"), std::vector<std::string>{Cp("C:\\Tools\\vesna=C:\\Tools\\весна")});
-  state_.NoFilt = true;
+  options_.no_filter = true;
   EXPECT_EQ(Scan("C:\\Tools").size(), 3u);  // zuleko.exe too
 }
 
 TEST_F(FolderScanTest, NoDicCountsAsItStandsWhenTheScanRuns) {
   fake_.AddFile("C:\\Music\\noch.mp3");
-  state_.NoDic = true;
+  options_.no_dictionary = true;
   EXPECT_EQ(Scan("C:\\Music"),
             std::vector<std::string>{Cp("C:\\Music\\noch.mp3=C:\\Music\\ноч.mp3")});
 }

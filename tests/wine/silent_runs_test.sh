@@ -56,8 +56,9 @@ test_file_arguments_give_the_undo_file_in_cp1251() {
   zuleko_in "$folder" /s /nc "$w\\vesna.mp3" "$w\\zima.mp3"
   expect_equal "$?" 0 "exit code"
   expect_names "$folder" "весна.mp3" "зима.mp3" leto.mp3 "$UNDO_NAME"
+  # The moves that happened, last first.
   expect_cp1251_content "$folder/$UNDO_NAME" \
-    "$w\\vesna.mp3=$w\\весна.mp3"$'\r\n'"$w\\zima.mp3=$w\\зима.mp3"$'\r\n'
+    "$w\\zima.mp3=$w\\зима.mp3"$'\r\n'"$w\\vesna.mp3=$w\\весна.mp3"$'\r\n'
 }
 
 test_the_undo_file_restores_every_name_exactly() {
@@ -99,7 +100,8 @@ test_an_existing_target_is_left_in_place() {
   printf old >"$folder/vesna.mp3"
   printf 'already here' >"$folder/весна.mp3"
   zuleko_in "$folder" /silent /nocap "$(windows_path "$folder")"
-  expect_names "$folder" vesna.mp3 "весна.mp3" "$UNDO_NAME"
+  # Nothing moved, so no undo file names a move that did not happen.
+  expect_names "$folder" vesna.mp3 "весна.mp3"
   expect_equal "$(cat "$folder/vesna.mp3")" old "the old file"
   expect_equal "$(cat "$folder/весна.mp3")" "already here" "the file in the way"
 }
@@ -128,6 +130,17 @@ test_an_undo_file_that_cannot_be_replaced_stops_the_run() {
   expect_equal "$?" 1 "exit code"
   expect_names "$folder" vesna.mp3 "$UNDO_NAME"
   expect_equal "$(cat "$folder/$UNDO_NAME")" kept "the old undo file"
+}
+
+test_a_wildcard_names_no_file_and_never_the_current_folder() {
+  local folder
+  folder=$(fresh_folder wildcard)
+  touch "$folder/vesna.mp3" "$folder/zima.mp3"
+  zuleko_in "$folder" /silent "*.mp3"
+  expect_equal "$?" 0 "exit code"
+  expect_names "$folder" vesna.mp3 zima.mp3
+  zuleko_in "$folder" /silent "vesn?.mp3"
+  expect_names "$folder" vesna.mp3 zima.mp3
 }
 
 run_tests $(grep -o "^test_[a-z0-9_]*" "$0")

@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments.push_back(zuleko::text::Utf8ToCp1251(argv[i]));
   // Decided once: a terminal, a desktop without one (started from a file
   // manager), or neither.
-  zuleko::platform::PosixPlatform platform(zuleko::platform::ChooseBoxPresenter(
-      zuleko::platform::ReadStartSurroundings(), std::cin, std::cout, std::cerr));
+  zuleko::platform::PosixPlatform platform(
+      zuleko::platform::ChooseBoxPresenter(zuleko::platform::ReadStartSurroundings(), std::cin,
+                                           std::cout, std::cerr),
+      std::cout, std::cerr);
   return zuleko::control::RunAndReport(arguments, platform);
 }

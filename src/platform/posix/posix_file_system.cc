@@ -63,6 +63,44 @@ bool MoveNoReplace(const std::string& from, const std::string& to) {
   return false;
 }
 
+RenameResult RenameResultOf(int error) {
+  switch (error) {
+    case EEXIST:
+    case ENOTEMPTY:
+      return RenameResult::kTargetExists;
+    case ENOENT:
+      return RenameResult::kSourceMissing;
+    case ENAMETOOLONG:
+      return RenameResult::kNameTooLong;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return RenameResult::kNotPermitted;
+    default:
+      return RenameResult::kFailed;
+  }
+}
+
+// Moves without replacing, a letter-case change included; false with errno
+// set when the move did not happen.
+bool MoveCaseAware(const std::string& from, const std::string& to) {
+  const std::string native_from = Native(from);
+  const std::string native_to = Native(to);
+  if (MoveNoReplace(native_from, native_to)) return true;
+  // On a file system that ignores letter case, a new name that differs only
+  // in case finds the file itself in its way. Going through a free name in
+  // between keeps the no-replace guarantee for both steps.
+  if (errno != EEXIST || native_from == native_to || text::LowerCase(from) != text::LowerCase(to) ||
+      !SameEntry(native_from, native_to)) {
+    return false;
+  }
+  const std::string between = native_from + ".zuleko-case";
+  if (!MoveNoReplace(native_from, between)) return false;
+  if (MoveNoReplace(between, native_to)) return true;
+  MoveNoReplace(between, native_from);
+  return false;
+}
+
 }  // namespace
 
 bool PosixPlatform::FolderExists(const std::string& path) {
@@ -102,22 +140,17 @@ std::vector<std::string> PosixPlatform::ListPlainFiles(const std::string& folder
   return names;
 }
 
-bool PosixPlatform::RenameNoReplace(const std::string& from, const std::string& to) {
-  const std::string native_from = Native(from);
-  const std::string native_to = Native(to);
-  if (MoveNoReplace(native_from, native_to)) return true;
-  // On a file system that ignores letter case, a new name that differs only
-  // in case finds the file itself in its way. Going through a free name in
-  // between keeps the no-replace guarantee for both steps.
-  if (errno != EEXIST || native_from == native_to || text::LowerCase(from) != text::LowerCase(to) ||
-      !SameEntry(native_from, native_to)) {
-    return false;
-  }
-  const std::string between = native_from + ".zuleko-case";
-  if (!MoveNoReplace(native_from, between)) return false;
-  if (MoveNoReplace(between, native_to)) return true;
-  MoveNoReplace(between, native_from);
-  return false;
+bool PosixPlatform::RemoveFile(const std::string& path) {
+  return unlink(Native(path).c_str()) == 0;
+}
+
+RenameResult PosixPlatform::RenameNoReplace(const std::string& from, const std::string& to) {
+  if (MoveCaseAware(from, to)) return RenameResult::kRenamed;
+  const int error = errno;
+  // "No such entry" may mean the new name's folder as well as the file.
+  struct stat st {};
+  if (error == ENOENT && lstat(Native(from).c_str(), &st) == 0) return RenameResult::kFailed;
+  return RenameResultOf(error);
 }
 
 std::string PosixPlatform::ReadWholeFile(const std::string& path) {

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <ostream>
+#include <string_view>
 #include <utility>
 
 #include "platform/embedded_help_texts.h"
@@ -9,13 +12,49 @@
 
 namespace zuleko::platform {
 
-PosixPlatform::PosixPlatform(std::unique_ptr<BoxPresenter> boxes) : boxes_(std::move(boxes)) {}
+PosixPlatform::PosixPlatform(std::unique_ptr<BoxPresenter> boxes, std::ostream& out,
+                             std::ostream& err)
+    : boxes_(std::move(boxes)), out_(out), err_(err) {}
 
 PosixPlatform::PosixPlatform(std::istream& in, std::ostream& out, std::ostream& err)
-    : PosixPlatform(std::make_unique<TerminalBoxes>(in, out, err)) {}
+    : PosixPlatform(std::make_unique<TerminalBoxes>(in, out, err), out, err) {}
 
 bool PosixPlatform::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
   return boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(text), kind});
+}
+
+void PosixPlatform::Print(const std::string& text) {
+  out_ << BoxTextFromCp1251(text) << '\n' << std::flush;
+}
+
+void PosixPlatform::ReportOutcome(const std::string& summary,
+                                  const std::vector<std::string>& failures) {
+  for (const std::string& failure : failures) err_ << text::Cp1251ToUtf8(failure) << '\n';
+  err_ << std::flush;
+  out_ << text::Cp1251ToUtf8(summary) << '\n' << std::flush;
+}
+
+bool PosixPlatform::IsProgramFolder(const std::string& folder) {
+  const std::string native = text::Cp1251ToUtf8(folder);
+  for (const char* system_root : {"/usr", "/bin", "/sbin", "/opt"}) {
+    const std::string root = system_root;
+    if (native == root || native.rfind(root + "/", 0) == 0) return true;
+  }
+  // Any folder the shell searches for commands holds programs.
+  const char* search_path = std::getenv("PATH");
+  std::string_view rest = search_path == nullptr ? "" : search_path;
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    // Compared as the system resolves them: the own folder comes resolved.
+    const std::string entry(rest.substr(0, colon));
+    if (char* resolved = realpath(entry.c_str(), nullptr)) {
+      const bool same = native == resolved;
+      std::free(resolved);
+      if (same) return true;
+    }
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return false;
 }
 
 std::optional<std::string> PosixPlatform::OwnPath() {

@@ -14,19 +14,25 @@ namespace zuleko::platform {
 
 class PosixPlatform : public Platform {
  public:
-  // Every box, the report of an unexpected error included, goes to `boxes`.
-  explicit PosixPlatform(std::unique_ptr<BoxPresenter> boxes);
+  // Every box, the report of an unexpected error included, goes to `boxes`;
+  // printed text and the outcome of a run go to `out` and `err`.
+  PosixPlatform(std::unique_ptr<BoxPresenter> boxes, std::ostream& out, std::ostream& err);
   // Boxes on a terminal (TerminalBoxes) with these streams.
   PosixPlatform(std::istream& in, std::ostream& out, std::ostream& err);
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
+  const PlatformTraits& Traits() const override { return traits_; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  void Print(const std::string& text) override;
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
   bool FolderExists(const std::string& path) override;
   bool FileExists(const std::string& path) override;
   std::vector<std::string> ListPlainFiles(const std::string& folder) override;
-  bool RenameNoReplace(const std::string& from, const std::string& to) override;
+  bool IsProgramFolder(const std::string& folder) override;
+  RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& path) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
@@ -34,7 +40,13 @@ class PosixPlatform : public Platform {
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Posix();
+  // Names heed letter case and keep blanks at their ends; the program
+  // behaves as a command-line tool of this system.
+  PlatformTraits traits_{/*names_ignore_case=*/false, /*options_may_name_paths=*/false,
+                         /*paths_exactly_as_given=*/true, /*command_line_tool=*/true};
   std::unique_ptr<BoxPresenter> boxes_;
+  std::ostream& out_;
+  std::ostream& err_;
 };
 
 }  // namespace zuleko::platform

@@ -84,6 +84,45 @@ std::wstring TemporaryNameBeside(const std::wstring& path, int attempt) {
          std::to_wstring(attempt);
 }
 
+RenameResult RenameResultOf(DWORD error) {
+  switch (error) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+      return RenameResult::kTargetExists;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return RenameResult::kSourceMissing;
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BUFFER_OVERFLOW:
+      return RenameResult::kNameTooLong;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+      return RenameResult::kNotPermitted;
+    default:
+      return RenameResult::kFailed;
+  }
+}
+
+// Moves without replacing, and makes sure a letter-case change took. False
+// with the system's error code set when the move did not happen.
+bool MoveCaseAware(const std::wstring& wide_from, const std::wstring& wide_to,
+                   const std::string& from, const std::string& to) {
+  // Without MOVEFILE_REPLACE_EXISTING an existing target is never replaced.
+  if (!MoveFileW(wide_from.c_str(), wide_to.c_str())) return false;
+  const bool case_only = from != to && text::LowerCase(from) == text::LowerCase(to);
+  if (!case_only || AsStored(wide_to) == wide_to) return true;
+  // Some file systems (Wine's, over a case-sensitive one) report a new name
+  // that differs only in letter case as given and keep the old one. Going
+  // through a free name in between keeps the no-replace guarantee for both
+  // steps.
+  const std::wstring between = wide_from + L".zuleko-case";
+  if (!MoveFileW(wide_from.c_str(), between.c_str())) return false;
+  if (MoveFileW(between.c_str(), wide_to.c_str())) return true;
+  MoveFileW(between.c_str(), wide_from.c_str());
+  return false;
+}
+
 }  // namespace
 
 bool Win32Platform::FolderExists(const std::string& path) {
@@ -113,22 +152,21 @@ std::vector<std::string> Win32Platform::ListPlainFiles(const std::string& folder
   return names;
 }
 
-bool Win32Platform::RenameNoReplace(const std::string& from, const std::string& to) {
-  // Without MOVEFILE_REPLACE_EXISTING an existing target is never replaced.
+RenameResult Win32Platform::RenameNoReplace(const std::string& from, const std::string& to) {
   const std::wstring wide_from = Wide(from);
   const std::wstring wide_to = Wide(to);
-  if (!MoveFileW(wide_from.c_str(), wide_to.c_str())) return false;
-  const bool case_only = from != to && text::LowerCase(from) == text::LowerCase(to);
-  if (!case_only || AsStored(wide_to) == wide_to) return true;
-  // Some file systems (Wine's, over a case-sensitive one) report a new name
-  // that differs only in letter case as given and keep the old one. Going
-  // through a free name in between keeps the no-replace guarantee for both
-  // steps.
-  const std::wstring between = wide_from + L".zuleko-case";
-  if (!MoveFileW(wide_from.c_str(), between.c_str())) return false;
-  if (MoveFileW(between.c_str(), wide_to.c_str())) return true;
-  MoveFileW(between.c_str(), wide_from.c_str());
-  return false;
+  if (MoveCaseAware(wide_from, wide_to, from, to)) return RenameResult::kRenamed;
+  const DWORD error = GetLastError();
+  // "Not found" may mean the new name's folder as well as the file.
+  const bool source_there = GetFileAttributesW(wide_from.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && source_there) {
+    return RenameResult::kFailed;
+  }
+  return RenameResultOf(error);
+}
+
+bool Win32Platform::RemoveFile(const std::string& path) {
+  return DeleteFileW(Wide(path).c_str()) != 0;
 }
 
 std::string Win32Platform::ReadWholeFile(const std::string& path) {

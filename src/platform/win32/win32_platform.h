@@ -16,13 +16,21 @@ class Win32Platform : public Platform {
   explicit Win32Platform(HMODULE resources) : resources_(resources) {}
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
+  const PlatformTraits& Traits() const override { return traits_; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  // A program without a console has nowhere to print, and reports no
+  // failures per file.
+  void Print(const std::string&) override {}
+  void ReportOutcome(const std::string&, const std::vector<std::string>&) override {}
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
   bool FolderExists(const std::string& path) override;
   bool FileExists(const std::string& path) override;
   std::vector<std::string> ListPlainFiles(const std::string& folder) override;
-  bool RenameNoReplace(const std::string& from, const std::string& to) override;
+  // The user chooses where the program lives; no folder is refused.
+  bool IsProgramFolder(const std::string&) override { return false; }
+  RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& path) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
@@ -30,6 +38,10 @@ class Win32Platform : public Platform {
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
+  // Names ignore letter case and options may be paths too; the program
+  // keeps its own conventions, not those of a command-line tool.
+  PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
+                         /*paths_exactly_as_given=*/false, /*command_line_tool=*/false};
   HMODULE resources_;
 };
 

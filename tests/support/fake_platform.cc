@@ -1,4 +1,4 @@
-#include "tests/fake_platform.h"
+#include "tests/support/fake_platform.h"
 
 #include <algorithm>
 #include <utility>
@@ -160,24 +160,28 @@ std::vector<std::string> FakePlatform::ListPlainFiles(const std::string& folder)
   return names;
 }
 
-bool FakePlatform::RenameNoReplace(const std::string& from, const std::string& to) {
+platform::RenameResult FakePlatform::RenameNoReplace(const std::string& from,
+                                                     const std::string& to) {
+  using platform::RenameResult;
   if (before_first_rename_) std::exchange(before_first_rename_, nullptr)();
   const std::string from_key = Key(from);
   const std::string to_key = Key(to);
-  const auto record = [&](bool succeeded) {
-    renames_.push_back({from, to, succeeded});
-    return succeeded;
+  const auto record = [&](RenameResult result) {
+    renames_.push_back({from, to, result == RenameResult::kRenamed});
+    return result;
   };
   const auto source = entries_.find(from_key);
-  if (source == entries_.end() || failing_renames_.count(from_key)) return record(false);
+  if (source == entries_.end()) return record(RenameResult::kSourceMissing);
+  if (failing_renames_.count(from_key)) return record(RenameResult::kNotPermitted);
   if (to_key.empty() || !FolderExists(Normalize(to).substr(0, ParentKey(to_key).size()))) {
-    return record(false);
+    return record(RenameResult::kFailed);
   }
   if (from_key == to_key) {  // the same file: only the letter case changes
     source->second.stored_path = Normalize(to);
-    return record(true);
+    return record(RenameResult::kRenamed);
   }
-  if (entries_.count(to_key) || to_key.rfind(from_key + "\\", 0) == 0) return record(false);
+  if (entries_.count(to_key)) return record(RenameResult::kTargetExists);
+  if (to_key.rfind(from_key + "\\", 0) == 0) return record(RenameResult::kFailed);
 
   // Move the entry and, for a folder, everything below it.
   const std::string from_stored = source->second.stored_path;
@@ -194,7 +198,23 @@ bool FakePlatform::RenameNoReplace(const std::string& from, const std::string& t
     }
   }
   for (auto& [key, entry] : moved) entries_[key] = std::move(entry);
-  return record(true);
+  return record(RenameResult::kRenamed);
+}
+
+bool FakePlatform::RemoveFile(const std::string& path) {
+  const auto entry = entries_.find(Key(path));
+  if (entry == entries_.end() || entry->second.is_folder) return false;
+  entries_.erase(entry);
+  return true;
+}
+
+bool FakePlatform::IsProgramFolder(const std::string& folder) {
+  return program_folders_.count(Key(folder)) != 0;
+}
+
+void FakePlatform::ReportOutcome(const std::string& summary,
+                                 const std::vector<std::string>& failures) {
+  outcomes_.push_back({summary, failures});
 }
 
 std::string FakePlatform::ReadWholeFile(const std::string& path) {

@@ -1,4 +1,4 @@
-#include "tests/end_to_end/run_binary.h"
+#include "tests/support/run_binary.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,6 +12,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/support/launch.h"
+
 namespace zuleko::testing {
 namespace {
 
@@ -21,19 +23,6 @@ std::string Slurp(std::FILE* file) {
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
   return text;
-}
-
-// The environment without a graphical display, so that a test run on a
-// desktop never opens dialogs.
-std::vector<char*> EnvironmentWithoutDisplay() {
-  std::vector<char*> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (std::strncmp(*variable, "DISPLAY=", 8) == 0) continue;
-    if (std::strncmp(*variable, "WAYLAND_DISPLAY=", 16) == 0) continue;
-    environment.push_back(*variable);
-  }
-  environment.push_back(nullptr);
-  return environment;
 }
 
 // A pseudo-terminal with `input` already typed on it and the end of input
@@ -59,8 +48,9 @@ int TerminalWithTypedInput(const std::string& input, int& controller) {
 
 enum class Input { kTypedOnTerminal, kFromFile, kNone };
 
-ProcessResult Run(const std::vector<std::string>& arguments, const std::string& folder,
-                  const std::string& input, Input kind) {
+ProcessResult Run(const std::string& binary, const std::vector<std::string>& arguments,
+                  const std::string& folder, const std::string& input, Input kind,
+                  const std::vector<std::string>& extra_environment = {}) {
   const bool with_terminal = kind == Input::kTypedOnTerminal;
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
@@ -78,12 +68,7 @@ ProcessResult Run(const std::vector<std::string>& arguments, const std::string& 
     std::rewind(in);
   }
 
-  const std::string binary = ZulekoBinary();
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(binary.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> environment = EnvironmentWithoutDisplay();
+  const PreparedLaunch launch({binary, arguments, folder, extra_environment, false});
 
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -91,9 +76,7 @@ ProcessResult Run(const std::vector<std::string>& arguments, const std::string& 
     dup2(input_fd, 0);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execve(binary.c_str(), argv.data(), environment.data());
-    _exit(127);
+    launch.ExecInChild();
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -115,17 +98,23 @@ std::string ZulekoBinary() { return ZULEKO_BINARY; }
 
 ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
                         const std::string& input) {
-  return Run(arguments, folder, input, Input::kTypedOnTerminal);
+  return Run(ZulekoBinary(), arguments, folder, input, Input::kTypedOnTerminal);
+}
+
+ProcessResult RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
+                         const std::string& folder, const std::string& input,
+                         const std::vector<std::string>& environment) {
+  return Run(binary, arguments, folder, input, Input::kTypedOnTerminal, environment);
 }
 
 ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,
                                        const std::string& folder) {
-  return Run(arguments, folder, "", Input::kNone);
+  return Run(ZulekoBinary(), arguments, folder, "", Input::kNone);
 }
 
 ProcessResult RunZulekoWithInputFromFile(const std::vector<std::string>& arguments,
                                          const std::string& folder, const std::string& input) {
-  return Run(arguments, folder, input, Input::kFromFile);
+  return Run(ZulekoBinary(), arguments, folder, input, Input::kFromFile);
 }
 
 }  // namespace zuleko::testing

@@ -1,4 +1,4 @@
-#include "tests/reliability/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "tests/end_to_end/run_binary.h"
+#include "tests/support/launch.h"
 
 namespace zuleko::testing {
 namespace {
@@ -27,11 +27,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
   int out[2];
   if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  const std::string binary = ZulekoBinary();
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(binary.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  const PreparedLaunch launch({"", arguments, folder, {}, false});
 
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -43,9 +39,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
       const rlimit limit{address_space_limit, address_space_limit};
       if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
     }
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
+    launch.ExecInChild();
   }
   close(in[0]);
   close(out[1]);
@@ -86,12 +80,19 @@ bool ChildProcess::ReadMore() {
 }
 
 void ChildProcess::Answer(std::string_view input) {
+  // The child may have ended without reading (a run that stops before its
+  // question): writing then fails with EPIPE instead of killing the test.
+  struct sigaction ignore {};
+  struct sigaction previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
   for (std::size_t done = 0; done < input.size();) {
     const ssize_t n = write(input_, input.data() + done, input.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
+  sigaction(SIGPIPE, &previous, nullptr);
   CloseIfOpen(input_);
 }
 

@@ -20,6 +20,12 @@ struct ProcessResult {
 ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
                         const std::string& input = "");
 
+// RunZuleko for another copy of the program, at `binary`, with the variables
+// of `environment` ("NAME=value") set for it.
+ProcessResult RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
+                         const std::string& folder, const std::string& input,
+                         const std::vector<std::string>& environment);
+
 // The same with no terminal at all, as a file manager starts it: nothing on
 // its standard input (/dev/null).
 ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,

@@ -12,8 +12,10 @@
 
 namespace zuleko::testing {
 
-// The undo file's name on a POSIX disk (UTF-8).
+// The undo file's name on a POSIX disk (UTF-8), and as the program holds it
+// (CP1251).
 inline const std::string kUndoName = "Старые имена.txt";
+inline const std::string kUndoNameCp1251 = text::Cp1251FromUtf8Literal(kUndoName);
 
 // Folder contents, compared in sorted order.
 using Names = std::vector<std::string>;

@@ -39,6 +39,11 @@ inline constexpr FileAttributes kHidden{true, false, false};
 inline constexpr FileAttributes kSystem{false, true, false};
 inline constexpr FileAttributes kReadOnly{false, false, true};
 
+struct RecordedOutcome {
+  std::string summary;
+  std::vector<std::string> failures;
+};
+
 class FakePlatform : public platform::Platform {
  public:
   // Starts with the folders C:\Work (the current folder) and C:\Tools, which
@@ -52,6 +57,10 @@ class FakePlatform : public platform::Platform {
   void SetCurrentFolder(const std::string& path) { current_folder_ = path; }
   void SetOwnPath(std::optional<std::string> path) { own_path_ = std::move(path); }
   void SetHelpText(int id, const std::string& text) { help_texts_[id] = text; }
+  // The Windows program's conventions by default; a test may take on those
+  // of a command-line tool while keeping the fake's Windows paths.
+  void SetTraits(const platform::PlatformTraits& traits) { traits_ = traits; }
+  void MarkProgramFolder(const std::string& folder) { program_folders_.insert(Key(folder)); }
 
   // --- Scripting and faults ---
   // Answers to the coming questions, in order; with none left the answer is No.
@@ -75,20 +84,27 @@ class FakePlatform : public platform::Platform {
   std::vector<std::string> FileNamesIn(const std::string& folder) const;
   const std::vector<RecordedBox>& boxes() const { return boxes_; }
   const std::vector<RecordedRename>& renames() const { return renames_; }
+  const std::vector<RecordedOutcome>& outcomes() const { return outcomes_; }
+  const std::string& printed() const { return printed_; }
   const std::vector<RecordedBox>& reported_errors() const { return reported_errors_; }
   // Every path a whole-file write succeeded on, as the program named it.
   const std::vector<std::string>& written_paths() const { return written_paths_; }
 
   // --- The platform ---
   const text::PathSyntax& Syntax() const override { return syntax_; }
+  const platform::PlatformTraits& Traits() const override { return traits_; }
   bool ShowBox(const std::string& text, const std::string& caption,
                platform::BoxKind kind) override;
+  void Print(const std::string& text) override { printed_ += text; }
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
   std::optional<std::string> OwnPath() override { return own_path_; }
   std::optional<std::string> CurrentFolder() override { return current_folder_; }
   bool FolderExists(const std::string& path) override;
   bool FileExists(const std::string& path) override;
   std::vector<std::string> ListPlainFiles(const std::string& folder) override;
-  bool RenameNoReplace(const std::string& from, const std::string& to) override;
+  bool IsProgramFolder(const std::string& folder) override;
+  platform::RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& path) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
   std::string LoadHelpText(int id) override;
@@ -112,6 +128,12 @@ class FakePlatform : public platform::Platform {
   const Entry* Find(const std::string& path) const;
 
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
+  platform::PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
+                                   /*paths_exactly_as_given=*/false,
+                                   /*command_line_tool=*/false};
+  std::set<std::string> program_folders_;
+  std::vector<RecordedOutcome> outcomes_;
+  std::string printed_;
   std::map<std::string, Entry> entries_;  // by lower-cased normalised path
   std::uint64_t next_order_ = 0;
   std::string current_folder_ = "C:\\Work";

@@ -1,0 +1,30 @@
+// How the platform's conventions shape a run, beside its path syntax. Each
+// platform owns one of these; the run reads it, never the platform's name.
+#ifndef ZULEKO_PLATFORM_PLATFORM_TRAITS_H_
+#define ZULEKO_PLATFORM_PLATFORM_TRAITS_H_
+
+namespace zuleko::platform {
+
+struct PlatformTraits {
+  // The file system ignores letter case in names, so that a lowered path
+  // names the same file. Where it does not, a path is used as given.
+  bool names_ignore_case = false;
+
+  // An argument spelled like an option may also name a path. On POSIX
+  // "/work" is an absolute path, so an option is only ever an option there.
+  bool options_may_name_paths = false;
+
+  // A path argument is used exactly as given, blanks at its ends included:
+  // the file system keeps such blanks, so a trimmed path names another file.
+  bool paths_exactly_as_given = false;
+
+  // The conventions of a command-line tool: --help, --version, "--" and
+  // --dry-run are understood; an argument that names nothing is reported and
+  // never stands in for the current folder; a run that could not do
+  // everything it was asked ends with exit code 2 and says what failed.
+  bool command_line_tool = false;
+};
+
+}  // namespace zuleko::platform
+
+#endif  // ZULEKO_PLATFORM_PLATFORM_TRAITS_H_
