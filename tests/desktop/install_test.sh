@@ -62,6 +62,7 @@ if command -v gio >/dev/null; then
     fail "the desktop entry did not start zuleko on the file: $(cat "$work/err")"
   [ -e "$music/leto.mp3" ] || fail "a run without an answer renamed"
 fi
+
 # Giving an undo file back. Without a terminal and a display the question is
 # answered No and the list goes to standard error: its lines show that the
 # old names would come back exactly (/nocap); nothing is renamed.
