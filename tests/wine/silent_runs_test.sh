@@ -130,4 +130,16 @@ test_an_undo_file_that_cannot_be_replaced_stops_the_run() {
   expect_equal "$(cat "$folder/$UNDO_NAME")" kept "the old undo file"
 }
 
+test_a_box_that_cannot_be_shown_ends_the_run_as_an_error() {
+  local folder
+  folder=$(fresh_folder no-display)
+  touch "$folder/vesna.mp3"
+  # Without a display no box can show: the question gets no answer, not No.
+  zuleko_in "$folder"
+  expect_equal "$?" 1 "exit code after the question"
+  zuleko_in "$folder" /silent /help
+  expect_equal "$?" 1 "exit code after the help"
+  expect_names "$folder" vesna.mp3
+}
+
 run_tests $(grep -o "^test_[a-z0-9_]*" "$0")

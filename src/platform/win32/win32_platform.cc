@@ -41,7 +41,10 @@ bool Win32Platform::ShowBox(const std::string& text, const std::string& caption,
           ? AskInQuestionDialog(resources_, wide_text, wide_caption, work_area)
           : MessageBoxW(nullptr, wide_text.c_str(), wide_caption.c_str(), BoxStyle(kind));
   // Both give 0 or -1 when nothing could be shown, and nobody answered.
-  if (button <= 0) throw BoxError(caption, SystemErrorText(GetLastError()));
+  if (button <= 0) {
+    const DWORD error = GetLastError();
+    throw BoxError(caption, error != 0 ? SystemErrorText(error) : "the system showed nothing");
+  }
   return kind == BoxKind::kQuestion && button == IDYES;
 }
 
