@@ -108,6 +108,27 @@ test_the_window_follows_its_size_and_enter_answers_yes() {
   expect_equal "$(names_in "$folder" | grep -c '^Весна-Зима-')" 100 "renamed files"
 }
 
+test_whichever_window_asks_it_lies_on_the_screen_with_both_buttons() {
+  local case count name folder window
+  # Around the point where the message box gives way to the dialog: long
+  # lines that a message box wraps into several rows, breaking paths without
+  # a blank anywhere, and lines with blanks.
+  for case in "10 vesna-zima-%04d.mp3" "14 vesna-zima-%04d.mp3" "9 DDT - Osen' v gorode %d.mp3"; do
+    read -r count name <<<"$case"
+    folder=$(fresh_folder "edge-$count")
+    (cd "$folder" && for i in $(seq "$count"); do touch "$(printf "$name" "$i")"; done)
+    ask_about "$folder" || return
+    window=$(rect_of window)
+    echo "$count files: window $window, $(grep -c '^control Edit' <<<"$probe") text box" >&2
+    expect_inside "$window" "$(rect_of area)" "the window for $count files"
+    expect_inside "$(control_rect Button 6)" "$window" "the Yes button for $count files"
+    expect_inside "$(control_rect Button 7)" "$window" "the No button for $count files"
+    press_in_box "$box" Tab Return  # to No, and press it, in either window
+    exit_code_of "$run_pid"
+    expect_equal "$?" 0 "exit code for $count files"
+  done
+}
+
 test_a_short_list_is_still_asked_in_a_message_box() {
   local folder window
   folder=$(fresh_folder short)

@@ -1,5 +1,6 @@
 #include "platform/win32/message_box_fit.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -32,21 +33,34 @@ Font MessageBoxFont() {
 bool FitsInMessageBox(std::wstring_view text, const RECT& work_area) {
   if (text.size() > kMostCharacters) return false;
   const LONG area_width = work_area.right - work_area.left;
-  const LONG area_height = work_area.bottom - work_area.top;
+  const LONG most_height = (work_area.bottom - work_area.top) * 3 / 4;
+  // Narrower than message boxes wrap their text (about 280 pixels on a
+  // 1280-pixel screen under Wine, wider on Windows), so that a box this
+  // measure lets through fits wherever it is shown.
+  const LONG wrap_width = std::max<LONG>(1, area_width / 5);
   const Font font = MessageBoxFont();
   const ScreenContext screen(GetDC(nullptr));
   // Whatever cannot be measured counts as too large: the dialog shows any text.
   if (!font || !screen) return false;
   const HGDIOBJ previous = SelectObject(screen.get(), font.get());
-  RECT bounds{0, 0, area_width / 4, 0};
-  // DT_EDITCONTROL breaks a word longer than a line (a path) as message boxes
-  // do; a line that still does not break shows in the width.
-  const int height =
-      DrawTextW(screen.get(), text.data(), static_cast<int>(text.size()), &bounds,
-                DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+  TEXTMETRICW metrics{};
+  bool fits = GetTextMetricsW(screen.get(), &metrics) != 0;
+  const LONG row_height = metrics.tmHeight + metrics.tmExternalLeading;
+  // Each line wraps into as many rows as its width needs: message boxes
+  // break a word longer than a row (a path) where it reaches the edge.
+  LONG height = 0;
+  for (std::size_t start = 0; fits && start < text.size();) {
+    std::size_t end = text.find(L"\r\n", start);
+    if (end == std::wstring_view::npos) end = text.size();
+    SIZE line{};
+    fits = GetTextExtentPoint32W(screen.get(), text.data() + start, static_cast<int>(end - start),
+                                 &line) != 0;
+    height += row_height * std::max<LONG>(1, (line.cx + wrap_width - 1) / wrap_width);
+    fits = fits && height <= most_height;
+    start = end + 2;
+  }
   SelectObject(screen.get(), previous);
-  return height > 0 && height <= area_height * 3 / 4 &&
-         bounds.right - bounds.left <= area_width * 3 / 4;
+  return fits;
 }
 
 }  // namespace zuleko::platform

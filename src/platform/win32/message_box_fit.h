@@ -12,9 +12,9 @@
 namespace zuleko::platform {
 
 // True when the text fits a message box on this work area with room to
-// spare: it is short, and set in the message box's font, wrapped no wider
-// than a quarter of the work area (narrower than any message box wraps), it
-// takes at most three quarters of the work area's height.
+// spare: it is short, and set in the message box's font, its lines wrapped
+// at a fifth of the work area's width (narrower than any message box wraps)
+// take at most three quarters of the work area's height.
 bool FitsInMessageBox(std::wstring_view text, const RECT& work_area);
 
 }  // namespace zuleko::platform
