@@ -111,28 +111,29 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
   auto* state = reinterpret_cast<QuestionDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG: {
-      SetWindowLongPtrW(dialog, DWLP_USER, lparam);
       state = reinterpret_cast<QuestionDialog*>(lparam);
+      // Noted before the layout may run.
+      NoteTemplate(dialog, *state);
+      SetWindowLongPtrW(dialog, DWLP_USER, lparam);
       SetWindowTextW(dialog, state->caption.c_str());
       SendDlgItemMessageW(dialog, ZULEKO_QUESTION_ICON, STM_SETICON,
                           reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_QUESTION)), 0);
       // Beyond the 32K characters a text box takes by default.
       SendDlgItemMessageW(dialog, ZULEKO_QUESTION_TEXT, EM_SETLIMITTEXT, 0, 0);
       SetDlgItemTextW(dialog, ZULEKO_QUESTION_TEXT, state->text.c_str());
-      NoteTemplate(dialog, *state);
       SizeToWorkArea(dialog, *state);
       SetFocus(GetDlgItem(dialog, IDYES));
       return FALSE;  // the focus is set
     }
     case WM_SIZE:
-      if (state) Layout(dialog, *state);
+      // Both come while the window is made too, before WM_INITDIALOG.
+      if (!state) return FALSE;
+      Layout(dialog, *state);
       return TRUE;
     case WM_GETMINMAXINFO:
-      // Also asked for while the window is made, before WM_INITDIALOG.
-      if (state) {
-        reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {state->smallest_window.cx,
-                                                                 state->smallest_window.cy};
-      }
+      if (!state) return FALSE;
+      reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {state->smallest_window.cx,
+                                                               state->smallest_window.cy};
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wparam)) {

@@ -13,7 +13,7 @@ class Win32Platform : public Platform {
  public:
   // `resources` is the module that holds the help texts' string table and the
   // question dialog's template: the program itself, or its file loaded as
-  // data by a test (which shows no dialog).
+  // data by a test.
   explicit Win32Platform(HMODULE resources) : resources_(resources) {}
 
   const text::PathSyntax& Syntax() const override { return syntax_; }
