@@ -48,11 +48,12 @@ int wmain(int argc, wchar_t** argv) {
   const HANDLE writer = CreateThread(nullptr, 0, WriteIt, &save, 0, nullptr);
   if (writer == nullptr) return 1;
 
-  // Every look at the folder that found the temporary file, and whether it
-  // was hidden then. The last look may come after it was made visible to
-  // take the name; the first one, while it is written, must not.
+  // Every look at the folder that found the temporary file, and those that
+  // found it hidden. Not all of them can: Wine gives a new file its
+  // attributes a moment after making it, and the file is made visible just
+  // before it takes the name. Without the attribute none would.
   int sightings = 0;
-  bool hidden_when_first_seen = false;
+  int hidden_sightings = 0;
   while (!save.done) {
     WIN32_FIND_DATAW entry;
     const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
@@ -60,9 +61,8 @@ int wmain(int argc, wchar_t** argv) {
     do {
       const std::wstring name = entry.cFileName;
       if (name == L"." || name == L".." || name == L"saved.txt") continue;
-      if (sightings++ == 0) {
-        hidden_when_first_seen = (entry.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
-      }
+      ++sightings;
+      if ((entry.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0) ++hidden_sightings;
     } while (FindNextFileW(find, &entry));
     FindClose(find);
   }
@@ -74,7 +74,7 @@ int wmain(int argc, wchar_t** argv) {
   if (sightings == 0) {
     std::printf("the temporary file was never seen\n");
     all_hold = false;
-  } else if (!hidden_when_first_seen) {
+  } else if (hidden_sightings == 0) {
     std::printf("the temporary file was not hidden\n");
     all_hold = false;
   }
@@ -83,7 +83,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("the saved file is missing or hidden (attributes %lx)\n", attributes);
     all_hold = false;
   }
-  std::printf("hidden save: the temporary file seen %d times; %s\n", sightings,
-              all_hold ? "all hold" : "FAILED");
+  std::printf("hidden save: the temporary file seen %d times, hidden %d times; %s\n", sightings,
+              hidden_sightings, all_hold ? "all hold" : "FAILED");
   return all_hold ? 0 : 1;
 }
