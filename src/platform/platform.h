@@ -84,6 +84,14 @@ class FolderLock {
   virtual ~FolderLock() = default;
 };
 
+// A box the system could not show (no display, too little memory): nobody
+// saw it, so it gives no answer, not even No.
+class BoxError : public std::runtime_error {
+ public:
+  BoxError(const std::string& caption, const std::string& reason)
+      : std::runtime_error("box \"" + caption + "\": " + reason) {}
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -94,7 +102,8 @@ class Platform {
   virtual const PlatformTraits& Traits() const = 0;
 
   // Shows a box without an owner window and blocks until it is closed.
-  // Returns true only when a question is answered Yes.
+  // Returns true only when a question is answered Yes. Throws BoxError when
+  // the box cannot be shown at all.
   virtual bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) = 0;
 
   // Writes text for the user where the program's output goes (standard

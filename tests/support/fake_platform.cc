@@ -131,6 +131,7 @@ std::vector<std::string> FakePlatform::FileNamesIn(const std::string& folder) co
 bool FakePlatform::ShowBox(const std::string& text, const std::string& caption,
                            platform::BoxKind kind) {
   boxes_.push_back({text, caption, kind});
+  if (boxes_fail_) throw platform::BoxError(caption, "no display");
   if (kind != platform::BoxKind::kQuestion || answers_.empty()) return false;
   const bool yes = answers_.front();
   answers_.pop_front();

@@ -66,6 +66,8 @@ class FakePlatform : public platform::Platform {
   // --- Scripting and faults ---
   // Answers to the coming questions, in order; with none left the answer is No.
   void QueueAnswer(bool yes) { answers_.push_back(yes); }
+  // Every box from now on fails to show: ShowBox records it and throws.
+  void FailBoxes() { boxes_fail_ = true; }
   void FailReadsOf(const std::string& path) { failing_reads_.insert(Key(path)); }
   void FailWritesOf(const std::string& path) { failing_writes_.insert(Key(path)); }
   void FailRenamesOf(const std::string& path) { failing_renames_.insert(Key(path)); }
@@ -144,6 +146,7 @@ class FakePlatform : public platform::Platform {
   std::optional<std::string> own_path_ = std::string("C:\\Tools\\zuleko.exe");
   std::map<int, std::string> help_texts_;
   std::deque<bool> answers_;
+  bool boxes_fail_ = false;
   std::set<std::string> failing_reads_;
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_renames_;

@@ -3,58 +3,8 @@
 # answered with keys through xdotool. Leaves a picture of the confirmation
 # box in $SCREENSHOT (PNG) for a person to look at.
 source "$(dirname "$0")/wine_test_lib.sh"
+source "$(dirname "$0")/x_server_lib.sh"
 
-# Starts Xvfb on a free display and points Wine at it.
-start_x_server() {
-  local pipe display
-  exec {pipe}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo $!)
-  read -r XVFB_PID <&"$pipe"
-  read -r -t 30 display <&"$pipe" || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$display"
-}
-
-# Waits until a box with exactly this caption shows; prints its window id.
-wait_for_box() {
-  local pattern="^$(sed 's/[].[?*+^$()|\\]/\\&/g' <<<"$1")\$" id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
-    if [ -n "$id" ]; then
-      sleep 0.5  # let Wine finish drawing it and take the keyboard
-      printf '%s' "$id"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-# Waits until the box with this window id has gone from the screen.
-wait_until_closed() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-press_in_box() {
-  local id=$1
-  shift
-  xdotool windowfocus --sync "$id" && xdotool key --delay 100 "$@"
-}
-
-# Waits for a process started in the background; its exit code, or 124
-# when it is still running after 20 seconds.
-exit_code_of() {
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$1" 2>/dev/null && { kill "$1"; return 124; }
-  wait "$1"
-}
-
-readonly CONFIRM_CAPTION="Переименовать?"
 readonly HELP_CAPTION="О программе ZuLeKo v0.2"
 
 test_yes_renames_and_writes_the_undo_file() {

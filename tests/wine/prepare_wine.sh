@@ -16,5 +16,8 @@ export WINEPREFIX="$WINE_HOME/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,m
 export LOCPATH="$WINE_HOME/locales" LC_ALL=ru_RU.UTF-8
 unset DISPLAY
 "$WINE64" wineboot -i >/dev/null 2>&1 || true
+# Wine hides every file whose name starts with a dot; Windows hides only what
+# has the hidden attribute, and the tests look for that attribute.
+"$WINE64" reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f >/dev/null 2>&1
 "$WINESERVER" -k 2>/dev/null || true
 [ -f "$WINEPREFIX/system.reg" ] || { echo "no Wine prefix was made" >&2; exit 1; }

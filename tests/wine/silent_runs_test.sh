@@ -143,4 +143,40 @@ test_a_wildcard_names_no_file_and_never_the_current_folder() {
   expect_names "$folder" vesna.mp3 zima.mp3
 }
 
+test_a_folder_beyond_260_characters_is_renamed_and_restored() {
+  local base long w before lines prefix n
+  base=$(fresh_folder long-path)
+  long=$base
+  for n in 1 2 3 4 5 6 7 8 9 10 11 12; do long+="/a folder with a long name $n"; done
+  mkdir -p "$long"
+  touch "$long/vesna-zima.mp3" "$long/noch' i den'.mp3"
+  w=$(windows_path "$long")
+  [ ${#w} -gt 300 ] || fail "the folder path is only ${#w} characters"
+  before=$(names_in "$long")
+
+  zuleko_in "$base" /silent "$w"
+  expect_equal "$?" 0 "exit code of the renaming run"
+  expect_names "$long" "Весна-Зима.mp3" "Ночь и день.Mp3" "$UNDO_NAME"
+  prefix=$(tr 'A-Z' 'a-z' <<<"$w")
+  lines=$(iconv -f CP1251 -t UTF-8 "$long/$UNDO_NAME" | tr -d '\r' | LC_ALL=C sort)
+  expect_equal "$lines" "$(printf '%s\n' "$prefix\\noch' i den'.mp3=$prefix\\Ночь и день.Mp3" \
+    "$prefix\\vesna-zima.mp3=$prefix\\Весна-Зима.mp3" | LC_ALL=C sort)" "undo lines"
+
+  zuleko_in "$base" /silent /nocap "$w\\$UNDO_NAME"
+  expect_equal "$?" 0 "exit code of the undo run"
+  expect_equal "$(names_in "$long" | grep -vx "$UNDO_NAME")" "$before" "names after the undo"
+}
+
+test_a_box_that_cannot_be_shown_ends_the_run_as_an_error() {
+  local folder
+  folder=$(fresh_folder no-display)
+  touch "$folder/vesna.mp3"
+  # Without a display no box can show: the question gets no answer, not No.
+  zuleko_in "$folder"
+  expect_equal "$?" 1 "exit code after the question"
+  zuleko_in "$folder" /silent /help
+  expect_equal "$?" 1 "exit code after the help"
+  expect_names "$folder" vesna.mp3
+}
+
 run_tests $(grep -o "^test_[a-z0-9_]*" "$0")

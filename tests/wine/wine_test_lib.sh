@@ -86,3 +86,4 @@ expect_cp1251_content() {
 }
 
 readonly UNDO_NAME="Старые имена.txt"
+readonly CONFIRM_CAPTION="Переименовать?"

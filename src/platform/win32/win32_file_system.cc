@@ -1,6 +1,7 @@
 // The file-system services of the Windows platform, all through the wide
-// calls: paths go to the system as UTF-16 (always exact from CP1251), and
-// names come back only when they have an exact CP1251 form.
+// calls: paths go to the system as UTF-16 (always exact from CP1251), in the
+// extended-length form when they are too long for the plain one, and names
+// come back only when they have an exact CP1251 form.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "platform/temporary_names.h"
+#include "platform/win32/system_path.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_platform.h"
 #include "text/cp1251.h"
@@ -45,6 +47,9 @@ FindHandle FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& entry) {
       FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
   return FindHandle(find == INVALID_HANDLE_VALUE ? nullptr : find);
 }
+
+// A path of the program's (CP1251) as the file calls take it.
+std::wstring SystemForm(const std::string& path) { return SystemPath(Wide(path)); }
 
 [[noreturn]] void Fail(const char* operation, const std::string& path, DWORD error) {
   throw FileError(operation, path, SystemErrorText(error));
@@ -124,12 +129,12 @@ bool MoveCaseAware(const std::wstring& wide_from, const std::wstring& wide_to,
 }  // namespace
 
 bool Win32Platform::FolderExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool Win32Platform::FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
@@ -138,7 +143,7 @@ std::vector<std::string> Win32Platform::ListPlainFiles(const std::string& folder
   // root ("d:\") the doubled one is read as one.
   const std::string pattern = folder.empty() ? "*.*" : folder + "\\*.*";
   WIN32_FIND_DATAW entry;
-  const FindHandle find = FindFirst(Wide(pattern), entry);
+  const FindHandle find = FindFirst(SystemForm(pattern), entry);
   if (!find) return {};
   std::vector<std::string> names;
   do {
@@ -151,8 +156,8 @@ std::vector<std::string> Win32Platform::ListPlainFiles(const std::string& folder
 }
 
 RenameResult Win32Platform::RenameNoReplace(const std::string& from, const std::string& to) {
-  const std::wstring wide_from = Wide(from);
-  const std::wstring wide_to = Wide(to);
+  const std::wstring wide_from = SystemForm(from);
+  const std::wstring wide_to = SystemForm(to);
   if (MoveCaseAware(wide_from, wide_to, from, to)) return RenameResult::kRenamed;
   const DWORD error = GetLastError();
   // "Not found" may mean the new name's folder as well as the file.
@@ -164,14 +169,14 @@ RenameResult Win32Platform::RenameNoReplace(const std::string& from, const std::
 }
 
 bool Win32Platform::RemoveFile(const std::string& path) {
-  return DeleteFileW(Wide(path).c_str()) != 0;
+  return DeleteFileW(SystemForm(path).c_str()) != 0;
 }
 
 std::string Win32Platform::ReadWholeFile(const std::string& path) {
   // Others may read it meanwhile, nobody may write it: a file open for
   // writing elsewhere cannot be read half-written.
   const FileHandle file =
-      OwnHandle(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+      OwnHandle(CreateFileW(SystemForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) Fail("open", path, GetLastError());
   if (GetFileType(file.get()) != FILE_TYPE_DISK) {
@@ -196,8 +201,10 @@ std::string Win32Platform::ReadWholeFile(const std::string& path) {
 void Win32Platform::WriteWholeFile(const std::string& path, const std::string& bytes) {
   // The new content goes to a fresh file beside the old one and takes its
   // name only once it is complete and on disk: a failed write (a full disk)
-  // leaves the previous file as it was.
-  const std::wstring wide_path = Wide(path);
+  // leaves the previous file as it was. The fresh file is hidden until then,
+  // so that one left behind by a crash stays out of sight and out of every
+  // listing.
+  const std::wstring wide_path = SystemForm(path);
   const DWORD existing = GetFileAttributesW(wide_path.c_str());
   if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     throw FileError("create", path, "a folder has this name");
@@ -209,9 +216,9 @@ void Win32Platform::WriteWholeFile(const std::string& path, const std::string& b
   std::wstring temporary;
   FileHandle file;
   for (int attempt = 0; !file && attempt < kSaveAttempts; ++attempt) {
-    temporary = TemporaryNameBeside(wide_path, attempt);
+    temporary = SystemPath(TemporaryNameBeside(wide_path, attempt));
     file = OwnHandle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+                                 FILE_ATTRIBUTE_HIDDEN, nullptr));
     if (!file && GetLastError() != ERROR_FILE_EXISTS) break;
   }
   if (!file) Fail("create", path, GetLastError());
@@ -223,6 +230,8 @@ void Win32Platform::WriteWholeFile(const std::string& path, const std::string& b
   };
   if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) fail("write");
   if (!CloseHandle(file.release())) fail("write");
+  // A file keeps its attributes when it takes a name.
+  if (!SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL)) fail("write");
   if (!MoveFileExW(temporary.c_str(), AsStored(wide_path).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     fail("create");

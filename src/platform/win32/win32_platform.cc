@@ -4,7 +4,10 @@
 
 #include <array>
 
+#include "platform/win32/message_box_fit.h"
+#include "platform/win32/question_dialog.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/work_area.h"
 #include "text/cp1251.h"
 
 namespace zuleko::platform {
@@ -27,8 +30,21 @@ UINT BoxStyle(BoxKind kind) {
 }  // namespace
 
 bool Win32Platform::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
-  const int button =
-      MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(), BoxStyle(kind));
+  const std::wstring wide_text = Wide(text);
+  const std::wstring wide_caption = Wide(caption);
+  // A question too long for a message box, whose buttons would go off the
+  // screen, is asked in a dialog that scrolls; any other box is the
+  // system's own.
+  const RECT work_area = WorkArea();
+  const INT_PTR button =
+      kind == BoxKind::kQuestion && !FitsInMessageBox(wide_text, work_area)
+          ? AskInQuestionDialog(resources_, wide_text, wide_caption, work_area)
+          : MessageBoxW(nullptr, wide_text.c_str(), wide_caption.c_str(), BoxStyle(kind));
+  // Both give 0 or -1 when nothing could be shown, and nobody answered.
+  if (button <= 0) {
+    const DWORD error = GetLastError();
+    throw BoxError(caption, error != 0 ? SystemErrorText(error) : "the system showed nothing");
+  }
   return kind == BoxKind::kQuestion && button == IDYES;
 }
 

@@ -11,8 +11,9 @@ namespace zuleko::platform {
 
 class Win32Platform : public Platform {
  public:
-  // `resources` is the module whose string table holds the help texts: the
-  // program itself, or its file loaded as data by a test.
+  // `resources` is the module that holds the help texts' string table and the
+  // question dialog's template: the program itself, or its file loaded as
+  // data by a test.
   explicit Win32Platform(HMODULE resources) : resources_(resources) {}
 
   const text::PathSyntax& Syntax() const override { return syntax_; }

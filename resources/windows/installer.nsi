@@ -1,0 +1,74 @@
+; The ZuLeKo installer, built by makensis from the build of zuleko.exe:
+;   makensis -INPUTCHARSET UTF8 -DVERSION=<x.y> -DPROGRAM=<zuleko.exe>
+;            -DOUTFILE=<setup.exe> installer.nsi
+; It installs for the current user alone, without administrator rights:
+; zuleko.exe and its uninstaller in a folder of their own, a "ZuLeKo"
+; shortcut in the user's Send To menu, and an entry in Apps & features.
+; /S installs, and uninstalls, without a window.
+;
+; The program's folder holds nothing but the two files: "zuleko /prog"
+; renames the files beside the program, and every name that holds "zuleko."
+; is left out of its listing, the uninstaller's as well.
+
+!ifdef VERSION & PROGRAM & OUTFILE
+!else
+  !error "VERSION, PROGRAM and OUTFILE must be defined"
+!endif
+
+; zuleko.exe is a 64-bit program, and so is its installer.
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZuLeKo"
+!define UNINSTALLER "zuleko.uninstall.exe"
+!define SHORTCUT "$SENDTO\ZuLeKo.lnk"
+
+Name "ZuLeKo ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\ZuLeKo"
+ShowInstDetails nevershow
+ShowUninstDetails nevershow
+
+!include "MUI2.nsh"
+!define MUI_FINISHPAGE_TEXT "ZuLeKo установлена. Выделите файлы или папки в Проводнике, щёлкните правой кнопкой мыши и выберите «Отправить» → «ZuLeKo»."
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Russian"
+
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "ZuLeKo"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "ZuLeKo ${VERSION} setup"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "The ZuLeKo developers"
+
+Section
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File "/oname=zuleko.exe" "${PROGRAM}"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\zuleko.exe"
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "ZuLeKo"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The ZuLeKo developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zuleko.exe"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "${SHORTCUT}"
+  Delete "$INSTDIR\zuleko.exe"
+  Delete "$INSTDIR\${UNINSTALLER}"
+  ; Only when empty: files the user put there stay, and so does the folder.
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd

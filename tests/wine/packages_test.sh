@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Windows packages under Wine. The installer, run silently, puts
+# zuleko.exe and its uninstaller, and nothing else, in a folder of their own
+# under the user's local application data, a ZuLeKo shortcut to the program
+# in the user's Send To folder and an entry in Apps & features; the installed
+# program renames a folder; the uninstaller, run silently, takes all of it
+# away. The portable zip holds the program and its papers, which the program
+# leaves alone. ctest sets SETUP_EXE (empty when NSIS is missing),
+# PORTABLE_ZIP, ZULEKO_VERSION and CMAKE.
+source "$(dirname "$0")/wine_test_lib.sh"
+
+readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZuLeKo'
+
+# A folder of the user's profile by its variable (LOCALAPPDATA...), in its
+# Windows form, and the Unix path of a Windows path.
+user_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
+unix_path() { wine winepath -u "$1" | tr -d '\r'; }
+
+# A value of the uninstall entry, or nothing.
+uninstall_value() {
+  wine reg query "$UNINSTALL_KEY" /v "$1" 2>/dev/null | tr -d '\r' |
+    awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'
+}
+
+test_install_rename_and_uninstall() {
+  [ -n "$SETUP_EXE" ] || { echo "no installer (makensis missing): skipped"; return; }
+  local program_folder program shortcut folder
+  program_folder="$(user_folder LOCALAPPDATA)\\Programs\\ZuLeKo"
+  program="$program_folder\\zuleko.exe"
+  shortcut=$(unix_path "$(user_folder APPDATA)\\Microsoft\\Windows\\SendTo\\ZuLeKo.lnk")
+
+  wine "$SETUP_EXE" /S
+  expect_equal "$?" 0 "exit code of the installer"
+  local installed
+  installed=$(unix_path "$program_folder")
+  expect_names "$installed" zuleko.exe zuleko.uninstall.exe
+  cmp -s "$installed/zuleko.exe" "$ZULEKO_EXE" || fail "the installed program is another one"
+  [ -f "$shortcut" ] || fail "no shortcut in Send To"
+  # The shortcut's target path is stored as plain text in the link file.
+  strings "$shortcut" | grep -Fxq "$program" || fail "the shortcut does not point at $program"
+  expect_equal "$(uninstall_value DisplayName)" ZuLeKo "DisplayName"
+  expect_equal "$(uninstall_value DisplayVersion)" "$ZULEKO_VERSION" "DisplayVersion"
+  expect_equal "$(uninstall_value QuietUninstallString)" \
+    "\"$program_folder\\zuleko.uninstall.exe\" /S" "QuietUninstallString"
+  expect_equal "$(uninstall_value NoModify)" 0x1 "NoModify"
+
+  folder=$(fresh_folder installed)
+  touch "$folder/vesna-zima.mp3"
+  (cd "$folder" && wine "$program" /silent "$(windows_path "$folder")")
+  expect_equal "$?" 0 "exit code of the installed program"
+  expect_names "$folder" "Весна-Зима.mp3" "$UNDO_NAME"
+  # Beside the program there is nothing to rename: no list, no undo file.
+  (cd "$folder" && wine "$program" /silent /prog)
+  expect_names "$installed" zuleko.exe zuleko.uninstall.exe
+
+  # The uninstaller runs on from a copy of itself and ends on its own time.
+  wine "$installed/zuleko.uninstall.exe" /S
+  for _ in $(seq 100); do
+    [ -e "$installed" ] || [ -e "$shortcut" ] || break
+    sleep 0.2
+  done
+  [ ! -e "$installed" ] || fail "the program's folder is left: $(names_in "$installed")"
+  [ ! -e "$shortcut" ] || fail "the shortcut is left"
+  ! wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || fail "the uninstall entry is left"
+}
+
+test_the_portable_zip_holds_the_program_and_papers_it_leaves_alone() {
+  local folder
+  folder=$(fresh_folder portable)
+  (cd "$folder" && "$CMAKE" -E tar xf "$PORTABLE_ZIP") || { fail "cannot unpack the zip"; return; }
+  cmp -s "$folder/zuleko.exe" "$ZULEKO_EXE" || fail "the program in the zip is another one"
+  [ -s "$folder/zuleko.README.md" ] || fail "no README in the zip"
+  local before
+  before=$(names_in "$folder")
+  (cd "$WINE_HOME" && wine "$folder/zuleko.exe" /silent /prog)
+  expect_equal "$(names_in "$folder")" "$before" "the unpacked folder after /prog"
+}
+
+run_tests $(grep -o "^test_[a-z0-9_]*" "$0")
