@@ -81,7 +81,10 @@ window=$(wait_for_window '^Переименовать\?$') ||
   fail "no question dialog appeared; it said: $(cat "$work/err")"
 sleep 1  # let the window paint before the picture is taken
 import -window root "$screenshots/zuleko-give-back-question.png"
-xdotool windowfocus --sync "$window" key Return
+# The question is a table, where Return would only act on a row: the Да
+# button, at the window's lower right corner, answers it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove "$((X + WIDTH - 50))" "$((Y + HEIGHT - 25))" click 1
 status=0
 wait_for_end "$script_pid" || status=$?
 script_pid=""
