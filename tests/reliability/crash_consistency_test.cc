@@ -34,11 +34,12 @@ Names OriginalNames() {
   return names;
 }
 
-// Watches a folder for names that arrive in it (renames and the undo file).
+// Watches a folder for names that arrive in it (renames and the undo file)
+// and for the hidden files a save writes before its file takes its name.
 class Arrivals {
  public:
   explicit Arrivals(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ < 0 || inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO) < 0) {
+    if (fd_ < 0 || inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CREATE) < 0) {
       throw std::runtime_error("inotify failed");
     }
   }
@@ -54,9 +55,12 @@ class Arrivals {
     for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
       for (char* p = buffer; p < buffer + n;) {
         const auto* event = reinterpret_cast<const inotify_event*>(p);
-        if (event->len > 0 && kUndoName == event->name) {
-          undo_file_in_place_ = true;
-        } else {
+        if (event->len == 0) {
+        } else if ((event->mask & IN_CREATE) != 0) {
+          if (event->name[0] == '.') ++hidden_files_;
+        } else if (kUndoName == event->name) {
+          ++undo_saves_;
+        } else if (event->name[0] != '.') {
           ++renamed_;
         }
         p += sizeof(inotify_event) + event->len;
@@ -64,32 +68,43 @@ class Arrivals {
     }
   }
   int renamed() const { return renamed_; }
-  bool undo_file_in_place() const { return undo_file_in_place_; }
+  // How often an undo file took its name: once before the first move, once
+  // more with the record of what happened.
+  int undo_saves() const { return undo_saves_; }
+  int hidden_files() const { return hidden_files_; }
 
  private:
   int fd_;
   int renamed_ = 0;
-  bool undo_file_in_place_ = false;
+  int undo_saves_ = 0;
+  int hidden_files_ = 0;
 };
 
-// When a kill point strikes: at once, once the undo file is in place, or once
-// so many files have been renamed.
+// When a kill point strikes: at once, or once the undo file has been saved
+// so often, so many files renamed and so many hidden files made.
 struct KillPoint {
   bool at_once = false;
   int after_renames = 0;  // 0: as soon as the undo file is in place
+  int undo_saves = 1;
+  int hidden_files = 0;
 };
 
 std::vector<KillPoint> KillPointsOverTheRun() {
   std::vector<KillPoint> points{{true, 0}, {false, 0}};
-  const int spread = kKillPoints - static_cast<int>(points.size());
+  const int spread = kKillPoints - static_cast<int>(points.size()) - 2;
   for (int i = 1; i <= spread; ++i) points.push_back({false, i * kFileCount / spread});
+  // While the record of what happened is being saved (its hidden file is
+  // there, its name not yet), and once it has taken the undo file's name.
+  points.push_back({false, kFileCount, 1, 2});
+  points.push_back({false, kFileCount, 2, 0});
   return points;
 }
 
 // What a killed run had done: the observed moment and the outcome.
 struct Outcome {
   bool undo_file_written = false;
-  int renamed = 0;  // counted on disk after the kill
+  bool record_saved = false;  // the second save, of what happened, had taken the name
+  int renamed = 0;            // counted on disk after the kill
 };
 
 class CrashConsistency : public ::testing::Test {
@@ -105,14 +120,18 @@ class CrashConsistency : public ::testing::Test {
     run.Answer("");
     if (!point.at_once) {
       const auto reached = [&] {
-        return arrivals.undo_file_in_place() && arrivals.renamed() >= point.after_renames;
+        return arrivals.undo_saves() >= point.undo_saves &&
+               arrivals.renamed() >= point.after_renames &&
+               arrivals.hidden_files() >= point.hidden_files;
       };
       while (!reached() && !run.HasEnded()) arrivals.Poll(20);
     }
     run.Kill();
     run.Wait();
+    arrivals.Poll(0);
 
     Outcome outcome;
+    outcome.record_saved = arrivals.undo_saves() >= 2;
     outcome.undo_file_written = folder_.Exists(kUndoName);
     const std::set<std::string> original_set(originals_.begin(), originals_.end());
     for (const std::string& name : folder_.Names()) {
@@ -147,6 +166,7 @@ TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
   int before_first_rename = 0;
   int during_renames = 0;
   int after_last_rename = 0;
+  int after_the_record = 0;
   const std::vector<KillPoint> points = KillPointsOverTheRun();
   for (std::size_t i = 0; i < points.size(); ++i) {
     SCOPED_TRACE("kill point " + std::to_string(i));
@@ -165,6 +185,7 @@ TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
     if (outcome.renamed == 0) ++before_first_rename;
     if (outcome.renamed > 0 && outcome.renamed < kFileCount) ++during_renames;
     if (outcome.renamed == kFileCount) ++after_last_rename;
+    if (outcome.record_saved) ++after_the_record;
 
     const ProcessResult undo = RunZuleko({"/silent", "/nocap", kUndoName}, folder_.path());
     // A run killed before its last move left lines in its undo file whose
@@ -175,8 +196,10 @@ TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
   std::cout << "[ figures  ] " << points.size() << " kill points survived: " << before_undo_file
             << " before the undo file, " << before_first_rename << " before the first rename, "
             << during_renames << " while renaming, " << after_last_rename
-            << " after the last rename\n";
+            << " after the last rename, " << after_the_record
+            << " of them once the record of what happened was saved\n";
   EXPECT_GT(during_renames, 0) << "no kill point struck while files were being renamed";
+  EXPECT_GT(after_the_record, 0) << "no kill point struck after the record was saved";
 }
 
 }  // namespace
