@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "tests/reliability/refusing_fuse_mount.h"
-#include "tests/reliability/run_command.h"
 #include "tests/reliability/small_disk.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/test_support.h"

@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "platform/posix/posix_platform.h"
-#include "tests/reliability/run_command.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/test_support.h"
 

@@ -42,7 +42,8 @@ PreparedLaunch::PreparedLaunch(LaunchSettings settings) : settings_(std::move(se
 
 void PreparedLaunch::ExecInChild() const {
   if (chdir(settings_.folder.c_str()) != 0) _exit(126);
-  execve(settings_.binary.c_str(), argv_.data(), environment_.data());
+  // A name without a folder is looked for on the search path, as a shell does.
+  execvpe(settings_.binary.c_str(), argv_.data(), environment_.data());
   _exit(127);
 }
 

@@ -11,7 +11,7 @@
 namespace zuleko::testing {
 
 struct LaunchSettings {
-  std::string binary;                    // empty: the program under test
+  std::string binary;                    // empty: the program under test; no "/": on PATH
   std::vector<std::string> arguments;    // after the program's name
   std::string folder;                    // the child's current folder
   std::vector<std::string> environment;  // "NAME=value", in place of those names

@@ -107,6 +107,12 @@ ProcessResult RunProgram(const std::string& binary, const std::vector<std::strin
   return Run(binary, arguments, folder, input, Input::kTypedOnTerminal, environment);
 }
 
+ProcessResult RunCommand(const std::vector<std::string>& command, const std::string& folder,
+                         const std::vector<std::string>& environment) {
+  const std::vector<std::string> arguments(command.begin() + 1, command.end());
+  return Run(command.front(), arguments, folder, "", Input::kNone, environment);
+}
+
 ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,
                                        const std::string& folder) {
   return Run(ZulekoBinary(), arguments, folder, "", Input::kNone);

@@ -26,6 +26,12 @@ ProcessResult RunProgram(const std::string& binary, const std::vector<std::strin
                          const std::string& folder, const std::string& input,
                          const std::vector<std::string>& environment);
 
+// Runs `command` (its first word found on PATH when it has no "/") in
+// `folder`, with nothing on its standard input: the built program inside a
+// namespace, say, or with a library put in front of it.
+ProcessResult RunCommand(const std::vector<std::string>& command, const std::string& folder,
+                         const std::vector<std::string>& environment = {});
+
 // The same with no terminal at all, as a file manager starts it: nothing on
 // its standard input (/dev/null).
 ProcessResult RunZulekoWithoutTerminal(const std::vector<std::string>& arguments,
