@@ -1,7 +1,8 @@
 #include "convert/name_converter.h"
 
-#include <algorithm>
+#include <cstring>
 
+#include "convert/key_matches.h"
 #include "convert/prepared_table.h"
 #include "convert/transliteration_table.h"
 #include "text/cp1251.h"
@@ -10,55 +11,50 @@
 namespace zuleko::convert {
 namespace {
 
-constexpr char kSmallSoftSign = '\xFC';    // ь
-constexpr char kCapitalSoftSign = '\xDC';  // Ь
+constexpr unsigned char kSmallSoftSign = 0xFC;  // ь
 
-// Where the row's key next occurs in `text` from `from`; npos when nowhere.
-// Dictionary rows compare with code-page casing ignored, letter rows exactly.
-std::size_t FindRowKey(const SearchedRow& searched, std::string_view text, std::size_t from) {
-  const std::string& key = searched.entry->key;
-  if (!IsDictionaryRow(searched.row)) return text.find(key, from);
-  const auto& lower = PreparedTransliterationTable().lower;
-  const auto same_letter = [&lower](char a, char b) {
-    return lower[static_cast<unsigned char>(a)] == lower[static_cast<unsigned char>(b)];
-  };
-  const auto at = std::search(text.begin() + from, text.end(), key.begin(), key.end(), same_letter);
-  return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
-}
+// ь and Ь, and no other byte.
+bool IsSoftSign(unsigned char c) { return (c | 0x20) == kSmallSoftSign; }
 
-// Replaces every occurrence of the row's key, left to right, each search
-// going on behind the replacement just made; returns whether there was one.
-// No replacement can take part in a match of its own row's key (Cyrillic
-// against Latin keys), so this one pass gives what searching again from the
-// start after each replacement would give, without its quadratic cost.
-bool ApplyRow(const SearchedRow& searched, std::string& text) {
-  const TableRow& entry = *searched.entry;
-  bool replaced = false;
-  for (std::size_t at = FindRowKey(searched, text, 0); at != std::string::npos;
-       at = FindRowKey(searched, text, at + entry.replacement.size())) {
-    text.replace(at, entry.key.size(), entry.replacement);
-    replaced = true;
+// Where the extension begins (the last "." of the file-name part), or the
+// path's end when it has none.
+std::size_t ExtensionBegin(std::string_view path, const text::PathSyntax& syntax,
+                           const PreparedTable& table) {
+  for (std::size_t at = path.size(); at > 0; --at) {
+    const char c = path[at - 1];
+    if (c == '.') return at - 1;
+    if (table.may_delimit[static_cast<unsigned char>(c)] && syntax.IsDelimiter(c)) break;
   }
-  return replaced;
+  return path.size();
 }
 
-// Two soft signs in a row (either case) become one small one; the scan goes
-// on behind each pair, so three become two and four become two.
-void CollapseSoftSigns(std::string& text) {
-  const auto is_soft_sign = [](char c) { return c == kSmallSoftSign || c == kCapitalSoftSign; };
-  const auto is_pair = [&](char a, char b) { return is_soft_sign(a) && is_soft_sign(b); };
-  const auto first_pair = std::adjacent_find(text.begin(), text.end(), is_pair);
-  std::size_t kept = static_cast<std::size_t>(first_pair - text.begin());
-  for (std::size_t i = kept; i < text.size(); ++i) {
-    if (i + 1 < text.size() && is_pair(text[i], text[i + 1])) {
-      text[kept++] = kSmallSoftSign;
-      ++i;
-    } else {
-      text[kept++] = text[i];
+// Writes the converted stem byte by byte. Two soft signs in a row (either
+// case) become one small one; the scan goes on behind each pair, so three
+// become two and four become two.
+class StemWriter {
+ public:
+  explicit StemWriter(char* out) : out_(out) {}
+
+  void Put(unsigned char c) {
+    if (IsSoftSign(c)) {
+      if (out_ == after_lone_soft_sign_) {
+        out_[-1] = static_cast<char>(kSmallSoftSign);
+        after_lone_soft_sign_ = nullptr;
+        return;
+      }
+      *out_++ = static_cast<char>(c);
+      after_lone_soft_sign_ = out_;
+      return;
     }
+    *out_++ = static_cast<char>(c);
   }
-  text.resize(kept);
-}
+
+  char* end() const { return out_; }
+
+ private:
+  char* out_;
+  char* after_lone_soft_sign_ = nullptr;
+};
 
 }  // namespace
 
@@ -71,26 +67,31 @@ std::size_t FindKey(int row, std::string_view text) {
 }
 
 std::string ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax) {
-  const std::string_view prefix = syntax.PathPrefix(path);
-  const std::string_view file_name = path.substr(prefix.size());
-  const std::string_view extension = text::PathSyntax::Extension(file_name);
   const PreparedTable& table = PreparedTransliterationTable();
+  const std::size_t stem_end = ExtensionBegin(path, syntax, table);
+  KeyMatches matches;
+  const std::size_t stem_begin = FindKeyMatches(path, stem_end, no_dic, syntax, matches);
+  MarkReplacedMatches(matches);
 
-  std::string working;
-  working.reserve(path.size());
-  working.append(file_name.substr(0, file_name.size() - extension.size()));
-  BytePairs pairs(working);
-  for (const SearchedRow& searched : table.searched_rows) {
-    if (no_dic && IsDictionaryRow(searched.row)) continue;
-    if (!pairs.MayHoldEach(searched.key_pairs)) continue;
-    if (ApplyRow(searched, working) && searched.brings_ascii_pairs) pairs = BytePairs(working);
+  std::size_t size = path.size();
+  for (const KeyMatch& match : matches) {
+    if (match.replaced) size = size + match.rule->replacement.size() - (match.end - match.begin);
   }
-  for (char& c : working) c = static_cast<char>(table.byte_map[static_cast<unsigned char>(c)]);
-  CollapseSoftSigns(working);
-
-  working.append(extension);
-  working.insert(0, prefix);
-  return working;
+  std::string result(size, '\0');
+  std::memcpy(result.data(), path.data(), stem_begin);
+  StemWriter stem(result.data() + stem_begin);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(path.data());
+  std::size_t at = stem_begin;
+  for (const KeyMatch& match : matches) {
+    if (!match.replaced) continue;
+    for (; at < match.begin; ++at) stem.Put(table.byte_map[bytes[at]]);
+    for (const char c : match.rule->replacement) stem.Put(static_cast<unsigned char>(c));
+    at = match.end;
+  }
+  for (; at < stem_end; ++at) stem.Put(table.byte_map[bytes[at]]);
+  std::memcpy(stem.end(), path.data() + stem_end, path.size() - stem_end);
+  result.resize(static_cast<std::size_t>(stem.end() - result.data()) + path.size() - stem_end);
+  return result;
 }
 
 }  // namespace zuleko::convert

@@ -1,64 +1,103 @@
 #include "convert/prepared_table.h"
 
-#include <algorithm>
-#include <string>
+#include <stdexcept>
 
 #include "text/cp1251.h"
+#include "text/path_syntax.h"
 
 namespace zuleko::convert {
 namespace {
-
-bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 bool TurnsOneByteIntoOne(int row) {
   const TableRow& entry = TransliterationTable()[row];
   return !IsDictionaryRow(row) && entry.key.size() == 1 && entry.replacement.size() == 1;
 }
 
-// The ASCII bytes that match `key_byte` under the row's letter-case rule.
-std::vector<unsigned char> AsciiMatches(int row, char key_byte, const PreparedTable& prepared) {
-  const auto key = static_cast<unsigned char>(key_byte);
-  std::vector<unsigned char> matches;
-  for (unsigned char byte = 0; byte < 0x80; ++byte) {
-    if (IsDictionaryRow(row) ? prepared.lower[byte] == prepared.lower[key] : byte == key) {
-      matches.push_back(byte);
-    }
-  }
-  return matches;
+const std::array<unsigned char, 256>& FoldOf(const KeyRule& rule, const PreparedTable& prepared) {
+  return rule.ignores_case ? prepared.lower : prepared.same;
 }
 
-std::vector<std::vector<std::size_t>> KeyPairSlots(int row, const PreparedTable& prepared) {
-  const std::string& key = TransliterationTable()[row].key;
-  std::vector<std::vector<std::size_t>> pairs;
-  for (std::size_t i = 0; i + 1 < key.size(); ++i) {
-    if (!IsAscii(key[i]) || !IsAscii(key[i + 1])) continue;
-    std::vector<std::size_t> slots;
-    for (const unsigned char first : AsciiMatches(row, key[i], prepared)) {
-      for (const unsigned char second : AsciiMatches(row, key[i + 1], prepared)) {
-        slots.push_back(BytePairs::Slot(first, second));
+// Whether `byte` matches the rule's key byte `key_byte`.
+bool Matches(const KeyRule& rule, unsigned char byte, char key_byte,
+             const PreparedTable& prepared) {
+  return FoldOf(rule, prepared)[byte] == static_cast<unsigned char>(key_byte);
+}
+
+void MarkPair(PreparedTable& prepared, unsigned first, unsigned second) {
+  prepared.pair_marks[first | second << 8] = 1;
+}
+
+// What the converter relies on (see PreparedTransliterationTable).
+void CheckReplacementsMakeNoMatches(const std::vector<KeyRule>& rules,
+                                    const PreparedTable& prepared) {
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (rules[i].key.size() < 2) {
+      throw std::logic_error("transliteration table: a key of one byte before the byte map");
+    }
+    const std::string& made = TransliterationTable()[rules[i].row].replacement;
+    if (made.empty()) throw std::logic_error("transliteration table: an empty replacement");
+    for (std::size_t j = i; j < rules.size(); ++j) {
+      for (const char made_byte : made) {
+        for (const char key_byte : rules[j].key) {
+          if (Matches(rules[j], static_cast<unsigned char>(made_byte), key_byte, prepared)) {
+            throw std::logic_error("transliteration table: a replacement may match a key");
+          }
+        }
       }
     }
-    pairs.push_back(std::move(slots));
   }
-  return pairs;
+}
+
+// The bytes that match the rule's key byte `key_byte`.
+std::vector<unsigned char> BytesMatching(const KeyRule& rule, char key_byte,
+                                         const PreparedTable& prepared) {
+  std::vector<unsigned char> bytes;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (Matches(rule, static_cast<unsigned char>(byte), key_byte, prepared)) {
+      bytes.push_back(static_cast<unsigned char>(byte));
+    }
+  }
+  return bytes;
+}
+
+void IndexAndMarkPairs(const std::vector<KeyRule>& rules, PreparedTable& prepared) {
+  std::vector<std::vector<KeyRule>> slots(PreparedTable::kPairSlots);
+  for (const KeyRule& rule : rules) {
+    for (const unsigned char first : BytesMatching(rule, rule.key[0], prepared)) {
+      for (const unsigned char second : BytesMatching(rule, rule.key[1], prepared)) {
+        MarkPair(prepared, first, second);
+        auto& slot = slots[PreparedTable::PairSlot(first, second)];
+        if (slot.empty() || slot.back().row != rule.row) slot.push_back(rule);
+      }
+    }
+  }
+  for (unsigned first = 0; first < 256; ++first) {
+    if (!prepared.may_delimit[first]) continue;
+    for (unsigned second = 0; second < 256; ++second) MarkPair(prepared, first, second);
+  }
+  for (unsigned slot = 0; slot < PreparedTable::kPairSlots; ++slot) {
+    prepared.rules_by_pair_slot_begin[slot] =
+        static_cast<std::uint16_t>(prepared.rules_by_pair_slot.size());
+    for (const KeyRule& rule : slots[slot]) prepared.rules_by_pair_slot.push_back(rule);
+  }
+  prepared.rules_by_pair_slot_begin[PreparedTable::kPairSlots] =
+      static_cast<std::uint16_t>(prepared.rules_by_pair_slot.size());
 }
 
 PreparedTable Prepare() {
   const auto& table = TransliterationTable();
   PreparedTable prepared;
-  for (int c = 0; c < 256; ++c) prepared.lower[c] = text::LowerByte(static_cast<unsigned char>(c));
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    prepared.lower[c] = text::LowerByte(byte);
+    prepared.same[c] = byte;
+    prepared.may_delimit[c] = text::PathSyntax::Windows().IsDelimiter(static_cast<char>(byte)) ||
+                              text::PathSyntax::Posix().IsDelimiter(static_cast<char>(byte));
+  }
 
   int first_mapped_row = kRowCount;
   while (first_mapped_row > kFirstLetterRow && TurnsOneByteIntoOne(first_mapped_row - 1)) {
     --first_mapped_row;
-  }
-  for (int row = 0; row < first_mapped_row; ++row) {
-    const TableRow& entry = table[row];
-    if (entry.key == entry.replacement) continue;
-    const bool brings_ascii_pairs =
-        std::any_of(entry.replacement.begin(), entry.replacement.end(), IsAscii);
-    prepared.searched_rows.push_back(
-        {row, &entry, KeyPairSlots(row, prepared), brings_ascii_pairs});
   }
   for (int c = 0; c < 256; ++c) {
     auto byte = static_cast<char>(c);
@@ -67,6 +106,18 @@ PreparedTable Prepare() {
     }
     prepared.byte_map[c] = static_cast<unsigned char>(byte);
   }
+
+  std::vector<KeyRule> rules;
+  for (int row = 0; row < first_mapped_row; ++row) {
+    const TableRow& entry = table[row];
+    if (entry.key == entry.replacement) continue;
+    KeyRule rule{row, IsDictionaryRow(row), IsDictionaryRow(row), entry.key, entry.replacement};
+    if (rule.ignores_case) rule.key = text::LowerCase(rule.key);
+    for (char& c : rule.replacement) c = static_cast<char>(prepared.byte_map[c & 0xFF]);
+    rules.push_back(std::move(rule));
+  }
+  CheckReplacementsMakeNoMatches(rules, prepared);
+  IndexAndMarkPairs(rules, prepared);
   return prepared;
 }
 
