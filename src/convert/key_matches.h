@@ -2,65 +2,114 @@
 // replace. The rows are applied one after another, each replacing its key
 // wherever it stands; a replacement never makes a new match and no later key
 // matches across one (the prepared table makes sure of both), so every match
-// the rows replace stands in the name as it was given. Finding all of them in
-// one scan and deciding between those that overlap gives what applying the
-// rows one by one gives.
+// the rows replace stands in the name as it was given. A match that overlaps
+// no other is always replaced; between matches that overlap, the rows decide
+// in their order.
 #ifndef ZULEKO_CONVERT_KEY_MATCHES_H_
 #define ZULEKO_CONVERT_KEY_MATCHES_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "convert/prepared_table.h"
-#include "text/path_syntax.h"
 
 namespace zuleko::convert {
 
 struct KeyMatch {
-  std::size_t begin;  // positions in the path
+  std::size_t begin;  // positions in the name
   std::size_t end;
   const KeyRule* rule;
   bool replaced;
 };
 
-// The matches in one name: a typical name has a handful, held in place; only
-// a long name full of keys needs the heap.
+// A group of matches: a handful at most in a real name, held in place; only
+// a text made to chain keys needs the heap.
 class KeyMatches {
  public:
   KeyMatches() = default;
   KeyMatches(const KeyMatches&) = delete;
   KeyMatches& operator=(const KeyMatches&) = delete;
 
+  void Clear() { size_ = 0; }
   void Add(const KeyMatch& match) {
     if (size_ == capacity_) Grow();
     data_[size_++] = match;
   }
   KeyMatch* begin() { return data_; }
   KeyMatch* end() { return data_ + size_; }
-  std::size_t size() const { return size_; }
+  const KeyMatch* begin() const { return data_; }
+  const KeyMatch* end() const { return data_ + size_; }
 
  private:
   void Grow();
 
-  std::array<KeyMatch, 24> held_;
+  std::array<KeyMatch, 16> held_;
   std::vector<KeyMatch> spilled_;
   KeyMatch* data_ = held_.data();
   std::size_t size_ = 0;
   std::size_t capacity_ = held_.size();
 };
 
-// Scans the file name's stem, which ends at `stem_end` and starts behind the
-// path prefix, and adds every match of every rule's key that lies wholly in
-// it (no dictionary rule under `no_dic`), ordered by where they begin, none
-// of them yet replaced. Returns where the stem begins.
-std::size_t FindKeyMatches(std::string_view path, std::size_t stem_end, bool no_dic,
-                           const text::PathSyntax& syntax, KeyMatches& matches);
+// The list of rules whose key may start at `at`; at + 1 must be readable.
+inline unsigned RuleListAt(const unsigned char* bytes, std::size_t at, const PreparedTable& table) {
+  return table.pair_marks[bytes[at] | bytes[at + 1] << 8] >> kRuleListShift;
+}
 
-// Marks the matches that the rows replace, given all matches ordered by
-// where they begin. Those marked do not overlap.
-void MarkReplacedMatches(KeyMatches& matches);
+// Whether the rule's key stands at `at` in `path` and ends by `stem_end`.
+inline bool KeyStandsAt(const KeyRule& rule, std::string_view path, std::size_t at,
+                        std::size_t stem_end) {
+  if (rule.size > stem_end - at) return false;
+  if (path.size() - at >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, path.data() + at, 8);
+    return ((word | rule.case_word) & rule.mask) == rule.key_word;
+  }
+  for (std::size_t i = 0; i < rule.size; ++i) {
+    if ((static_cast<unsigned char>(path[at + i]) | rule.case_bits[i]) != rule.key[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The usual case, decided in line: where only one key may start at `begin`,
+// and either it does not stand there, or it does and no other key may start
+// within it. Then `decided` is set and `rule` is the key that the rows
+// replace there, or null for none; otherwise FindMatchGroup decides.
+struct LoneMatch {
+  bool decided;
+  const KeyRule* rule;
+};
+inline LoneMatch FindLoneMatch(std::string_view path, std::size_t begin, std::size_t stem_end,
+                               bool no_dic, const PreparedTable& table) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(path.data());
+  const int sole = table.sole_rule[RuleListAt(bytes, begin, table)];
+  if (sole < 0) return {false, nullptr};
+  const KeyRule& rule = table.rules[static_cast<std::size_t>(sole)];
+  if ((no_dic && rule.dictionary) || !KeyStandsAt(rule, path, begin, stem_end)) {
+    return {true, nullptr};
+  }
+  // No key starts at the stem's last byte.
+  const std::size_t end = std::min(begin + rule.size, stem_end - 1);
+  for (std::size_t at = begin + 1; at < end; ++at) {
+    if (RuleListAt(bytes, at, table) != 0) return {false, nullptr};
+  }
+  return {true, &rule};
+}
+
+// Fills `group` with the matches that start at `begin` in `path`, and every
+// match that overlaps them
+// directly or through others, all ending by `stem_end` (no dictionary row's
+// under `no_dic`), ordered by where they begin, and marks those the rows
+// replace. Returns where the group ends: behind its last byte, or `begin`
+// when no key stands there after all. Needs begin + 1 < stem_end.
+std::size_t FindMatchGroup(std::string_view path, std::size_t begin, std::size_t stem_end,
+                           bool no_dic, const PreparedTable& table, KeyMatches& group);
 
 }  // namespace zuleko::convert
 

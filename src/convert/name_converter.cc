@@ -1,6 +1,7 @@
 #include "convert/name_converter.h"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
 
 #include "convert/key_matches.h"
 #include "convert/prepared_table.h"
@@ -10,11 +11,6 @@
 
 namespace zuleko::convert {
 namespace {
-
-constexpr unsigned char kSmallSoftSign = 0xFC;  // ь
-
-// ь and Ь, and no other byte.
-bool IsSoftSign(unsigned char c) { return (c | 0x20) == kSmallSoftSign; }
 
 // Where the extension begins (the last "." of the file-name part), or the
 // path's end when it has none.
@@ -30,7 +26,8 @@ std::size_t ExtensionBegin(std::string_view path, const text::PathSyntax& syntax
 
 // Writes the converted stem byte by byte. Two soft signs in a row (either
 // case) become one small one; the scan goes on behind each pair, so three
-// become two and four become two.
+// become two and four become two. A small value, passed by value, so that
+// the compiler keeps it in registers.
 class StemWriter {
  public:
   explicit StemWriter(char* out) : out_(out) {}
@@ -49,12 +46,47 @@ class StemWriter {
     *out_++ = static_cast<char>(c);
   }
 
+  // A byte that is no soft sign.
+  void PutPlain(unsigned char c) { *out_++ = static_cast<char>(c); }
+
+  void Put(const std::string& bytes) {
+    for (const char c : bytes) Put(static_cast<unsigned char>(c));
+  }
+
   char* end() const { return out_; }
 
  private:
   char* out_;
   char* after_lone_soft_sign_ = nullptr;
 };
+
+// Puts the bytes from `in` through the byte map up to the first one that is
+// marked (a key may start there, the path prefix may end there, or it turns
+// into a soft sign), or up to `last`; returns where it stopped. The hot loop
+// of the converter: most bytes go through here, and none of them is a soft
+// sign.
+const unsigned char* PutPlainBytes(const unsigned char* in, const unsigned char* last,
+                                   const PreparedTable& table, StemWriter& stem) {
+  StemWriter local = stem;
+  while (in < last && !table.pair_marks[in[0] | in[1] << 8]) local.PutPlain(table.byte_map[*in++]);
+  stem = local;
+  return in;
+}
+
+// Writes a group of matches from its first byte to `end`: the replacements
+// of those the rows replace, every other byte through the byte map.
+StemWriter PutGroup(const unsigned char* bytes, std::size_t begin, std::size_t end,
+                    const KeyMatches& group, const PreparedTable& table, StemWriter stem) {
+  std::size_t at = begin;
+  for (const KeyMatch& match : group) {
+    if (!match.replaced) continue;
+    for (; at < match.begin; ++at) stem.Put(table.byte_map[bytes[at]]);
+    stem.Put(match.rule->replacement);
+    at = match.end;
+  }
+  for (; at < end; ++at) stem.Put(table.byte_map[bytes[at]]);
+  return stem;
+}
 
 }  // namespace
 
@@ -66,32 +98,70 @@ std::size_t FindKey(int row, std::string_view text) {
   return text::SubstringPosition(entry.key, text);
 }
 
+// One pass from the start of the path to the extension, converting as it
+// goes: the few places where a key may start are looked at closer, and a
+// delimiter starts the stem again behind it. The path prefix is put back as
+// it was at the end.
 std::string ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax) {
   const PreparedTable& table = PreparedTransliterationTable();
-  const std::size_t stem_end = ExtensionBegin(path, syntax, table);
-  KeyMatches matches;
-  const std::size_t stem_begin = FindKeyMatches(path, stem_end, no_dic, syntax, matches);
-  MarkReplacedMatches(matches);
-
-  std::size_t size = path.size();
-  for (const KeyMatch& match : matches) {
-    if (match.replaced) size = size + match.rule->replacement.size() - (match.end - match.begin);
-  }
-  std::string result(size, '\0');
-  std::memcpy(result.data(), path.data(), stem_begin);
-  StemWriter stem(result.data() + stem_begin);
   const auto* bytes = reinterpret_cast<const unsigned char*>(path.data());
-  std::size_t at = stem_begin;
-  for (const KeyMatch& match : matches) {
-    if (!match.replaced) continue;
-    for (; at < match.begin; ++at) stem.Put(table.byte_map[bytes[at]]);
-    for (const char c : match.rule->replacement) stem.Put(static_cast<unsigned char>(c));
-    at = match.end;
+  const std::size_t stem_end = ExtensionBegin(path, syntax, table);
+
+  // Each replacement stands for a key of two bytes at least.
+  const std::size_t most = path.size() + path.size() / 2 * table.longest_growth;
+  std::array<char, 512> held;
+  std::string spilled;
+  char* const buffer = most <= held.size() ? held.data() : (spilled.resize(most), spilled.data());
+
+  std::size_t stem_begin = 0;
+  StemWriter stem(buffer);
+  KeyMatches group;
+  std::size_t at = 0;
+  while (at + 1 < stem_end) {
+    at = static_cast<std::size_t>(PutPlainBytes(bytes + at, bytes + stem_end - 1, table, stem) -
+                                  bytes);
+    if (at + 1 >= stem_end) break;
+    const unsigned mark = table.pair_marks[bytes[at] | bytes[at + 1] << 8];
+    if ((mark & kMayEndPrefix) && syntax.IsDelimiter(path[at])) {
+      stem_begin = ++at;
+      stem = StemWriter(buffer + stem_begin);
+      continue;
+    }
+    if (mark >> kRuleListShift == 0) {  // a soft sign
+      stem.Put(table.byte_map[bytes[at++]]);
+      continue;
+    }
+    if (const LoneMatch lone = FindLoneMatch(path, at, stem_end, no_dic, table); lone.decided) {
+      if (lone.rule == nullptr) {
+        stem.Put(table.byte_map[bytes[at++]]);
+      } else {
+        stem.Put(lone.rule->replacement);
+        at += lone.rule->size;
+      }
+      continue;
+    }
+    const std::size_t group_end = FindMatchGroup(path, at, stem_end, no_dic, table, group);
+    if (group_end == at) {
+      stem.Put(table.byte_map[bytes[at++]]);
+    } else {
+      stem = PutGroup(bytes, at, group_end, group, table, stem);
+      at = group_end;
+    }
   }
-  for (; at < stem_end; ++at) stem.Put(table.byte_map[bytes[at]]);
-  std::memcpy(stem.end(), path.data() + stem_end, path.size() - stem_end);
-  result.resize(static_cast<std::size_t>(stem.end() - result.data()) + path.size() - stem_end);
-  return result;
+  if (at < stem_end) {  // the stem's last byte, where no key starts
+    if (table.may_delimit[bytes[at]] && syntax.IsDelimiter(path[at])) {
+      stem_begin = stem_end;
+      stem = StemWriter(buffer + stem_begin);
+    } else {
+      stem.Put(table.byte_map[bytes[at]]);
+    }
+  }
+
+  // The prefix and the extension as they were (std::copy: either may be empty).
+  std::copy(path.begin(), path.begin() + stem_begin, buffer);
+  std::copy(path.begin() + stem_end, path.end(), stem.end());
+  return std::string(buffer,
+                     static_cast<std::size_t>(stem.end() - buffer) + path.size() - stem_end);
 }
 
 }  // namespace zuleko::convert
