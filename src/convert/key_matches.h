@@ -21,7 +21,7 @@
 namespace zuleko::convert {
 
 struct KeyMatch {
-  std::size_t begin;  // positions in the name
+  std::size_t begin;  // positions in the path
   std::size_t end;
   const KeyRule* rule;
   bool replaced;
@@ -77,10 +77,13 @@ inline bool KeyStandsAt(const KeyRule& rule, std::string_view path, std::size_t 
   return true;
 }
 
-// The usual case, decided in line: where only one key may start at `begin`,
-// and either it does not stand there, or it does and no other key may start
-// within it. Then `decided` is set and `rule` is the key that the rows
-// replace there, or null for none; otherwise FindMatchGroup decides.
+// The usual case, decided in line: only one key may start at `begin`, and
+// either it does not stand there, or it does and every key that may start
+// within it comes later in the table. Then that key is decided first among
+// all that overlap it, and is replaced; those that start within it are not,
+// and take no bytes from any other. Then `decided` is set and `rule` is the
+// key replaced at `begin`, or null for none; otherwise FindMatchGroup
+// decides.
 struct LoneMatch {
   bool decided;
   const KeyRule* rule;
@@ -97,17 +100,17 @@ inline LoneMatch FindLoneMatch(std::string_view path, std::size_t begin, std::si
   // No key starts at the stem's last byte.
   const std::size_t end = std::min(begin + rule.size, stem_end - 1);
   for (std::size_t at = begin + 1; at < end; ++at) {
-    if (RuleListAt(bytes, at, table) != 0) return {false, nullptr};
+    if (table.first_row[RuleListAt(bytes, at, table)] < rule.row) return {false, nullptr};
   }
   return {true, &rule};
 }
 
-// Fills `group` with the matches that start at `begin` in `path`, and every
-// match that overlaps them
-// directly or through others, all ending by `stem_end` (no dictionary row's
-// under `no_dic`), ordered by where they begin, and marks those the rows
-// replace. Returns where the group ends: behind its last byte, or `begin`
-// when no key stands there after all. Needs begin + 1 < stem_end.
+// Fills `group` with the matches that start at `begin` in `path` and every
+// match that overlaps them, directly or through others, all ending by
+// `stem_end` (no dictionary row's under `no_dic`), ordered by where they
+// begin, and marks those the rows replace. Returns where the group ends:
+// behind its last byte, or `begin` when no key stands there after all.
+// Needs begin + 1 < stem_end.
 std::size_t FindMatchGroup(std::string_view path, std::size_t begin, std::size_t stem_end,
                            bool no_dic, const PreparedTable& table, KeyMatches& group);
 

@@ -128,6 +128,7 @@ void ListAndMarkPairs(const std::vector<KeyRule>& rules, PreparedTable& prepared
     const std::size_t begin = prepared.rule_list_begin[list];
     const bool sole = prepared.rule_list_begin[list + 1] == begin + 1;
     prepared.sole_rule.push_back(sole ? static_cast<int>(begin) : -1);
+    prepared.first_row.push_back(list == 0 ? kRowCount : prepared.rules[begin].row);
   }
   for (unsigned first = 0; first < 256; ++first) {
     const unsigned mark = (prepared.may_delimit[first] ? kMayEndPrefix : 0) |

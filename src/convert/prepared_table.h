@@ -58,8 +58,9 @@ struct PreparedTable {
   std::vector<KeyRule> rules;
   std::vector<std::size_t> rule_list_begin;
   // For each list: where its rule stands in `rules` when it holds one only,
-  // as most do; else -1.
+  // as most do, else -1; and the row of its first rule.
   std::vector<int> sole_rule;
+  std::vector<int> first_row;
 
   // The marks of each pair, given as first | second << 8. A scan reads one
   // a byte and looks closer only where one is set; every other byte only
@@ -80,7 +81,8 @@ struct PreparedTable {
 // that may end a path prefix, every replacement is at least one byte long,
 // and no byte of a replacement can take part in a match of its own or a later
 // key. Then a replacement never makes a new match, and the rows' matches are
-// all found in the text as it was given.
+// all found in the text as it was given. (The marks also need no more than 64
+// rules, in no more than 63 lists.)
 const PreparedTable& PreparedTransliterationTable();
 
 }  // namespace zuleko::convert
