@@ -51,7 +51,8 @@ std::string ConvertLiterally(std::string_view path, bool no_dic, const text::Pat
 // the soft signs, the two Cyrillic dictionary words, dots, delimiters and the
 // byte the code page leaves undefined; keys, the first bytes of keys that do
 // not follow through, and keys that overlap one another (ya-alen-noch-ch,
-// ja-ajus, dnost-tsch-ch), in any letter case now and then.
+// ja-ajus, dnost-tsch-ch), in any letter case now and then, and now and then
+// any byte at all.
 std::string RandomText(std::mt19937& random, std::size_t most_pieces) {
   static const std::string pieces[] = {"a",
                                        "A",
@@ -133,7 +134,8 @@ std::string RandomText(std::mt19937& random, std::size_t most_pieces) {
   std::string text;
   const std::size_t count = random() % (most_pieces + 1);
   for (std::size_t i = 0; i < count; ++i) {
-    std::string piece = pieces[random() % std::size(pieces)];
+    std::string piece = random() % 16 == 0 ? std::string(1, static_cast<char>(random() % 256))
+                                           : pieces[random() % std::size(pieces)];
     if (random() % 8 == 0) {
       for (char& c : piece) {
         if (random() % 2 == 0)
