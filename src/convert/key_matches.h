@@ -77,7 +77,8 @@ inline bool KeyStandsAt(const KeyRule& rule, std::string_view path, std::size_t 
   return true;
 }
 
-// The usual case, decided in line: only one key may start at `begin`, and
+// The usual case, decided in line: only one key may start at `begin` (its
+// list of rules is `rule_list`), and
 // either it does not stand there, or it does and every key that may start
 // within it comes later in the table. Then that key is decided first among
 // all that overlap it, and is replaced; those that start within it are not,
@@ -88,10 +89,10 @@ struct LoneMatch {
   bool decided;
   const KeyRule* rule;
 };
-inline LoneMatch FindLoneMatch(std::string_view path, std::size_t begin, std::size_t stem_end,
-                               bool no_dic, const PreparedTable& table) {
+inline LoneMatch FindLoneMatch(std::string_view path, std::size_t begin, unsigned rule_list,
+                               std::size_t stem_end, bool no_dic, const PreparedTable& table) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(path.data());
-  const int sole = table.sole_rule[RuleListAt(bytes, begin, table)];
+  const int sole = table.sole_rule[rule_list];
   if (sole < 0) return {false, nullptr};
   const KeyRule& rule = table.rules[static_cast<std::size_t>(sole)];
   if ((no_dic && rule.dictionary) || !KeyStandsAt(rule, path, begin, stem_end)) {

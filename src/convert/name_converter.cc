@@ -127,11 +127,13 @@ std::string ConvertFileName(std::string_view path, bool no_dic, const text::Path
       stem = StemWriter(buffer + stem_begin);
       continue;
     }
-    if (mark >> kRuleListShift == 0) {  // a soft sign
+    const unsigned rule_list = mark >> kRuleListShift;
+    if (rule_list == 0) {  // a soft sign
       stem.Put(table.byte_map[bytes[at++]]);
       continue;
     }
-    if (const LoneMatch lone = FindLoneMatch(path, at, stem_end, no_dic, table); lone.decided) {
+    if (const LoneMatch lone = FindLoneMatch(path, at, rule_list, stem_end, no_dic, table);
+        lone.decided) {
       if (lone.rule == nullptr) {
         stem.Put(table.byte_map[bytes[at++]]);
       } else {
