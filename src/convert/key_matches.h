@@ -57,7 +57,7 @@ class KeyMatches {
 
 // The list of rules whose key may start at `at`; at + 1 must be readable.
 inline unsigned RuleListAt(const unsigned char* bytes, std::size_t at, const PreparedTable& table) {
-  return table.pair_marks[bytes[at] | bytes[at + 1] << 8] >> kRuleListShift;
+  return table.pair_marks[PairIndex(bytes + at)] >> kRuleListShift;
 }
 
 // Whether the rule's key stands at `at` in `path` and ends by `stem_end`.

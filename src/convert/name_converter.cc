@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "convert/key_matches.h"
 #include "convert/prepared_table.h"
@@ -46,8 +49,18 @@ class StemWriter {
     *out_++ = static_cast<char>(c);
   }
 
-  // A byte that is no soft sign.
-  void PutPlain(unsigned char c) { *out_++ = static_cast<char>(c); }
+  // A run of `count` bytes, none of them a soft sign, 16 at a time: the
+  // bytes behind the run are written too, and may be written again, so both
+  // sides must have room for 16 bytes more.
+  void PutPlainRun(const unsigned char* run, std::size_t count) {
+    char* const end = out_ + count;
+    do {
+      std::memcpy(out_, run, 16);
+      out_ += 16;
+      run += 16;
+    } while (out_ < end);
+    out_ = end;
+  }
 
   void Put(const std::string& bytes) {
     for (const char c : bytes) Put(static_cast<unsigned char>(c));
@@ -60,17 +73,72 @@ class StemWriter {
   char* after_lone_soft_sign_ = nullptr;
 };
 
-// Puts the bytes from `in` through the byte map up to the first one that is
-// marked (a key may start there, the path prefix may end there, or it turns
-// into a soft sign), or up to `last`; returns where it stopped. The hot loop
-// of the converter: most bytes go through here, and none of them is a soft
-// sign.
-const unsigned char* PutPlainBytes(const unsigned char* in, const unsigned char* last,
-                                   const PreparedTable& table, StemWriter& stem) {
-  StemWriter local = stem;
-  while (in < last && !table.pair_marks[in[0] | in[1] << 8]) local.PutPlain(table.byte_map[*in++]);
-  stem = local;
-  return in;
+// Room for one conversion: on the stack for a path of usual length, else on
+// the heap. The runs of plain bytes are copied 16 bytes at a time, whatever
+// their length, so both the mapped stem and the output have 16 bytes more.
+class Scratch {
+ public:
+  static constexpr std::size_t kSlack = 16;
+
+  Scratch(std::size_t stem_end, std::size_t most_out)
+      : words_((stem_end + 63) / 64), mapped_size_(stem_end + kSlack) {
+    const std::size_t bytes = words_ * 8 + mapped_size_ + most_out + kSlack;
+    if (bytes > held_.size() * 8) spilled_.resize((bytes + 7) / 8);
+    base_ = spilled_.empty() ? held_.data() : spilled_.data();
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  // One bit for each byte of the stem: whether it is marked.
+  std::uint64_t* marked() { return base_; }
+  std::size_t words() const { return words_; }
+  // Every byte of the stem through the byte map.
+  unsigned char* mapped() { return reinterpret_cast<unsigned char*>(base_ + words_); }
+  char* out() { return reinterpret_cast<char*>(mapped() + mapped_size_); }
+
+ private:
+  std::size_t words_;
+  std::size_t mapped_size_;
+  std::array<std::uint64_t, 192> held_;
+  std::vector<std::uint64_t> spilled_;
+  std::uint64_t* base_;
+};
+
+// Where the lowest bit set in `bits` (not 0) stands: one instruction with GCC
+// and Clang, which build this program.
+std::size_t LowestSetBit(std::uint64_t bits) {
+  return static_cast<std::size_t>(__builtin_ctzll(bits));
+}
+
+// The marks of the stem's last byte, where no key starts: its own only.
+unsigned LastByteMark(unsigned char byte, const PreparedTable& table) {
+  const unsigned char alone[] = {byte, 0};
+  return table.pair_marks[PairIndex(alone)] & kFirstByteMarks;
+}
+
+// Maps every byte of the stem, and marks those where a key may start, the
+// path prefix may end, or a soft sign comes from: one pass without branches,
+// so that the many bytes where nothing happens cost no mispredicted jump. No
+// key starts at the stem's last byte, so only its own marks count there.
+void MapAndMark(const unsigned char* bytes, std::size_t stem_end, const PreparedTable& table,
+                Scratch& scratch) {
+  std::uint64_t* const marked = scratch.marked();
+  unsigned char* const mapped = scratch.mapped();
+  for (std::size_t word = 0; word < scratch.words(); ++word) marked[word] = 0;
+  if (stem_end == 0) return;
+  const std::size_t last = stem_end - 1;
+  for (std::size_t word = 0; word * 64 < last; ++word) {
+    // Backwards within the word, so that each mark shifts in at the bottom.
+    const std::size_t begin = word * 64;
+    std::uint64_t bits = 0;
+    for (std::size_t at = std::min(begin + 64, last); at-- > begin;) {
+      bits = bits << 1 | (table.pair_marks[PairIndex(bytes + at)] & kMarked);
+      mapped[at] = table.byte_map[bytes[at]];
+    }
+    marked[word] = bits;
+  }
+  marked[last / 64] |= std::uint64_t{LastByteMark(bytes[last], table) & kMarked} << (last % 64);
+  mapped[last] = table.byte_map[bytes[last]];
 }
 
 // Writes a group of matches from its first byte to `end`: the replacements
@@ -98,9 +166,10 @@ std::size_t FindKey(int row, std::string_view text) {
   return text::SubstringPosition(entry.key, text);
 }
 
-// One pass from the start of the path to the extension, converting as it
-// goes: the few places where a key may start are looked at closer, and a
-// delimiter starts the stem again behind it. The path prefix is put back as
+// Two passes over the path up to its extension: one maps every byte and
+// marks the few places where more may happen, the other writes the runs of
+// plain bytes between them and looks closer at each marked place. A
+// delimiter starts the stem again behind it; the path prefix is put back as
 // it was at the end.
 std::string ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax) {
   const PreparedTable& table = PreparedTransliterationTable();
@@ -108,56 +177,53 @@ std::string ConvertFileName(std::string_view path, bool no_dic, const text::Path
   const std::size_t stem_end = ExtensionBegin(path, syntax, table);
 
   // Each replacement stands for a key of two bytes at least.
-  const std::size_t most = path.size() + path.size() / 2 * table.longest_growth;
-  std::array<char, 512> held;
-  std::string spilled;
-  char* const buffer = most <= held.size() ? held.data() : (spilled.resize(most), spilled.data());
+  Scratch scratch(stem_end, path.size() + path.size() / 2 * table.longest_growth);
+  MapAndMark(bytes, stem_end, table, scratch);
+  const unsigned char* const mapped = scratch.mapped();
+  char* const buffer = scratch.out();
 
   std::size_t stem_begin = 0;
   StemWriter stem(buffer);
   KeyMatches group;
-  std::size_t at = 0;
-  while (at + 1 < stem_end) {
-    at = static_cast<std::size_t>(PutPlainBytes(bytes + at, bytes + stem_end - 1, table, stem) -
-                                  bytes);
-    if (at + 1 >= stem_end) break;
-    const unsigned mark = table.pair_marks[bytes[at] | bytes[at + 1] << 8];
-    if ((mark & kMayEndPrefix) && syntax.IsDelimiter(path[at])) {
-      stem_begin = ++at;
-      stem = StemWriter(buffer + stem_begin);
-      continue;
-    }
-    const unsigned rule_list = mark >> kRuleListShift;
-    if (rule_list == 0) {  // a soft sign
-      stem.Put(table.byte_map[bytes[at++]]);
-      continue;
-    }
-    if (const LoneMatch lone = FindLoneMatch(path, at, rule_list, stem_end, no_dic, table);
-        lone.decided) {
-      if (lone.rule == nullptr) {
-        stem.Put(table.byte_map[bytes[at++]]);
-      } else {
-        stem.Put(lone.rule->replacement);
-        at += lone.rule->size;
+  std::size_t at = 0;  // what comes before is written
+  for (std::size_t word = 0; word < scratch.words(); ++word) {
+    for (std::uint64_t bits = scratch.marked()[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t marked = word * 64 + LowestSetBit(bits);
+      if (marked < at) continue;  // within a key already replaced
+      stem.PutPlainRun(mapped + at, marked - at);
+      at = marked;
+      const unsigned mark = at + 1 < stem_end ? table.pair_marks[PairIndex(bytes + at)]
+                                              : LastByteMark(bytes[at], table);
+      if ((mark & kMayEndPrefix) && syntax.IsDelimiter(path[at])) {
+        stem_begin = ++at;
+        stem = StemWriter(buffer + stem_begin);
+        continue;
       }
-      continue;
-    }
-    const std::size_t group_end = FindMatchGroup(path, at, stem_end, no_dic, table, group);
-    if (group_end == at) {
-      stem.Put(table.byte_map[bytes[at++]]);
-    } else {
-      stem = PutGroup(bytes, at, group_end, group, table, stem);
-      at = group_end;
+      const unsigned rule_list = mark >> kRuleListShift;
+      if (rule_list == 0) {  // a soft sign
+        stem.Put(mapped[at++]);
+        continue;
+      }
+      if (const LoneMatch lone = FindLoneMatch(path, at, rule_list, stem_end, no_dic, table);
+          lone.decided) {
+        if (lone.rule == nullptr) {
+          stem.Put(mapped[at++]);
+        } else {
+          stem.Put(lone.rule->replacement);
+          at += lone.rule->size;
+        }
+        continue;
+      }
+      const std::size_t group_end = FindMatchGroup(path, at, stem_end, no_dic, table, group);
+      if (group_end == at) {
+        stem.Put(mapped[at++]);
+      } else {
+        stem = PutGroup(bytes, at, group_end, group, table, stem);
+        at = group_end;
+      }
     }
   }
-  if (at < stem_end) {  // the stem's last byte, where no key starts
-    if (table.may_delimit[bytes[at]] && syntax.IsDelimiter(path[at])) {
-      stem_begin = stem_end;
-      stem = StemWriter(buffer + stem_begin);
-    } else {
-      stem.Put(table.byte_map[bytes[at]]);
-    }
-  }
+  stem.PutPlainRun(mapped + at, stem_end - at);
 
   // The prefix and the extension as they were (std::copy: either may be empty).
   std::copy(path.begin(), path.begin() + stem_begin, buffer);

@@ -93,7 +93,9 @@ void CheckRules(const std::vector<KeyRule>& rules, const PreparedTable& prepared
 }
 
 void Mark(PreparedTable& prepared, unsigned first, unsigned second, unsigned mark) {
-  prepared.pair_marks[first | second << 8] |= static_cast<std::uint8_t>(mark);
+  const unsigned char pair[] = {static_cast<unsigned char>(first),
+                                static_cast<unsigned char>(second)};
+  prepared.pair_marks[PairIndex(pair)] |= static_cast<std::uint8_t>(mark | kMarked);
 }
 
 void ListAndMarkPairs(const std::vector<KeyRule>& rules, PreparedTable& prepared) {

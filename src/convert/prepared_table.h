@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,24 @@ struct KeyRule {
   std::string replacement;
 };
 
-// What a pair of neighbouring bytes may be the start of: the low bits are
-// flags for the first byte, the bits from kRuleListShift on the number of the
-// list of rules whose key may start with the pair (0: none does).
+// What a pair of neighbouring bytes may be the start of: kMarked when
+// anything, flags for the first byte, and from kRuleListShift on the number
+// of the list of rules whose key may start with the pair (0: none does).
 enum PairMark : std::uint8_t {
-  kMayEndPrefix = 1,   // under some path syntax
-  kTurnsSoftSign = 2,  // in the byte map
+  kMarked = 1,
+  kMayEndPrefix = 2,   // under some path syntax
+  kTurnsSoftSign = 4,  // in the byte map
 };
-inline constexpr unsigned kRuleListShift = 2;
+inline constexpr unsigned kRuleListShift = 3;
+inline constexpr unsigned kFirstByteMarks = kMarked | kMayEndPrefix | kTurnsSoftSign;
+
+// The index of the pair of bytes at `at` in PreparedTable::pair_marks: the
+// two bytes read at once, as the machine reads them.
+inline unsigned PairIndex(const unsigned char* at) {
+  std::uint16_t pair;
+  std::memcpy(&pair, at, 2);
+  return pair;
+}
 
 struct PreparedTable {
   // A rule for every row that can change a text through its key, up to the
@@ -62,9 +73,9 @@ struct PreparedTable {
   std::vector<int> sole_rule;
   std::vector<int> first_row;
 
-  // The marks of each pair, given as first | second << 8. A scan reads one
-  // a byte and looks closer only where one is set; every other byte only
-  // goes through the byte map, and never becomes a soft sign.
+  // The marks of each pair, at its PairIndex. A scan reads one a byte and
+  // looks closer only where one is set; every other byte only goes through
+  // the byte map, and never becomes a soft sign.
   std::array<std::uint8_t, 256 * 256> pair_marks{};
   // Bytes that end a path prefix under some path syntax.
   std::array<bool, 256> may_delimit{};
@@ -82,7 +93,7 @@ struct PreparedTable {
 // and no byte of a replacement can take part in a match of its own or a later
 // key. Then a replacement never makes a new match, and the rows' matches are
 // all found in the text as it was given. (The marks also need no more than 64
-// rules, in no more than 63 lists.)
+// rules, in no more than 31 lists.)
 const PreparedTable& PreparedTransliterationTable();
 
 }  // namespace zuleko::convert
