@@ -131,10 +131,16 @@ void MapAndMark(const unsigned char* bytes, std::size_t stem_end, const Prepared
     // Backwards within the word, so that each mark shifts in at the bottom.
     const std::size_t begin = word * 64;
     std::uint64_t bits = 0;
-    for (std::size_t at = std::min(begin + 64, last); at-- > begin;) {
+    const auto map_and_mark = [&](std::size_t at) {
       bits = bits << 1 | (table.pair_marks[PairIndex(bytes + at)] & kMarked);
       mapped[at] = table.byte_map[bytes[at]];
+    };
+    std::size_t at = std::min(begin + 64, last);
+    for (; at >= begin + 2; at -= 2) {  // two a round, for fewer rounds
+      map_and_mark(at - 1);
+      map_and_mark(at - 2);
     }
+    if (at > begin) map_and_mark(begin);
     marked[word] = bits;
   }
   marked[last / 64] |= std::uint64_t{LastByteMark(bytes[last], table) & kMarked} << (last % 64);
