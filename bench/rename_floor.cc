@@ -1,8 +1,13 @@
-// The floor of a whole run: only the renames, with the same system call and
-// the same kind of paths the program uses, from a list made beforehand. It
-// does as little else as it can, so that it is a fair floor.
+// The floor of a whole run: only the renames, never replacing a file, from a
+// list made beforehand. It does as little else as it can, so that it is a
+// fair floor.
 //
-//   zuleko_floor <folder> <list file>
+//   zuleko_floor [--full-paths] <folder> <list file>
+//
+// By default it opens the folder once and renames names relative to it
+// (renameat2 on the folder's descriptor), the cheapest way to make the same
+// renames. With --full-paths it renames full paths from the current folder,
+// as a program does that resolves every path anew.
 //
 // The list holds "old\0new\0" per file, bare names in the folder. Exits 1 if
 // any rename fails, so that a floor that did less work is never reported.
@@ -12,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -33,35 +39,63 @@ bool ReadWhole(const char* path, std::string& content) {
   return done == content.size();
 }
 
+// Calls rename(old, new) for each pair of the list, the names NUL-terminated
+// where they stand in it; returns how many failed.
+template <typename Rename>
+int RenameEach(std::string& list, Rename rename) {
+  int failed = 0;
+  std::size_t at = 0;
+  while (at < list.size()) {
+    const std::size_t old_end = list.find('\0', at);
+    const std::size_t new_end = list.find('\0', old_end + 1);
+    if (new_end == std::string::npos) break;
+    if (!rename(list.data() + at, list.data() + old_end + 1)) ++failed;
+    at = new_end + 1;
+  }
+  return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: zuleko_floor <folder> <list file>\n";
+  const bool full_paths = argc == 4 && std::strcmp(argv[1], "--full-paths") == 0;
+  if (argc != (full_paths ? 4 : 3)) {
+    std::cerr << "usage: zuleko_floor [--full-paths] <folder> <list file>\n";
     return 2;
   }
+  const char* folder = argv[argc - 2];
   std::string list;
-  if (!ReadWhole(argv[2], list)) {
-    std::perror(argv[2]);
+  if (!ReadWhole(argv[argc - 1], list)) {
+    std::perror(argv[argc - 1]);
     return 2;
   }
-  const std::string prefix = std::string(argv[1]) + "/";
-  std::string from = prefix;
-  std::string to = prefix;
 
   int failed = 0;
-  std::string_view rest = list;
-  while (!rest.empty()) {
-    const std::size_t old_end = rest.find('\0');
-    const std::size_t new_end = rest.find('\0', old_end + 1);
-    if (new_end == std::string_view::npos) break;
-    from.replace(prefix.size(), std::string::npos, rest.substr(0, old_end));
-    to.replace(prefix.size(), std::string::npos, rest.substr(old_end + 1, new_end - old_end - 1));
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+  if (full_paths) {
+    const std::string prefix = std::string(folder) + "/";
+    std::string from = prefix;
+    std::string to = prefix;
+    failed = RenameEach(list, [&](const char* old_name, const char* new_name) {
+      from.replace(prefix.size(), std::string::npos, old_name);
+      to.replace(prefix.size(), std::string::npos, new_name);
+      if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+      }
       std::perror(from.c_str());
-      ++failed;
+      return false;
+    });
+  } else {
+    const int dir = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+      std::perror(folder);
+      return 2;
     }
-    rest.remove_prefix(new_end + 1);
+    failed = RenameEach(list, [dir](const char* old_name, const char* new_name) {
+      if (renameat2(dir, old_name, dir, new_name, RENAME_NOREPLACE) == 0) return true;
+      std::perror(old_name);
+      return false;
+    });
+    close(dir);
   }
   return failed == 0 ? 0 : 1;
 }

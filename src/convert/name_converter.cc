@@ -1,7 +1,12 @@
 #include "convert/name_converter.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
+#include "convert/key_matches.h"
 #include "convert/prepared_table.h"
 #include "convert/transliteration_table.h"
 #include "text/cp1251.h"
@@ -10,54 +15,151 @@
 namespace zuleko::convert {
 namespace {
 
-constexpr char kSmallSoftSign = '\xFC';    // ь
-constexpr char kCapitalSoftSign = '\xDC';  // Ь
-
-// Where the row's key next occurs in `text` from `from`; npos when nowhere.
-// Dictionary rows compare with code-page casing ignored, letter rows exactly.
-std::size_t FindRowKey(const SearchedRow& searched, std::string_view text, std::size_t from) {
-  const std::string& key = searched.entry->key;
-  if (!IsDictionaryRow(searched.row)) return text.find(key, from);
-  const auto& lower = PreparedTransliterationTable().lower;
-  const auto same_letter = [&lower](char a, char b) {
-    return lower[static_cast<unsigned char>(a)] == lower[static_cast<unsigned char>(b)];
-  };
-  const auto at = std::search(text.begin() + from, text.end(), key.begin(), key.end(), same_letter);
-  return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
-}
-
-// Replaces every occurrence of the row's key, left to right, each search
-// going on behind the replacement just made; returns whether there was one.
-// No replacement can take part in a match of its own row's key (Cyrillic
-// against Latin keys), so this one pass gives what searching again from the
-// start after each replacement would give, without its quadratic cost.
-bool ApplyRow(const SearchedRow& searched, std::string& text) {
-  const TableRow& entry = *searched.entry;
-  bool replaced = false;
-  for (std::size_t at = FindRowKey(searched, text, 0); at != std::string::npos;
-       at = FindRowKey(searched, text, at + entry.replacement.size())) {
-    text.replace(at, entry.key.size(), entry.replacement);
-    replaced = true;
+// Where the extension begins (the last "." of the file-name part), or the
+// path's end when it has none.
+std::size_t ExtensionBegin(std::string_view path, const text::PathSyntax& syntax,
+                           const PreparedTable& table) {
+  for (std::size_t at = path.size(); at > 0; --at) {
+    const char c = path[at - 1];
+    if (c == '.') return at - 1;
+    if (table.may_delimit[static_cast<unsigned char>(c)] && syntax.IsDelimiter(c)) break;
   }
-  return replaced;
+  return path.size();
 }
 
-// Two soft signs in a row (either case) become one small one; the scan goes
-// on behind each pair, so three become two and four become two.
-void CollapseSoftSigns(std::string& text) {
-  const auto is_soft_sign = [](char c) { return c == kSmallSoftSign || c == kCapitalSoftSign; };
-  const auto is_pair = [&](char a, char b) { return is_soft_sign(a) && is_soft_sign(b); };
-  const auto first_pair = std::adjacent_find(text.begin(), text.end(), is_pair);
-  std::size_t kept = static_cast<std::size_t>(first_pair - text.begin());
-  for (std::size_t i = kept; i < text.size(); ++i) {
-    if (i + 1 < text.size() && is_pair(text[i], text[i + 1])) {
-      text[kept++] = kSmallSoftSign;
-      ++i;
-    } else {
-      text[kept++] = text[i];
+// Writes the converted stem byte by byte. Two soft signs in a row (either
+// case) become one small one; the scan goes on behind each pair, so three
+// become two and four become two. A small value, passed by value, so that
+// the compiler keeps it in registers.
+class StemWriter {
+ public:
+  explicit StemWriter(char* out) : out_(out) {}
+
+  void Put(unsigned char c) {
+    if (IsSoftSign(c)) {
+      if (out_ == after_lone_soft_sign_) {
+        out_[-1] = static_cast<char>(kSmallSoftSign);
+        after_lone_soft_sign_ = nullptr;
+        return;
+      }
+      *out_++ = static_cast<char>(c);
+      after_lone_soft_sign_ = out_;
+      return;
     }
+    *out_++ = static_cast<char>(c);
   }
-  text.resize(kept);
+
+  // A run of `count` bytes, none of them a soft sign, 16 at a time: the
+  // bytes behind the run are written too, and may be written again, so both
+  // sides must have room for 16 bytes more.
+  void PutPlainRun(const unsigned char* run, std::size_t count) {
+    char* const end = out_ + count;
+    do {
+      std::memcpy(out_, run, 16);
+      out_ += 16;
+      run += 16;
+    } while (out_ < end);
+    out_ = end;
+  }
+
+  void Put(const std::string& bytes) {
+    for (const char c : bytes) Put(static_cast<unsigned char>(c));
+  }
+
+  char* end() const { return out_; }
+
+ private:
+  char* out_;
+  char* after_lone_soft_sign_ = nullptr;
+};
+
+// Room for one conversion: on the stack for a path of usual length, else on
+// the heap. The runs of plain bytes are copied 16 bytes at a time, whatever
+// their length, so both the mapped stem and the output have 16 bytes more.
+class Scratch {
+ public:
+  static constexpr std::size_t kSlack = 16;
+
+  Scratch(std::size_t stem_end, std::size_t most_out)
+      : words_((stem_end + 63) / 64), mapped_size_(stem_end + kSlack) {
+    const std::size_t bytes = words_ * 8 + mapped_size_ + most_out + kSlack;
+    if (bytes > held_.size() * 8) spilled_.resize((bytes + 7) / 8);
+    base_ = spilled_.empty() ? held_.data() : spilled_.data();
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  // One bit for each byte of the stem: whether it is marked.
+  std::uint64_t* marked() { return base_; }
+  std::size_t words() const { return words_; }
+  // Every byte of the stem through the byte map.
+  unsigned char* mapped() { return reinterpret_cast<unsigned char*>(base_ + words_); }
+  char* out() { return reinterpret_cast<char*>(mapped() + mapped_size_); }
+
+ private:
+  std::size_t words_;
+  std::size_t mapped_size_;
+  std::array<std::uint64_t, 192> held_;
+  std::vector<std::uint64_t> spilled_;
+  std::uint64_t* base_;
+};
+
+// Where the lowest bit set in `bits` (not 0) stands: one instruction with GCC
+// and Clang, which build this program.
+std::size_t LowestSetBit(std::uint64_t bits) {
+  return static_cast<std::size_t>(__builtin_ctzll(bits));
+}
+
+// The marks of the stem's last byte, where no key starts: its own only.
+unsigned LastByteMark(unsigned char byte, const PreparedTable& table) {
+  const unsigned char alone[] = {byte, 0};
+  return table.pair_marks[PairIndex(alone)] & kFirstByteMarks;
+}
+
+// Maps every byte of the stem, and marks those where a key may start, the
+// path prefix may end, or a soft sign comes from: one pass without branches,
+// so that the many bytes where nothing happens cost no mispredicted jump. No
+// key starts at the stem's last byte, so only its own marks count there.
+void MapAndMark(const unsigned char* bytes, std::size_t stem_end, const PreparedTable& table,
+                Scratch& scratch) {
+  std::uint64_t* const marked = scratch.marked();
+  unsigned char* const mapped = scratch.mapped();
+  for (std::size_t word = 0; word < scratch.words(); ++word) marked[word] = 0;
+  if (stem_end == 0) return;
+  const std::size_t last = stem_end - 1;
+  for (std::size_t word = 0; word * 64 < last; ++word) {
+    // Backwards within the word, so that each mark shifts in at the bottom.
+    const std::size_t begin = word * 64;
+    std::uint64_t bits = 0;
+    const auto map_and_mark = [&](std::size_t at) {
+      bits = bits << 1 | (table.pair_marks[PairIndex(bytes + at)] & kMarked);
+      mapped[at] = table.byte_map[bytes[at]];
+    };
+    std::size_t at = std::min(begin + 64, last);
+    for (; at >= begin + 2; at -= 2) {  // two a round, for fewer rounds
+      map_and_mark(at - 1);
+      map_and_mark(at - 2);
+    }
+    if (at > begin) map_and_mark(begin);
+    marked[word] = bits;
+  }
+  marked[last / 64] |= std::uint64_t{LastByteMark(bytes[last], table) & kMarked} << (last % 64);
+  mapped[last] = table.byte_map[bytes[last]];
+}
+
+// Writes a group of matches from its first byte to `end`: the replacements
+// of those the rows replace, every other byte through the byte map.
+StemWriter PutGroup(const unsigned char* bytes, std::size_t begin, std::size_t end,
+                    const KeyMatches& group, const PreparedTable& table, StemWriter stem) {
+  std::size_t at = begin;
+  for (const KeyMatch& match : group) {
+    if (!match.replaced) continue;
+    for (; at < match.begin; ++at) stem.Put(table.byte_map[bytes[at]]);
+    stem.Put(match.rule->replacement);
+    at = match.end;
+  }
+  for (; at < end; ++at) stem.Put(table.byte_map[bytes[at]]);
+  return stem;
 }
 
 }  // namespace
@@ -70,27 +172,70 @@ std::size_t FindKey(int row, std::string_view text) {
   return text::SubstringPosition(entry.key, text);
 }
 
+// Two passes over the path up to its extension: one maps every byte and
+// marks the few places where more may happen, the other writes the runs of
+// plain bytes between them and looks closer at each marked place. A
+// delimiter starts the stem again behind it; the path prefix is put back as
+// it was at the end.
 std::string ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax) {
-  const std::string_view prefix = syntax.PathPrefix(path);
-  const std::string_view file_name = path.substr(prefix.size());
-  const std::string_view extension = text::PathSyntax::Extension(file_name);
   const PreparedTable& table = PreparedTransliterationTable();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(path.data());
+  const std::size_t stem_end = ExtensionBegin(path, syntax, table);
 
-  std::string working;
-  working.reserve(path.size());
-  working.append(file_name.substr(0, file_name.size() - extension.size()));
-  BytePairs pairs(working);
-  for (const SearchedRow& searched : table.searched_rows) {
-    if (no_dic && IsDictionaryRow(searched.row)) continue;
-    if (!pairs.MayHoldEach(searched.key_pairs)) continue;
-    if (ApplyRow(searched, working) && searched.brings_ascii_pairs) pairs = BytePairs(working);
+  // Each replacement stands for a key of two bytes at least.
+  Scratch scratch(stem_end, path.size() + path.size() / 2 * table.longest_growth);
+  MapAndMark(bytes, stem_end, table, scratch);
+  const unsigned char* const mapped = scratch.mapped();
+  char* const buffer = scratch.out();
+
+  std::size_t stem_begin = 0;
+  StemWriter stem(buffer);
+  KeyMatches group;
+  std::size_t at = 0;  // what comes before is written
+  for (std::size_t word = 0; word < scratch.words(); ++word) {
+    for (std::uint64_t bits = scratch.marked()[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t marked = word * 64 + LowestSetBit(bits);
+      if (marked < at) continue;  // within a key already replaced
+      stem.PutPlainRun(mapped + at, marked - at);
+      at = marked;
+      const unsigned mark = at + 1 < stem_end ? table.pair_marks[PairIndex(bytes + at)]
+                                              : LastByteMark(bytes[at], table);
+      if ((mark & kMayEndPrefix) && syntax.IsDelimiter(path[at])) {
+        stem_begin = ++at;
+        stem = StemWriter(buffer + stem_begin);
+        continue;
+      }
+      const unsigned rule_list = mark >> kRuleListShift;
+      if (rule_list == 0) {  // a soft sign
+        stem.Put(mapped[at++]);
+        continue;
+      }
+      if (const LoneMatch lone = FindLoneMatch(path, at, rule_list, stem_end, no_dic, table);
+          lone.decided) {
+        if (lone.rule == nullptr) {
+          stem.Put(mapped[at++]);
+        } else {
+          stem.Put(lone.rule->replacement);
+          at += lone.rule->size;
+        }
+        continue;
+      }
+      const std::size_t group_end = FindMatchGroup(path, at, stem_end, no_dic, table, group);
+      if (group_end == at) {
+        stem.Put(mapped[at++]);
+      } else {
+        stem = PutGroup(bytes, at, group_end, group, table, stem);
+        at = group_end;
+      }
+    }
   }
-  for (char& c : working) c = static_cast<char>(table.byte_map[static_cast<unsigned char>(c)]);
-  CollapseSoftSigns(working);
+  stem.PutPlainRun(mapped + at, stem_end - at);
 
-  working.append(extension);
-  working.insert(0, prefix);
-  return working;
+  // The prefix and the extension as they were (std::copy: either may be empty).
+  std::copy(path.begin(), path.begin() + stem_begin, buffer);
+  std::copy(path.begin() + stem_end, path.end(), stem.end());
+  return std::string(buffer,
+                     static_cast<std::size_t>(stem.end() - buffer) + path.size() - stem_end);
 }
 
 }  // namespace zuleko::convert

@@ -48,8 +48,12 @@ std::string ConvertLiterally(std::string_view path, bool no_dic, const text::Pat
 }
 
 // Texts built from the bytes the table reacts to, in both letter cases, with
-// the soft signs, the two Cyrillic dictionary words, dots and delimiters.
-std::string RandomText(std::mt19937& random) {
+// the soft signs, the two Cyrillic dictionary words, dots, delimiters and the
+// byte the code page leaves undefined; keys, the first bytes of keys that do
+// not follow through, and keys that overlap one another (ya-alen-noch-ch,
+// ja-ajus, dnost-tsch-ch), in any letter case now and then, and now and then
+// any byte at all.
+std::string RandomText(std::mt19937& random, std::size_t most_pieces) {
   static const std::string pieces[] = {"a",
                                        "A",
                                        "c",
@@ -110,24 +114,61 @@ std::string RandomText(std::mt19937& random) {
                                        "jo",
                                        "JU",
                                        "ya",
-                                       "YA"};
+                                       "YA",
+                                       "no",
+                                       "kr",
+                                       "ku",
+                                       "li",
+                                       "al",
+                                       "an",
+                                       "aj",
+                                       "dn",
+                                       "ts",
+                                       "yalenoch",
+                                       "jajus",
+                                       "janus",
+                                       "dnostsch",
+                                       "alenoch",
+                                       "''",
+                                       "noch'"};
   std::string text;
-  const std::size_t count = random() % 24;
-  for (std::size_t i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+  const std::size_t count = random() % (most_pieces + 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string piece = random() % 16 == 0 ? std::string(1, static_cast<char>(random() % 256))
+                                           : pieces[random() % std::size(pieces)];
+    if (random() % 8 == 0) {
+      for (char& c : piece) {
+        if (random() % 2 == 0)
+          c = static_cast<char>(text::UpperByte(static_cast<unsigned char>(c)));
+      }
+    }
+    text += piece;
+  }
   return text;
+}
+
+void ExpectTheRulesResult(const std::string& name) {
+  for (const bool no_dic : {false, true}) {
+    for (const auto& syntax : {text::PathSyntax::Windows(), text::PathSyntax::Posix()}) {
+      ASSERT_EQ(ConvertFileName(name, no_dic, syntax), ConvertLiterally(name, no_dic, syntax))
+          << testing::Utf8(name) << (no_dic ? " /nodic" : "")
+          << (syntax.IsWindows() ? " Windows" : " POSIX");
+    }
+  }
 }
 
 TEST(ConvertFileName, GivesWhatTheRulesGiveStepByStep) {
   std::mt19937 random(20240601);
   for (int i = 0; i < 20000; ++i) {
-    const std::string name = RandomText(random);
-    for (const bool no_dic : {false, true}) {
-      for (const auto& syntax : {text::PathSyntax::Windows(), text::PathSyntax::Posix()}) {
-        ASSERT_EQ(ConvertFileName(name, no_dic, syntax), ConvertLiterally(name, no_dic, syntax))
-            << testing::Utf8(name) << (no_dic ? " /nodic" : "")
-            << (syntax.IsWindows() ? " Windows" : " POSIX");
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRulesResult(RandomText(random, 24)));
+  }
+}
+
+// Long names: many matches, and more text than a short name's buffers hold.
+TEST(ConvertFileName, GivesWhatTheRulesGiveOnLongNames) {
+  std::mt19937 random(20240602);
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRulesResult(RandomText(random, 400)));
   }
 }
 
