@@ -135,6 +135,12 @@ class CrashConsistency : public ::testing::Test {
     outcome.undo_file_written = folder_.Exists(kUndoName);
     const std::set<std::string> original_set(originals_.begin(), originals_.end());
     for (const std::string& name : folder_.Names()) {
+      // A run killed while saving leaves its hidden temporary file; it names
+      // nothing and the next save makes its own.
+      if (name.rfind(".zuleko-save-", 0) == 0) {
+        std::remove((folder_ / name).c_str());
+        continue;
+      }
       if (name != kUndoName && original_set.count(name) == 0) ++outcome.renamed;
     }
     return outcome;
