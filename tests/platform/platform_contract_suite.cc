@@ -1,116 +1,18 @@
-// The promises of the platform seam, checked against the in-memory fake and
-// the real POSIX platform alike, so that the fake cannot drift from the
-// system the program really runs on.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <filesystem>
+// The promises of the platform seam, checked in every world a program of
+// tests brings (platform_contract.h).
+#include <algorithm>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "platform/posix/posix_platform.h"
-#include "tests/support/fake_platform.h"
+#include "tests/platform/platform_contract.h"
 #include "tests/support/test_support.h"
 
-namespace zuleko::platform {
+namespace zuleko::platform::contract {
 namespace {
 
 using testing::Cp;
-
-// One platform and a folder on it to play in.
-class World {
- public:
-  virtual ~World() = default;
-  virtual Platform& platform() = 0;
-  virtual std::string Path(const std::string& name) const = 0;  // CP1251
-  virtual void MakeFile(const std::string& name, const std::string& content) = 0;
-  virtual void MakeFolder(const std::string& name) = 0;
-  // A file the platform counts as hidden; returns the name it stands under.
-  virtual std::string MakeHiddenFile(const std::string& name) = 0;
-  // A file nobody may write.
-  virtual void MakeReadOnlyFile(const std::string& name, const std::string& content) = 0;
-  // Makes the play folder the current one for the rest of the test.
-  virtual void EnterPlayFolder() = 0;
-};
-
-class FakeWorld : public World {
- public:
-  Platform& platform() override { return fake_; }
-  std::string Path(const std::string& name) const override { return "C:\\Play\\" + name; }
-  void MakeFile(const std::string& name, const std::string& content) override {
-    fake_.AddFile(Path(name), content);
-  }
-  void MakeFolder(const std::string& name) override { fake_.AddFolder(Path(name)); }
-  std::string MakeHiddenFile(const std::string& name) override {
-    fake_.AddFile(Path(name), "", testing::kHidden);
-    return name;
-  }
-  void MakeReadOnlyFile(const std::string& name, const std::string& content) override {
-    fake_.AddFile(Path(name), content, testing::kReadOnly);
-  }
-  void EnterPlayFolder() override { fake_.SetCurrentFolder("C:\\Play"); }
-
- private:
-  testing::FakePlatform fake_;
-};
-
-class PosixWorld : public World {
- public:
-  PosixWorld() : platform_(in_, out_, out_) {}
-  Platform& platform() override { return platform_; }
-  std::string Path(const std::string& name) const override {
-    return *text::Utf8ToCp1251(folder_.path()) + "/" + name;
-  }
-  void MakeFile(const std::string& name, const std::string& content) override {
-    folder_.Write(text::Cp1251ToUtf8(name), content);
-  }
-  void MakeFolder(const std::string& name) override {
-    folder_.Write(text::Cp1251ToUtf8(name) + "/.keep");
-  }
-  std::string MakeHiddenFile(const std::string& name) override {
-    MakeFile("." + name, "");
-    return "." + name;
-  }
-  void MakeReadOnlyFile(const std::string& name, const std::string& content) override {
-    MakeFile(name, content);
-    chmod((folder_ / text::Cp1251ToUtf8(name)).c_str(), 0444);
-  }
-  void EnterPlayFolder() override {
-    if (!entered_from_) entered_from_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_.path());
-  }
-  ~PosixWorld() override {
-    if (entered_from_) std::filesystem::current_path(*entered_from_);
-  }
-
- private:
-  std::optional<std::filesystem::path> entered_from_;
-  testing::TestFolder folder_;
-  std::istringstream in_;
-  std::ostringstream out_;
-  PosixPlatform platform_;
-};
-
-enum class Kind { kFake, kPosix };
-
-void PrintTo(Kind kind, std::ostream* os) { *os << (kind == Kind::kFake ? "fake" : "posix"); }
-
-std::unique_ptr<World> MakeWorld(Kind kind) {
-  if (kind == Kind::kFake) return std::make_unique<FakeWorld>();
-  return std::make_unique<PosixWorld>();
-}
-
-class PlatformContract : public ::testing::TestWithParam<Kind> {
- protected:
-  void SetUp() override {
-    world_ = MakeWorld(GetParam());
-    world_->MakeFolder("");
-  }
-  Platform& platform() { return world_->platform(); }
-  std::string Path(const std::string& name) const { return world_->Path(name); }
-  std::unique_ptr<World> world_;
-};
 
 TEST_P(PlatformContract, TellsFilesFromFolders) {
   world_->MakeFile("a.mp3", "");
@@ -124,6 +26,8 @@ TEST_P(PlatformContract, TellsFilesFromFolders) {
   EXPECT_FALSE(platform().FolderExists(""));
 }
 
+// The order of a listing is the platform's own (sorted by name on POSIX, the
+// file system's on Windows) and no part of the contract: compared as sets.
 TEST_P(PlatformContract, ListsPlainFilesByName) {
   world_->MakeFile("b.mp3", "");
   world_->MakeFile(Cp("Ж.mp3"), "");
@@ -133,15 +37,21 @@ TEST_P(PlatformContract, ListsPlainFilesByName) {
   EXPECT_EQ(names, (std::vector<std::string>{"b.mp3", Cp("Ж.mp3")}));
 }
 
-// The order of a listing is the platform's own (sorted by name on POSIX, the
-// file system's on Windows) and no part of the contract: compared as sets.
-TEST_P(PlatformContract, NeverListsHiddenEntriesOrNamesThatCannotBeLines) {
+TEST_P(PlatformContract, NeverListsHiddenEntries) {
   world_->MakeFile("a.mp3", "");
   const std::string hidden = world_->MakeHiddenFile("h.mp3");
+  EXPECT_EQ(platform().ListPlainFiles(Path("")), std::vector<std::string>{"a.mp3"});
+  EXPECT_TRUE(platform().FileExists(Path(hidden)));  // hidden from listings only
+}
+
+TEST_P(PlatformContract, NeverListsNamesThatCannotBeLines) {
+  if (!world_->NamesMayHoldLineBreaks()) {
+    GTEST_SKIP() << "no name here can hold CR or LF";
+  }
+  world_->MakeFile("a.mp3", "");
   world_->MakeFile("line\nbreak.mp3", "");
   world_->MakeFile("carriage\rreturn.mp3", "");
   EXPECT_EQ(platform().ListPlainFiles(Path("")), std::vector<std::string>{"a.mp3"});
-  EXPECT_TRUE(platform().FileExists(Path(hidden)));  // hidden from listings only
 }
 
 TEST_P(PlatformContract, AnEmptyFolderIsTheCurrentOne) {
@@ -256,19 +166,5 @@ TEST_P(PlatformContract, HasTheHelpTexts) {
   EXPECT_EQ(platform().LoadHelpText(1), "");
 }
 
-TEST(FakePlatformLocks, AFolderLockedByAnotherRunIsRefusedWhateverItsSpelling) {
-  testing::FakePlatform fake;
-  fake.AddFolder("C:\\Music");
-  fake.LockFolderByAnotherRun("c:\\music\\");
-  EXPECT_EQ(fake.TryLockFolder("C:\\Music"), nullptr);
-  EXPECT_EQ(fake.TryLockFolder("C:/MUSIC"), nullptr);
-  EXPECT_NE(fake.TryLockFolder("C:\\Work"), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Platforms, PlatformContract, ::testing::Values(Kind::kFake, Kind::kPosix),
-                         [](const ::testing::TestParamInfo<Kind>& param) {
-                           return param.param == Kind::kFake ? "Fake" : "Posix";
-                         });
-
 }  // namespace
-}  // namespace zuleko::platform
+}  // namespace zuleko::platform::contract

@@ -1,0 +1,72 @@
+// The promises of the platform seam as one suite of tests, run against every
+// platform there is: the in-memory fake and the POSIX platform in the unit
+// tests, the Win32 platform under Wine. The suite is written once
+// (platform_contract_suite.cc); each program of tests brings its worlds and
+// instantiates the suite over them, so that the fake cannot drift from the
+// systems the program really runs on.
+#ifndef ZULEKO_TESTS_PLATFORM_PLATFORM_CONTRACT_H_
+#define ZULEKO_TESTS_PLATFORM_PLATFORM_CONTRACT_H_
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace zuleko::platform::contract {
+
+// One platform and a fresh folder on it to play in, gone with the world.
+class World {
+ public:
+  virtual ~World() = default;
+  virtual Platform& platform() = 0;
+  // The path of `name` in the play folder (CP1251); "" gives the play folder
+  // with a final separator.
+  virtual std::string Path(const std::string& name) const = 0;
+  virtual void MakeFile(const std::string& name, const std::string& content) = 0;
+  // Makes a folder in the play folder; "" stands for the play folder itself,
+  // which may exist already.
+  virtual void MakeFolder(const std::string& name) = 0;
+  // A file the platform counts as hidden; returns the name it stands under.
+  virtual std::string MakeHiddenFile(const std::string& name) = 0;
+  // A file nobody may write.
+  virtual void MakeReadOnlyFile(const std::string& name, const std::string& content) = 0;
+  // Makes the play folder the current one for the rest of the test.
+  virtual void EnterPlayFolder() = 0;
+
+  // What the file system under the world can hold, for the promises about
+  // names that only some systems let anyone make. A name holding CR or LF:
+  // POSIX names may, Windows refuses it.
+  virtual bool NamesMayHoldLineBreaks() = 0;
+};
+
+// A kind of world the suite runs in: the name that ends its tests' names,
+// and how to make one.
+struct WorldKind {
+  const char* name;
+  std::unique_ptr<World> (*make)();
+};
+
+inline void PrintTo(const WorldKind& kind, std::ostream* os) { *os << kind.name; }
+
+// Names each instance of the suite after its world.
+inline std::string WorldName(const ::testing::TestParamInfo<WorldKind>& info) {
+  return info.param.name;
+}
+
+class PlatformContract : public ::testing::TestWithParam<WorldKind> {
+ protected:
+  void SetUp() override {
+    world_ = GetParam().make();
+    world_->MakeFolder("");
+  }
+  Platform& platform() { return world_->platform(); }
+  std::string Path(const std::string& name) const { return world_->Path(name); }
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace zuleko::platform::contract
+
+#endif  // ZULEKO_TESTS_PLATFORM_PLATFORM_CONTRACT_H_
