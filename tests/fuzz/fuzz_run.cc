@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ bool IsAskedFor(const zuleko::testing::RecordedRename& rename, const RenamingLis
   return false;
 }
 
+std::set<std::string> Lines(const RenamingList& list) {
+  std::set<std::string> lines;
+  for (std::size_t i = 0; i < list.LineCount(); ++i) lines.insert(list.LineAt(i));
+  return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -103,22 +110,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (content.rfind("#", 0) == 0)
       ZULEKO_CHECK(after.count(content) == 1 && after.at(content) == 1);
   }
-  // The list shown is the list applied and the list recorded.
+  // The list shown is the list applied, and the undo file left behind holds
+  // one line of it for every move that happened.
   const zuleko::testing::RecordedBox* question = nullptr;
   for (const auto& box : fake.boxes()) {
     if (box.kind == zuleko::platform::BoxKind::kQuestion) question = &box;
   }
-  for (const std::string& path : fake.written_paths()) {
-    const std::string recorded = fake.ContentOf(path);
-    RenamingList read_back;
-    read_back.SetListText(recorded);
-    ZULEKO_CHECK(read_back.ListText() == recorded);
-    if (question != nullptr) ZULEKO_CHECK(recorded == question->text);
-  }
+  std::size_t moved = 0;
+  for (const auto& rename : fake.renames()) moved += rename.succeeded ? 1 : 0;
   if (question != nullptr) {
     RenamingList shown;
     shown.SetListText(question->text);
     for (const auto& rename : fake.renames()) ZULEKO_CHECK(IsAskedFor(rename, shown));
+    const std::set<std::string> shown_lines = Lines(shown);
+    const std::set<std::string> written(fake.written_paths().begin(), fake.written_paths().end());
+    for (const std::string& path : written) {
+      if (moved == 0 || !fake.Exists(path)) continue;
+      RenamingList recorded;
+      recorded.SetListText(fake.ContentOf(path));
+      ZULEKO_CHECK(recorded.ListText() == fake.ContentOf(path));
+      ZULEKO_CHECK(recorded.LineCount() == moved);
+      for (const std::string& line : Lines(recorded)) ZULEKO_CHECK(shown_lines.count(line) == 1);
+    }
   }
   // Nothing moves without a record of it.
   if (!fake.renames().empty()) ZULEKO_CHECK(!fake.written_paths().empty());
