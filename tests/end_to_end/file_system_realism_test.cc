@@ -20,15 +20,6 @@
 namespace zuleko::testing {
 namespace {
 
-// For folders that are not a TestFolder, such as a mounted image.
-Names NamesIn(const std::string& folder) {
-  Names names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return Sorted(names);
-}
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -20,15 +20,6 @@
 namespace zuleko::testing {
 namespace {
 
-// Every name in a folder, hidden ones too, sorted.
-Names NamesIn(const std::string& folder) {
-  Names names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return Sorted(names);
-}
-
 class RefusedMoves : public ::testing::Test {
  protected:
   ProcessResult Run(std::vector<std::string> arguments) {

@@ -45,13 +45,17 @@ bool TestFolder::Exists(std::string_view name) const {
   return lstat((fs::path(path_) / std::string(name)).c_str(), &st) == 0;
 }
 
-std::vector<std::string> TestFolder::Names(std::string_view subfolder) const {
+std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fs::path(path_) / std::string(subfolder))) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> TestFolder::Names(std::string_view subfolder) const {
+  return NamesIn((fs::path(path_) / std::string(subfolder)).string());
 }
 
 }  // namespace zuleko::testing

@@ -38,6 +38,10 @@ inline void PrintCaseText(std::string_view text, std::ostream* os) {
   }
 }
 
+// Every name in a folder (not below it), hidden ones too, sorted: for folders
+// that are no TestFolder, such as a mounted image.
+std::vector<std::string> NamesIn(const std::string& folder);
+
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the object goes.
 class TestFolder {
