@@ -19,16 +19,27 @@
 namespace zuleko::control {
 namespace {
 
+// How far a run got, for the report of an error it does not handle.
+struct RunProgress {
+  // The undo file that holds every move made, once the moves have begun;
+  // empty before.
+  std::string undo_file_of_moves;
+};
+
 class Run {
  public:
-  explicit Run(platform::Platform& platform)
-      : platform_(platform), syntax_(platform.Syntax()), traits_(platform.Traits()) {}
+  Run(platform::Platform& platform, RunProgress& progress)
+      : platform_(platform),
+        syntax_(platform.Syntax()),
+        traits_(platform.Traits()),
+        progress_(progress) {}
 
   int Execute(const std::vector<Argument>& arguments) {
     ArgumentHandler handler(state_, list_, platform_);
     for (const Argument& argument : arguments) {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
+    handler.ReportUnnamedPaths();
     if (state_.NeedDefaultScan) {
       sources::ScanFolder(state_.BaseDir, handler.ScanOptionsNow(), list_, platform_);
     }
@@ -85,6 +96,7 @@ class Run {
     const std::optional<std::string> before =
         sources::ReadUndoFileBefore(state_.UndoDir, platform_);
     sources::SaveUndoFile(state_.UndoDir, list_text, platform_);
+    progress_.undo_file_of_moves = UndoFileShown();
     const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, platform_);
     if (outcome.moved.empty()) {
       sources::PutBackUndoFile(state_.UndoDir, before, platform_);
@@ -103,7 +115,7 @@ class Run {
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
-    if (!state_.Silent) platform_.ReportOutcome(summary, failures);
+    if (!state_.Silent) platform_.ReportOutcome(summary, failures, ProgramCaption());
   }
 
   // The undo file's folder as a user knows it: the current one when empty.
@@ -112,34 +124,53 @@ class Run {
     return platform_.CurrentFolder().value_or(std::string());
   }
 
+  // The undo file's path as a user knows it (UndoDir ends in a separator by
+  // now, when it is not empty).
+  std::string UndoFileShown() {
+    if (!state_.UndoDir.empty()) return state_.UndoDir + sources::UndoFileName();
+    const std::optional<std::string> current = platform_.CurrentFolder();
+    if (!current || current->empty()) return sources::UndoFileName();
+    const bool at_root = syntax_.IsDelimiter(current->back());
+    return *current + (at_root ? std::string() : std::string(1, syntax_.Separator())) +
+           sources::UndoFileName();
+  }
+
   int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }
 
   platform::Platform& platform_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
+  RunProgress& progress_;
   RunState state_;
   list::RenamingList list_;
 };
 
-void Report(const std::string& description, platform::Platform& platform) {
-  platform.ReportUnexpectedError(UnexpectedErrorMessage(description), ProgramCaption());
+void Report(const std::string& description, const RunProgress& progress,
+            platform::Platform& platform) {
+  platform.ReportUnexpectedError(UnexpectedErrorMessage(description, progress.undo_file_of_moves),
+                                 ProgramCaption());
 }
 
 }  // namespace
 
 int RunProgram(const std::vector<Argument>& arguments, platform::Platform& platform) {
-  return Run(platform).Execute(arguments);
+  RunProgress progress;
+  return Run(platform, progress).Execute(arguments);
 }
 
 int RunAndReport(const std::vector<Argument>& arguments, platform::Platform& platform) {
+  RunProgress progress;
   try {
-    return RunProgram(arguments, platform);
+    return Run(platform, progress).Execute(arguments);
   } catch (const std::bad_alloc&) {
-    Report(OutOfMemoryDescription(), platform);
+    Report(OutOfMemoryDescription(), progress, platform);
+  } catch (const platform::FileError& error) {
+    Report(FileErrorDescription(error.operation(), error.path(), error.reason()), progress,
+           platform);
   } catch (const std::exception& error) {
-    Report(error.what(), platform);
+    Report(error.what(), progress, platform);
   } catch (...) {
-    Report(UnknownErrorDescription(), platform);
+    Report(UnknownErrorDescription(), progress, platform);
   }
   return 1;
 }

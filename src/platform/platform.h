@@ -28,14 +28,19 @@ class FileError : public std::runtime_error {
   FileError(const std::string& operation, const std::string& path, const std::string& reason)
       : std::runtime_error(operation + " \"" + path + "\": " + reason),
         operation_(operation),
-        path_(path) {}
+        path_(path),
+        reason_(reason) {}
+  // "open", "read", "create", "write" or "remove".
   const std::string& operation() const { return operation_; }
   // CP1251, as the program named it.
   const std::string& path() const { return path_; }
+  // The system's words for what went wrong.
+  const std::string& reason() const { return reason_; }
 
  private:
   std::string operation_;
   std::string path_;
+  std::string reason_;
 };
 
 // What became of one rename. Everything but kRenamed leaves the file as it was.
@@ -118,10 +123,12 @@ class Platform {
   }
 
   // What a run did, after applying: one summary line and one line per move
-  // that did not happen, finished texts. The default shows nothing, as a
-  // program that reports no failures per file.
+  // that did not happen, finished texts, and the caption of a box that shows
+  // them. The default shows nothing, as a program that reports no failures
+  // per file.
   virtual void ReportOutcome(const std::string& /*summary*/,
-                             const std::vector<std::string>& /*failures*/) {}
+                             const std::vector<std::string>& /*failures*/,
+                             const std::string& /*caption*/) {}
 
   // Full path of the running program's own file, as the system reports it
   // (never the first command-line token); nothing when it cannot be told.

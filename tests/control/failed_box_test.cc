@@ -43,7 +43,9 @@ TEST_P(FailedBoxTest, EndsTheRunAsAnUnexpectedErrorWithNothingMoved) {
   EXPECT_EQ(fake.ContentOf("C:\\Music\\vesna.mp3"), "track");
   ASSERT_EQ(fake.reported_errors().size(), 1u);
   const std::string& report = fake.reported_errors()[0].text;
-  EXPECT_EQ(report.rfind(UnexpectedErrorMessage(""), 0), 0u) << Utf8(report);
+  EXPECT_EQ(Utf8(report).rfind("Непредвиденная ошибка: ", 0), 0u) << Utf8(report);
+  EXPECT_EQ(Utf8(report).substr(Utf8(report).rfind("\r\n\r\n")), "\r\n\r\nНичего не переименовано.")
+      << Utf8(report);
   EXPECT_NE(report.find(caption), std::string::npos) << Utf8(report);
 }
 

@@ -139,7 +139,7 @@ TEST(PosixPlatformQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   const RenameQuestion question{
       Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}};
   EXPECT_TRUE(platform.AskToRename(question));
-  platform.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")});
+  platform.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")}, "ZuLeKo");
   EXPECT_EQ(out.str(),
             "Переименовать?\n/m/vesna.mp3=/m/Весна.mp3\nПереименовать? (да/нет): \n"
             "Переименовано 0 из 1.\n");

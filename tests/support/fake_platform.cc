@@ -216,7 +216,8 @@ bool FakePlatform::IsProgramFolder(const std::string& folder) {
 }
 
 void FakePlatform::ReportOutcome(const std::string& summary,
-                                 const std::vector<std::string>& failures) {
+                                 const std::vector<std::string>& failures,
+                                 const std::string& /*caption*/) {
   outcomes_.push_back({summary, failures});
 }
 

@@ -101,7 +101,8 @@ class FakePlatform : public platform::Platform {
   bool ShowBox(const std::string& text, const std::string& caption,
                platform::BoxKind kind) override;
   void Print(const std::string& text) override { printed_ += text; }
-  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
+                     const std::string& caption) override;
   std::optional<std::string> OwnPath() override { return own_path_; }
   std::optional<std::string> CurrentFolder() override { return current_folder_; }
   bool FolderExists(const std::string& path) override;

@@ -6,7 +6,9 @@
 //   area <left> <top> <right> <bottom>
 //   window <left> <top> <right> <bottom> <class>
 //   control <class> <id> <visible 0|1> <left> <top> <right> <bottom> <text length> <text>
-// with rectangles in screen pixels and the text cut at its first line end.
+// with rectangles in screen pixels and the text cut at its first line end;
+// the further lines of a static text (a message box's) follow, one each:
+//   line <id> <text>
 // Exit code 1 when no window has that caption.
 #include <windows.h>
 
@@ -53,6 +55,15 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM) {
               GetDlgCtrlID(control), IsWindowVisible(control) ? 1 : 0, rect.left, rect.top,
               rect.right, rect.bottom, text.size(),
               Utf8(text.substr(0, text.find_first_of(L"\r\n"))).c_str());
+  if (ClassOf(control) == L"Static") {
+    for (std::size_t end = text.find(L'\n'); end != std::wstring::npos;) {
+      const std::size_t start = end + 1;
+      end = text.find(L'\n', start);
+      std::wstring line = text.substr(start, end == std::wstring::npos ? end : end - start);
+      if (!line.empty() && line.back() == L'\r') line.pop_back();
+      std::printf("line %d %s\n", GetDlgCtrlID(control), Utf8(line).c_str());
+    }
+  }
   return TRUE;
 }
 

@@ -27,7 +27,9 @@ class PosixPlatform : public Platform {
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   void Print(const std::string& text) override;
   bool AskToRename(const RenameQuestion& question) override;
-  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
+  // Printed, or shown in the dialogs' own outcome box; no caption of ours.
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
+                     const std::string& caption) override;
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
   bool FolderExists(const std::string& path) override;
@@ -47,7 +49,8 @@ class PosixPlatform : public Platform {
   // Names heed letter case and keep blanks at their ends; the program
   // behaves as a command-line tool of this system.
   PlatformTraits traits_{/*names_ignore_case=*/false, /*options_may_name_paths=*/false,
-                         /*paths_exactly_as_given=*/true, /*command_line_tool=*/true};
+                         /*paths_exactly_as_given=*/true, /*command_line_tool=*/true,
+                         /*unnamed_paths_reported=*/true};
   // A letter-case change on a file system that ignores case, through a
   // free in-between name; false with errno set when the move did not happen.
   bool MoveCaseAware(const std::string& from, const std::string& to);

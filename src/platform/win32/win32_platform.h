@@ -19,9 +19,13 @@ class Win32Platform : public Platform {
   const text::PathSyntax& Syntax() const override { return syntax_; }
   const PlatformTraits& Traits() const override { return traits_; }
   bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
-  // A program without a console has nowhere to print, and reports no
-  // failures per file.
+  // A program without a console has nowhere to print.
   void Print(const std::string&) override {}
+  // Says nothing when every move was made (nor after the answer No); else
+  // one box with the summary and each move not made, or the scrolling
+  // dialog when they do not fit one.
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
+                     const std::string& caption) override;
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
   bool FolderExists(const std::string& path) override;
@@ -40,9 +44,13 @@ class Win32Platform : public Platform {
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
   // Names ignore letter case and options may be paths too; the program
-  // keeps its own conventions, not those of a command-line tool.
+  // keeps its own conventions (exit codes 0 and 1), not those of a
+  // command-line tool. A path that names nothing is reported: started from a
+  // shortcut, the current folder is the program's or the system's, never
+  // one the user chose.
   PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
-                         /*paths_exactly_as_given=*/false, /*command_line_tool=*/false};
+                         /*paths_exactly_as_given=*/false, /*command_line_tool=*/false,
+                         /*unnamed_paths_reported=*/true};
   HMODULE resources_;
 };
 
