@@ -66,7 +66,7 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
     ReportUnnamedPaths();
-    platform_.Print(VersionLine());
+    conversation_.Print(VersionLine());
     continuation = Continuation::kEndRun;
   } else if (argument == "--") {
     state_.OptionsEnded = true;
@@ -113,13 +113,13 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     return Continuation::kGoOn;
   }
   bool named = false;
-  if (!path.empty() && platform_.FolderExists(path)) {
-    sources::ScanFolder(path, ScanOptionsNow(), list_, platform_);
+  if (!path.empty() && files_.FolderExists(path)) {
+    sources::ScanFolder(path, ScanOptionsNow(), list_, files_);
     state_.UndoDir = path;
     state_.NeedDefaultScan = false;
     named = true;
   }
-  const bool is_file = !path.empty() && platform_.FileExists(path);
+  const bool is_file = !path.empty() && files_.FileExists(path);
   if (is_file) {
     list::AddPairLine(as_given, convert::ConvertFileName(as_given, state_.NoDic, syntax_), list_);
     state_.UndoDir = std::string(syntax_.FolderOf(path));
@@ -130,12 +130,12 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     state_.NeedDefaultScan = false;
     state_.BaseDir = std::string(syntax_.FolderOf(path));
     state_.UndoDir = state_.BaseDir;
-    if (!sources::LoadUndoFile(path, list_, platform_)) {
+    if (!sources::LoadUndoFile(path, list_, files_)) {
       // The silent flag counts as it stands here: one given after the undo
       // file has not been seen yet.
       ReportUnnamedPaths();
       if (!state_.Silent) {
-        platform_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
+        conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
       }
       state_.SomethingUndone = true;
       return Continuation::kEndRun;
@@ -154,7 +154,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
 
 void ArgumentHandler::ListProgramFolder() {
   state_.NeedDefaultScan = false;
-  const std::optional<std::string> own_path = platform_.OwnPath();
+  const std::optional<std::string> own_path = files_.OwnPath();
   if (!own_path) {
     // A folder that cannot be named is not listed.
     if (traits_.command_line_tool) {
@@ -164,7 +164,7 @@ void ArgumentHandler::ListProgramFolder() {
     return;
   }
   const std::string folder(syntax_.FolderOf(*own_path));
-  if (platform_.IsProgramFolder(folder)) {
+  if (files_.IsProgramFolder(folder)) {
     // The option is for a program kept in the folder it works on; an
     // installed program's folder holds other programs, never music.
     Warn(ProgramFolderRefusedMessage(folder));
@@ -173,15 +173,15 @@ void ArgumentHandler::ListProgramFolder() {
   }
   state_.BaseDir = folder;
   state_.UndoDir = state_.BaseDir;
-  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, platform_);
+  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, files_);
 }
 
 void ArgumentHandler::ListCurrentFolder() {
   state_.NeedDefaultScan = false;
-  const std::optional<std::string> current = platform_.CurrentFolder();
+  const std::optional<std::string> current = files_.CurrentFolder();
   if (!current) return;
   state_.UndoDir = *current;
-  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, platform_);
+  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, files_);
 }
 
 sources::ScanOptions ArgumentHandler::ScanOptionsNow() const {
@@ -206,11 +206,11 @@ void ArgumentHandler::ReportUnnamedPaths() {
 
 void ArgumentHandler::ShowHelpNow() {
   ReportUnnamedPaths();
-  ShowHelp(platform_);
+  ShowHelp(conversation_);
 }
 
 void ArgumentHandler::Warn(const std::string& message) {
-  if (!state_.Silent) platform_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
+  if (!state_.Silent) conversation_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
 }
 
 }  // namespace zuleko::control

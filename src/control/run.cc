@@ -28,26 +28,27 @@ struct RunProgress {
 
 class Run {
  public:
-  Run(platform::Platform& platform, RunProgress& progress)
-      : platform_(platform),
-        syntax_(platform.Syntax()),
-        traits_(platform.Traits()),
+  Run(platform::FileSystem& files, platform::Conversation& conversation, RunProgress& progress)
+      : files_(files),
+        conversation_(conversation),
+        syntax_(files.Syntax()),
+        traits_(files.Traits()),
         progress_(progress) {}
 
   int Execute(const std::vector<Argument>& arguments) {
-    ArgumentHandler handler(state_, list_, platform_);
+    ArgumentHandler handler(state_, list_, files_, conversation_);
     for (const Argument& argument : arguments) {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
     handler.ReportUnnamedPaths();
     if (state_.NeedDefaultScan) {
-      sources::ScanFolder(state_.BaseDir, handler.ScanOptionsNow(), list_, platform_);
+      sources::ScanFolder(state_.BaseDir, handler.ScanOptionsNow(), list_, files_);
     }
 
     if (list_.LineCount() == 0) {
       if (!state_.Silent) {
-        platform_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
-        ShowShortHelp(platform_);
+        conversation_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
+        ShowShortHelp(conversation_);
       }
       return ExitCode();
     }
@@ -55,24 +56,24 @@ class Run {
     // One text for the question and the undo file.
     const std::string list_text = list_.ListText();
     if (state_.DryRun) {
-      platform_.Print(list_text);
+      conversation_.Print(list_text);
       return ExitCode();
     }
 
     // Held from before the question to the end of the run, so that two runs
     // in one folder never write the same undo file: the record of one run's
     // moves could be replaced by the other's.
-    const std::unique_ptr<platform::FolderLock> lock = platform_.TryLockFolder(state_.UndoDir);
+    const std::unique_ptr<platform::FolderLock> lock = files_.TryLockFolder(state_.UndoDir);
     if (!lock) {
       if (!state_.Silent) {
-        platform_.ShowBox(AnotherRunMessage(UndoFolderShown()), ProgramCaption(),
-                          platform::BoxKind::kWarning);
+        conversation_.ShowBox(AnotherRunMessage(UndoFolderShown()), ProgramCaption(),
+                              platform::BoxKind::kWarning);
       }
       state_.SomethingUndone = true;
       return ExitCode();
     }
     const bool go_ahead =
-        state_.Silent || platform_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
+        state_.Silent || conversation_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
     // The separator is appended whatever the last character; a doubled one
     // (after a root) names the same place.
     if (!state_.BaseDir.empty()) state_.BaseDir += syntax_.Separator();
@@ -93,15 +94,14 @@ class Run {
     // it is written again with only the moves that happened, last first, so
     // that it never names a move that did not happen; a run that moved
     // nothing leaves the undo file it found.
-    const std::optional<std::string> before =
-        sources::ReadUndoFileBefore(state_.UndoDir, platform_);
-    sources::SaveUndoFile(state_.UndoDir, list_text, platform_);
+    const std::optional<std::string> before = sources::ReadUndoFileBefore(state_.UndoDir, files_);
+    sources::SaveUndoFile(state_.UndoDir, list_text, files_);
     progress_.undo_file_of_moves = UndoFileShown();
-    const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, platform_);
+    const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, files_);
     if (outcome.moved.empty()) {
-      sources::PutBackUndoFile(state_.UndoDir, before, platform_);
+      sources::PutBackUndoFile(state_.UndoDir, before, files_);
     } else if (outcome.moved.size() != 1 || list_.LineCount() != 1) {
-      sources::SaveUndoFile(state_.UndoDir, sources::UndoTextOf(list_, outcome.moved), platform_);
+      sources::SaveUndoFile(state_.UndoDir, sources::UndoTextOf(list_, outcome.moved), files_);
     }
     if (!outcome.failed.empty()) state_.SomethingUndone = true;
 
@@ -115,20 +115,20 @@ class Run {
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
-    if (!state_.Silent) platform_.ReportOutcome(summary, failures, ProgramCaption());
+    if (!state_.Silent) conversation_.ReportOutcome(summary, failures, ProgramCaption());
   }
 
   // The undo file's folder as a user knows it: the current one when empty.
   std::string UndoFolderShown() {
     if (!state_.UndoDir.empty()) return state_.UndoDir;
-    return platform_.CurrentFolder().value_or(std::string());
+    return files_.CurrentFolder().value_or(std::string());
   }
 
   // The undo file's path as a user knows it (UndoDir ends in a separator by
   // now, when it is not empty).
   std::string UndoFileShown() {
     if (!state_.UndoDir.empty()) return state_.UndoDir + sources::UndoFileName();
-    const std::optional<std::string> current = platform_.CurrentFolder();
+    const std::optional<std::string> current = files_.CurrentFolder();
     if (!current || current->empty()) return sources::UndoFileName();
     const bool at_root = syntax_.IsDelimiter(current->back());
     return *current + (at_root ? std::string() : std::string(1, syntax_.Separator())) +
@@ -137,7 +137,8 @@ class Run {
 
   int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }
 
-  platform::Platform& platform_;
+  platform::FileSystem& files_;
+  platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
   RunProgress& progress_;
@@ -146,31 +147,33 @@ class Run {
 };
 
 void Report(const std::string& description, const RunProgress& progress,
-            platform::Platform& platform) {
-  platform.ReportUnexpectedError(UnexpectedErrorMessage(description, progress.undo_file_of_moves),
-                                 ProgramCaption());
+            platform::Conversation& conversation) {
+  conversation.ReportUnexpectedError(
+      UnexpectedErrorMessage(description, progress.undo_file_of_moves), ProgramCaption());
 }
 
 }  // namespace
 
-int RunProgram(const std::vector<Argument>& arguments, platform::Platform& platform) {
+int RunProgram(const std::vector<Argument>& arguments, platform::FileSystem& files,
+               platform::Conversation& conversation) {
   RunProgress progress;
-  return Run(platform, progress).Execute(arguments);
+  return Run(files, conversation, progress).Execute(arguments);
 }
 
-int RunAndReport(const std::vector<Argument>& arguments, platform::Platform& platform) {
+int RunAndReport(const std::vector<Argument>& arguments, platform::FileSystem& files,
+                 platform::Conversation& conversation) {
   RunProgress progress;
   try {
-    return Run(platform, progress).Execute(arguments);
+    return Run(files, conversation, progress).Execute(arguments);
   } catch (const std::bad_alloc&) {
-    Report(OutOfMemoryDescription(), progress, platform);
+    Report(OutOfMemoryDescription(), progress, conversation);
   } catch (const platform::FileError& error) {
     Report(FileErrorDescription(error.operation(), error.path(), error.reason()), progress,
-           platform);
+           conversation);
   } catch (const std::exception& error) {
-    Report(error.what(), progress, platform);
+    Report(error.what(), progress, conversation);
   } catch (...) {
-    Report(UnknownErrorDescription(), progress, platform);
+    Report(UnknownErrorDescription(), progress, conversation);
   }
   return 1;
 }
