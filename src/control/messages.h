@@ -126,6 +126,10 @@ inline std::string ConfirmPrompt() {
 inline std::string FolderColumn() { return text::Cp1251FromUtf8Literal("Папка"); }
 inline std::string OldNameColumn() { return text::Cp1251FromUtf8Literal("Имя сейчас"); }
 inline std::string NewNameColumn() { return text::Cp1251FromUtf8Literal("Новое имя"); }
+// Counts the files the confirmation table shows.
+inline std::string FilesToRenameLine(std::size_t count) {
+  return text::Cp1251FromUtf8Literal("Файлов к переименованию: ") + std::to_string(count);
+}
 // Counts the files that the confirmation table leaves out because their name
 // does not change: "ещё 3 файла уже названы так" below other rows, "3 файла
 // уже названы так" in place of them.

@@ -51,6 +51,7 @@ struct RenameQuestion {
   std::vector<RenameRow> rows;
   std::string note;
   RenameColumns columns;
+  std::string count;  // a line that counts the rows, for a table that shows it
 };
 
 class Conversation {

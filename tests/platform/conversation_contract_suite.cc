@@ -17,7 +17,7 @@ bool Holds(const std::string& seen, const std::string& part) {
 TEST_P(ConversationContract, AQuestionIsAnsweredAsTheUserAnswers) {
   const std::string list_text = Cp("c:\\m\\vesna.mp3=c:\\m\\Весна.mp3\r\n");
   const RenameQuestion question{
-      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}};
+      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}, ""};
   world_->AnswerNext(true);
   EXPECT_TRUE(conversation().AskToRename(question));
   world_->AnswerNext(false);

@@ -6,6 +6,7 @@
 
 #include "platform/win32/message_box_fit.h"
 #include "platform/win32/question_dialog.h"
+#include "platform/win32/rename_table_dialog.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/work_area.h"
 #include "text/cp1251.h"
@@ -66,6 +67,21 @@ std::string Win32Conversation::LoadHelpText(int id) {
   if (length <= 0) return {};
   return Narrow(std::wstring_view(buffer.data(), static_cast<std::size_t>(length)))
       .value_or(std::string());
+}
+
+bool Win32Conversation::AskToRename(const RenameQuestion& question) {
+  const RECT work_area = WorkArea();
+  if (question.rows.empty() ||
+      FitsInMessageBox(Wide(question.list_text), work_area, LineWrapping::kNone)) {
+    return ShowBox(std::string(question.list_text), question.caption, BoxKind::kQuestion);
+  }
+  const INT_PTR button = AskInRenameTable(resources_, question, work_area);
+  if (button <= 0) {
+    const DWORD error = GetLastError();
+    throw BoxError(question.caption,
+                   error != 0 ? SystemErrorText(error) : "the system showed nothing");
+  }
+  return button == IDYES;
 }
 
 void Win32Conversation::ReportOutcome(const std::string& summary,
