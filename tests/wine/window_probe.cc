@@ -15,8 +15,9 @@
 //   heading <id> <column> <text>
 //   row <id> <row> <cells>
 // Exit code 1 when no window has that caption.
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
