@@ -3,8 +3,9 @@
 # asks first. Its first page is the welcome page, which says what is
 # installed and where; nothing is written while it shows, and cancelling
 # there leaves nothing behind. Leaves a picture of that page in
-# $INSTALLER_SCREENSHOT (PNG). ctest sets SETUP_EXE (empty when NSIS is
-# missing) and ZULEKO_VERSION.
+# $INSTALLER_SCREENSHOT (PNG). The program and the installer carry the
+# program's icon. ctest sets SETUP_EXE (empty when NSIS is missing),
+# ZULEKO_VERSION and ZULEKO_ICON (the .ico, empty when the build made none).
 source "$(dirname "$0")/wine_test_lib.sh"
 source "$(dirname "$0")/x_server_lib.sh"
 source "$(dirname "$0")/installed_files_lib.sh"
@@ -46,6 +47,21 @@ test_the_first_page_welcomes_and_cancel_writes_nothing() {
   exit_code_of "$pid"
   expect_equal "$?" 1 "exit code of a cancelled install"
   expect_nothing_installed "after cancelling"
+}
+
+# The widths of the images of .ico files, sorted, on one line.
+icon_sizes() { icotool -l "$@" 2>/dev/null | grep -o -- '--width=[0-9]*' | sort -u | tr '\n' ' '; }
+
+test_the_program_and_the_installer_show_the_icon() {
+  [ -n "$ZULEKO_ICON" ] || { echo "no icon (rsvg-convert or icotool missing): skipped"; return; }
+  local file folder
+  for file in "$ZULEKO_EXE" ${SETUP_EXE:+"$SETUP_EXE"}; do
+    folder="$WINE_HOME/icons-of-$(basename "$file")"
+    rm -rf "$folder" && mkdir -p "$folder"
+    wrestool -x -t 14 -o "$folder/" "$file" 2>/dev/null
+    expect_equal "$(icon_sizes "$folder"/*)" "$(icon_sizes "$ZULEKO_ICON")" \
+      "the sizes of the icon in $(basename "$file")"
+  done
 }
 
 start_x_server
