@@ -27,7 +27,8 @@ platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
                                     ConfirmPrompt(),
                                     {},
                                     {},
-                                    {FolderColumn(), OldNameColumn(), NewNameColumn()}};
+                                    {FolderColumn(), OldNameColumn(), NewNameColumn()},
+                                    ConfirmAnswers()};
   std::size_t already_named = 0;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     const std::string& line = list.LineAt(i);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "control/help.h"
+#include "control/messages.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
@@ -30,7 +31,7 @@ class RunTest : public ::testing::Test {
   }
   std::string QuestionText() const {
     for (const auto& box : conversation_.boxes()) {
-      if (box.kind == BoxKind::kQuestion) return box.text;
+      if (box.IsQuestion()) return box.text;
     }
     return "<no question>";
   }
@@ -107,7 +108,7 @@ TEST_F(RunTest, AnEmptyListIsReportedWithTheShortHelp) {
   EXPECT_EQ(Run({"C:\\Work"}), 0);
   ASSERT_EQ(conversation_.boxes().size(), 2u);
   EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
-  EXPECT_EQ(Utf8(conversation_.boxes()[0].caption), "ZuLeKo v0.2");
+  EXPECT_EQ(conversation_.boxes()[0].caption, ProgramCaption());
   EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Нечего переименовывать!");
   EXPECT_EQ(conversation_.boxes()[1].kind, BoxKind::kInformation);
   EXPECT_EQ(Utf8(conversation_.boxes()[1].caption), "О программе ");
@@ -125,8 +126,7 @@ TEST_F(RunTest, HelpEndsTheRunWhereItStandsEvenUnderSilent) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
   files_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music", "/HELP", "C:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_EQ(Captions(),
-            (std::vector<std::string>{"О программе ZuLeKo v0.2", "О программе ZuLeKo v0.2"}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{Utf8(HelpCaption()), Utf8(HelpCaption())}));
   EXPECT_TRUE(files_.renames().empty());
   EXPECT_TRUE(files_.written_paths().empty());
 }

@@ -18,8 +18,7 @@ struct PlacedControl {
 };
 
 struct QuestionDialog {
-  const std::wstring& text;
-  const std::wstring& caption;
+  const QuestionDialogTexts& texts;
   RECT work_area;
   std::array<PlacedControl, 4> controls{{{ZULEKO_QUESTION_ICON, Anchor::kTopLeft},
                                          {ZULEKO_QUESTION_TEXT, Anchor::kAllEdges},
@@ -115,12 +114,14 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
       // Noted before the layout may run.
       NoteTemplate(dialog, *state);
       SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-      SetWindowTextW(dialog, state->caption.c_str());
+      SetWindowTextW(dialog, state->texts.caption.c_str());
+      SetDlgItemTextW(dialog, IDYES, (L"&" + state->texts.yes_label).c_str());
+      SetDlgItemTextW(dialog, IDNO, (L"&" + state->texts.no_label).c_str());
       SendDlgItemMessageW(dialog, ZULEKO_QUESTION_ICON, STM_SETICON,
                           reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_QUESTION)), 0);
       // Beyond the 32K characters a text box takes by default.
       SendDlgItemMessageW(dialog, ZULEKO_QUESTION_TEXT, EM_SETLIMITTEXT, 0, 0);
-      SetDlgItemTextW(dialog, ZULEKO_QUESTION_TEXT, state->text.c_str());
+      SetDlgItemTextW(dialog, ZULEKO_QUESTION_TEXT, state->texts.text.c_str());
       SizeToWorkArea(dialog, *state);
       SetFocus(GetDlgItem(dialog, IDYES));
       return FALSE;  // the focus is set
@@ -152,9 +153,9 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
 
 }  // namespace
 
-INT_PTR AskInQuestionDialog(HMODULE resources, const std::wstring& text,
-                            const std::wstring& caption, const RECT& work_area) {
-  QuestionDialog state{text, caption, work_area};
+INT_PTR AskInQuestionDialog(HMODULE resources, const QuestionDialogTexts& texts,
+                            const RECT& work_area) {
+  QuestionDialog state{texts, work_area};
   return DialogBoxParamW(resources, MAKEINTRESOURCEW(ZULEKO_QUESTION_DIALOG), nullptr, QuestionProc,
                          reinterpret_cast<LPARAM>(&state));
 }

@@ -21,31 +21,38 @@ UINT BoxStyle(BoxKind kind) {
       return MB_OK | MB_ICONWARNING;
     case BoxKind::kError:
       return MB_OK | MB_ICONERROR;
-    case BoxKind::kQuestion:
-      return MB_YESNO | MB_ICONQUESTION;
   }
   return MB_OK;
 }
 
+// The button pressed; throws BoxError when nothing could be shown (both the
+// message box and the dialog then give 0 or -1) and nobody answered.
+INT_PTR Answered(INT_PTR button, const std::string& caption) {
+  if (button > 0) return button;
+  const DWORD error = GetLastError();
+  throw BoxError(caption, error != 0 ? SystemErrorText(error) : "the system showed nothing");
+}
+
 }  // namespace
 
-bool Win32Conversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
-  const std::wstring wide_text = Wide(text);
-  const std::wstring wide_caption = Wide(caption);
-  // A question too long for a message box, whose buttons would go off the
-  // screen, is asked in a dialog that scrolls; any other box is the
-  // system's own.
+void Win32Conversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
+  Answered(MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(), BoxStyle(kind)),
+           caption);
+}
+
+bool Win32Conversation::AskToRename(const RenameQuestion& question) {
+  // A list too long for a message box, whose buttons would go off the
+  // screen, is asked in a dialog that scrolls, with the question's labels;
+  // a short one in the system's own message box with its own Yes and No.
+  const QuestionDialogTexts texts{Wide(std::string(question.list_text)), Wide(question.caption),
+                                  Wide(question.answers.yes_label),
+                                  Wide(question.answers.no_label)};
   const RECT work_area = WorkArea();
-  const INT_PTR button =
-      kind == BoxKind::kQuestion && !FitsInMessageBox(wide_text, work_area)
-          ? AskInQuestionDialog(resources_, wide_text, wide_caption, work_area)
-          : MessageBoxW(nullptr, wide_text.c_str(), wide_caption.c_str(), BoxStyle(kind));
-  // Both give 0 or -1 when nothing could be shown, and nobody answered.
-  if (button <= 0) {
-    const DWORD error = GetLastError();
-    throw BoxError(caption, error != 0 ? SystemErrorText(error) : "the system showed nothing");
-  }
-  return kind == BoxKind::kQuestion && button == IDYES;
+  const INT_PTR button = FitsInMessageBox(texts.text, work_area)
+                             ? MessageBoxW(nullptr, texts.text.c_str(), texts.caption.c_str(),
+                                           MB_YESNO | MB_ICONQUESTION)
+                             : AskInQuestionDialog(resources_, texts, work_area);
+  return Answered(button, question.caption) == IDYES;
 }
 
 std::string Win32Conversation::LoadHelpText(int id) {

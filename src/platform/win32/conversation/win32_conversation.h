@@ -18,7 +18,8 @@ class Win32Conversation : public Conversation {
   // data by a test.
   explicit Win32Conversation(HMODULE resources) : resources_(resources) {}
 
-  bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  void ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  bool AskToRename(const RenameQuestion& question) override;
   // A program without a console has nowhere to print, and reports no
   // failures per file.
   void Print(const std::string&) override {}
