@@ -60,7 +60,8 @@ inline std::string ProgramFolderRefusedMessage(const std::string& folder) {
              " - папка установленных программ; /prog не переименовывает программы.");
 }
 inline std::string AnotherRunMessage(const std::string& folder) {
-  return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ZuLeKo: ") + folder;
+  return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ") + kProgramName +
+         ": " + folder;
 }
 inline std::string NothingRenamedMessage() {
   return text::Cp1251FromUtf8Literal("Ничего не переименовано.");

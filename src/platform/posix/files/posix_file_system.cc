@@ -12,11 +12,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/posix/files/replace_whole_file.h"
+#include "platform/posix/search_path.h"
 #include "platform/temporary_names.h"
 #include "text/cp1251.h"
 
@@ -211,17 +211,14 @@ bool PosixFileSystem::IsProgramFolder(const std::string& folder) {
   }
   // Any folder the shell searches for commands holds programs.
   const char* search_path = std::getenv("PATH");
-  std::string_view rest = search_path == nullptr ? "" : search_path;
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
+  for (const std::string& entry : SearchPathFolders(search_path == nullptr ? "" : search_path)) {
+    if (entry.empty()) continue;
     // Compared as the system resolves them: the own folder comes resolved.
-    const std::string entry(rest.substr(0, colon));
     if (char* resolved = realpath(entry.c_str(), nullptr)) {
       const bool same = native == resolved;
       std::free(resolved);
       if (same) return true;
     }
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
   }
   return false;
 }

@@ -87,7 +87,7 @@ SIZE TextExtent(HWND text_box, const std::wstring& text) {
 // to the work area, and centres it there.
 void SizeToWorkArea(HWND dialog, const QuestionDialog& state) {
   const HWND text_box = GetDlgItem(dialog, ZULEKO_QUESTION_TEXT);
-  const SIZE text = TextExtent(text_box, state.text);
+  const SIZE text = TextExtent(text_box, state.texts.text);
   RECT inside;  // the text box's client area: without its border and scroll bars
   GetClientRect(text_box, &inside);
   const DWORD margins = static_cast<DWORD>(SendMessageW(text_box, EM_GETMARGINS, 0, 0));
