@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "control/argument_spellings.h"
 #include "control/help.h"
 #include "control/messages.h"
 #include "convert/name_converter.h"
@@ -31,33 +32,23 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
     state_.NeedDefaultScan = false;
     if (traits_.command_line_tool) {
       Warn(UnusableArgumentMessage());
-      state_.SomethingUndone = true;
+      state_.SomethingFailed = true;
     }
     return Continuation::kGoOn;
   }
   const std::string& as_typed = *argument;
   Continuation continuation = Continuation::kGoOn;
-  if (traits_.command_line_tool) {
-    if (state_.OptionsEnded) return HandlePath(as_typed, as_typed, text::LowerCase(as_typed));
-    if (HandleToolOption(as_typed, continuation)) return continuation;
+  const bool may_be_option = !state_.OptionsEnded;
+  if (traits_.command_line_tool && may_be_option && HandleToolOption(as_typed, continuation)) {
+    return continuation;
   }
-
-  const std::string trimmed = text::TrimControlBytes(as_typed);
-  const std::string lowered = text::LowerCase(trimmed);
-  const bool is_option = HandleOption(lowered, continuation);
-  if (continuation == Continuation::kEndRun) return continuation;
-  if (is_option && !traits_.options_may_name_paths) return Continuation::kGoOn;
-
-  // Where the file system keeps blanks at the ends of names, the argument as
-  // typed is the path; trimming it could name another file. Where it ignores
-  // letter case, the lowered text names the same file.
-  if (traits_.paths_exactly_as_given) {
-    const std::string lowered_as_typed = text::LowerCase(as_typed);
-    const std::string& path = traits_.names_ignore_case ? lowered_as_typed : as_typed;
-    return HandlePath(path, as_typed, lowered_as_typed);
+  const ArgumentSpellings spellings = SpellArgument(as_typed, traits_, may_be_option);
+  if (may_be_option) {
+    const bool is_option = HandleOption(spellings.option, continuation);
+    if (continuation == Continuation::kEndRun) return continuation;
+    if (is_option && !traits_.options_may_name_paths) return Continuation::kGoOn;
   }
-  const std::string& path = traits_.names_ignore_case ? lowered : trimmed;
-  return HandlePath(path, trimmed, lowered);
+  return HandlePath(spellings);
 }
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
@@ -99,50 +90,54 @@ bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& con
   return true;
 }
 
-// `path` is what the file system is asked about, `as_given` what the pair
-// line's old part holds, `lowered` what the undo file's name is compared with.
-Continuation ArgumentHandler::HandlePath(const std::string& path, const std::string& as_given,
-                                         const std::string& lowered) {
+Continuation ArgumentHandler::HandlePath(const ArgumentSpellings& spellings) {
+  const std::string& path = spellings.path;
   if (syntax_.IsPattern(path)) {
     // A wildcard names no one file: it is a source given that adds nothing,
     // never a reason to list the current folder in its place.
     state_.NeedDefaultScan = false;
     return Continuation::kGoOn;
   }
-  bool named = false;
-  if (!path.empty() && files_.FolderExists(path)) {
-    sources::ScanFolder(path, ScanOptionsNow(), list_, files_);
-    state_.UndoDir = path;
-    state_.NeedDefaultScan = false;
-    named = true;
+  switch (files_.Probe(path)) {
+    case platform::EntryKind::kFolder:
+      sources::ScanFolder(path, ScanOptionsNow(), list_, files_);
+      state_.UndoDir = path;
+      state_.NeedDefaultScan = false;
+      return Continuation::kGoOn;
+    case platform::EntryKind::kFile:
+      return HandleFile(spellings);
+    case platform::EntryKind::kNothing:
+      break;
   }
-  const bool is_file = !path.empty() && files_.FileExists(path);
-  if (is_file) {
-    list::AddPairLine(as_given, convert::ConvertFileName(as_given, state_.NoDic, syntax_), list_);
-    state_.UndoDir = std::string(syntax_.FolderOf(path));
-    state_.NeedDefaultScan = false;
-    named = true;
-  }
-  if (is_file && sources::HasUndoFileName(lowered, syntax_)) {
-    state_.NeedDefaultScan = false;
-    state_.BaseDir = std::string(syntax_.FolderOf(path));
-    state_.UndoDir = state_.BaseDir;
-    if (!sources::LoadUndoFile(path, list_, files_)) {
-      // The silent flag counts as it stands here: one given after the undo
-      // file has not been seen yet.
-      if (!state_.Silent) {
-        conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
-      }
-      state_.SomethingUndone = true;
-      return Continuation::kEndRun;
-    }
-  }
-  if (!named && traits_.command_line_tool) {
+  if (traits_.command_line_tool) {
     // A path that names nothing, a typo most likely, is still a source
     // given: the current folder is never renamed in its place.
     state_.NeedDefaultScan = false;
-    Warn(NoSuchPathMessage(as_given));
-    state_.SomethingUndone = true;
+    Warn(NoSuchPathMessage(spellings.shown));
+    state_.SomethingFailed = true;
+  }
+  return Continuation::kGoOn;
+}
+
+Continuation ArgumentHandler::HandleFile(const ArgumentSpellings& spellings) {
+  const std::string& path = spellings.path;
+  const std::string folder(syntax_.FolderOf(path));
+  state_.UndoDir = folder;
+  state_.NeedDefaultScan = false;
+  if (!sources::HasUndoFileName(spellings.lowered, syntax_)) {
+    const std::string& shown = spellings.shown;
+    list::AddPairLine(shown, convert::ConvertFileName(shown, state_.NoDic, syntax_), list_);
+    return Continuation::kGoOn;
+  }
+  state_.BaseDir = folder;
+  if (!sources::LoadUndoFile(path, list_, files_)) {
+    // The silent flag counts as it stands here: one given after the undo
+    // file has not been seen yet.
+    if (!state_.Silent) {
+      conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
+    }
+    state_.SomethingFailed = true;
+    return Continuation::kEndRun;
   }
   return Continuation::kGoOn;
 }
@@ -154,7 +149,7 @@ void ArgumentHandler::ListProgramFolder() {
     // A folder that cannot be named is not listed.
     if (traits_.command_line_tool) {
       Warn(OwnFolderUnknownMessage());
-      state_.SomethingUndone = true;
+      state_.SomethingFailed = true;
     }
     return;
   }
@@ -163,7 +158,7 @@ void ArgumentHandler::ListProgramFolder() {
     // The option is for a program kept in the folder it works on; an
     // installed program's folder holds other programs, never music.
     Warn(ProgramFolderRefusedMessage(folder));
-    state_.SomethingUndone = true;
+    state_.SomethingFailed = true;
     return;
   }
   state_.BaseDir = folder;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "control/argument_spellings.h"
 #include "control/run_state.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
@@ -45,8 +46,10 @@ class ArgumentHandler {
   // The program's own options, in any letter case. Returns whether the
   // argument was one.
   bool HandleOption(const std::string& lowered, Continuation& continuation);
-  Continuation HandlePath(const std::string& path, const std::string& as_given,
-                          const std::string& lowered);
+  // A folder, a file, or a path that names nothing.
+  Continuation HandlePath(const ArgumentSpellings& spellings);
+  // One file, or an undo file, whose list replaces what the list held.
+  Continuation HandleFile(const ArgumentSpellings& spellings);
   void ListProgramFolder();
   void ListCurrentFolder();
   void Warn(const std::string& message);

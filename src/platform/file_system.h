@@ -45,6 +45,10 @@ enum class RenameResult {
   kFailed,         // any other reason
 };
 
+// What stands at a path: a folder, any other entry (a file, a link that
+// leads nowhere, a pipe), or nothing.
+enum class EntryKind { kNothing, kFile, kFolder };
+
 // A run's hold on a folder, taken by FileSystem::TryLockFolder and given back
 // when the object goes (and by the system when the process ends, however).
 class FolderLock {
@@ -92,10 +96,13 @@ class FileSystem {
   // when it has no CP1251 form.
   virtual std::optional<std::string> CurrentFolder() = 0;
 
+  // What the path names, asked once: a folder (a link to one counts as
+  // one), another existing entry, or nothing (the empty path among them).
+  virtual EntryKind Probe(const std::string& path) = 0;
   // True when the path names an existing folder.
-  virtual bool FolderExists(const std::string& path) = 0;
+  bool FolderExists(const std::string& path) { return Probe(path) == EntryKind::kFolder; }
   // True when the path names an existing entry that is not a folder.
-  virtual bool FileExists(const std::string& path) = 0;
+  bool FileExists(const std::string& path) { return Probe(path) == EntryKind::kFile; }
 
   // Opens `folder` (the current folder when empty) for listing and moving by
   // name; null when it cannot be opened (missing, not a folder, no right to

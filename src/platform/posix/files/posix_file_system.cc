@@ -172,16 +172,13 @@ class PosixFolder : public Folder {
 
 }  // namespace
 
-bool PosixFileSystem::FolderExists(const std::string& path) {
-  struct stat st {};
-  return stat(Native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool PosixFileSystem::FileExists(const std::string& path) {
+EntryKind PosixFileSystem::Probe(const std::string& path) {
   const std::string native = Native(path);
   struct stat st {};
-  if (lstat(native.c_str(), &st) != 0) return false;
-  return !(stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  if (lstat(native.c_str(), &st) != 0) return EntryKind::kNothing;
+  // A link is what it leads to; one that leads nowhere is still an entry.
+  if (S_ISLNK(st.st_mode) && stat(native.c_str(), &st) != 0) return EntryKind::kFile;
+  return S_ISDIR(st.st_mode) ? EntryKind::kFolder : EntryKind::kFile;
 }
 
 std::unique_ptr<Folder> PosixFileSystem::OpenFolder(const std::string& folder) {

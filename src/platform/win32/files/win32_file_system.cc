@@ -167,14 +167,10 @@ class Win32Folder : public Folder {
 
 }  // namespace
 
-bool Win32FileSystem::FolderExists(const std::string& path) {
+EntryKind Win32FileSystem::Probe(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-bool Win32FileSystem::FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return EntryKind::kNothing;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::kFolder : EntryKind::kFile;
 }
 
 std::unique_ptr<Folder> Win32FileSystem::OpenFolder(const std::string& folder) {
