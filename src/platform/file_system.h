@@ -76,7 +76,7 @@ class Folder {
   // folder (both bare names, no separator), possibly differing from it only
   // in letter case. Never replaces an existing entry; a failure changes
   // nothing. A process killed in the middle of a letter-case change may leave
-  // the file under its in-between name, never lose it.
+  // the file at its stopover name, never lose it.
   virtual RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) = 0;
 };
 
@@ -116,7 +116,7 @@ class FileSystem {
   // Gives the file at `from` the name `to`, possibly in another folder or
   // letter case. Never replaces an existing file; a failure changes nothing.
   // A process killed in the middle of a letter-case change may leave the
-  // file under its in-between name, never lose it.
+  // file at its stopover name, never lose it.
   virtual RenameResult RenameNoReplace(const std::string& from, const std::string& to) = 0;
 
   // Removes the file at `path`; false when it cannot (it is then unchanged).

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/letter_case_move.h"
 #include "platform/posix/files/replace_whole_file.h"
 #include "platform/posix/search_path.h"
 #include "platform/temporary_names.h"
@@ -75,7 +76,7 @@ bool SameEntry(int folder, const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-// The path with its last piece replaced by the in-between name for a letter
+// The path with its last piece replaced by its stopover for a letter
 // case change.
 std::string StopoverFor(const std::string& native_path) {
   const std::size_t name = native_path.rfind('/') + 1;  // 0 without a folder
@@ -84,7 +85,7 @@ std::string StopoverFor(const std::string& native_path) {
 
 // Moves `from` to `to` (UTF-8, relative to `folder`) without replacing; a
 // letter-case change on a file system that ignores case goes through a free
-// in-between name. False with errno set when the move did not happen.
+// stopover. False with errno set when the move did not happen.
 // `letter_case_change` tells whether the names differ only in letter case.
 bool MoveCaseAware(NoReplaceMover& mover, int folder, const std::string& from,
                    const std::string& to, bool letter_case_change) {
