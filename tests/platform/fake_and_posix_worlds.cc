@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Platforms, FileSystemContract,
     ::testing::Values(WorldKind{"Fake", [] { return std::unique_ptr<World>(new FakeWorld); }},
                       WorldKind{"Posix", [] { return std::unique_ptr<World>(new PosixWorld); }}),
-    WorldName);
+    WorldName());
 
 TEST(FakeFileSystemLocks, AFolderLockedByAnotherRunIsRefusedWhateverItsSpelling) {
   testing::FakeFileSystem fake;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WorldKind{"Fake", [] { return std::unique_ptr<World>(new FakeWorld); }},
                       WorldKind{"PosixTerminal",
                                 [] { return std::unique_ptr<World>(new PosixTerminalWorld); }}),
-    WorldName);
+    WorldName());
 
 }  // namespace
 }  // namespace zuleko::platform::conversation_contract
