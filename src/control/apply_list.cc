@@ -14,9 +14,10 @@ std::string Joined(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
-ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_prefix,
+ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_folder,
                        platform::FileSystem& files) {
   const text::PathSyntax& syntax = files.Syntax();
+  const std::string base_prefix = syntax.PrefixOf(base_folder);
   ApplyOutcome outcome;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     const std::string& line = list.LineAt(i);

@@ -24,11 +24,11 @@ struct ApplyOutcome {
 };
 
 // Moves each listed file, in list order, to its new name. A line whose old
-// part is a bare name is applied inside `base_prefix` (empty, or a folder
-// ending in a separator). A line that cannot be split with confidence is
-// passed over; a move that fails leaves that file as it was and the rest go
-// on. The list itself is not changed.
-ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_prefix,
+// part is a bare name is applied inside `base_folder` (the current folder
+// when empty). A line that cannot be split with confidence is passed over; a
+// move that fails leaves that file as it was and the rest go on. The list
+// itself is not changed.
+ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_folder,
                        platform::FileSystem& files);
 
 }  // namespace zuleko::control

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "control/argument_spellings.h"
 #include "control/help.h"
 #include "control/messages.h"
 #include "convert/name_converter.h"
@@ -35,29 +36,15 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
   }
   const std::string& as_typed = *argument;
   Continuation continuation = Continuation::kGoOn;
-  if (traits_.command_line_tool) {
-    if (state_.OptionsEnded) {
-      return HandlePath(as_typed, as_typed, text::LowerCase(as_typed), /*is_option=*/false);
-    }
-    if (HandleToolOption(as_typed, continuation)) return continuation;
+  const bool may_be_option = !state_.OptionsEnded;
+  if (traits_.command_line_tool && may_be_option && HandleToolOption(as_typed, continuation)) {
+    return continuation;
   }
-
-  const std::string trimmed = text::TrimControlBytes(as_typed);
-  const std::string lowered = text::LowerCase(trimmed);
-  const bool is_option = HandleOption(lowered, continuation);
+  const ArgumentSpellings spellings = SpellArgument(as_typed, traits_, may_be_option);
+  const bool is_option = may_be_option && HandleOption(spellings.option, continuation);
   if (continuation == Continuation::kEndRun) return continuation;
   if (is_option && !traits_.options_may_name_paths) return Continuation::kGoOn;
-
-  // Where the file system keeps blanks at the ends of names, the argument as
-  // typed is the path; trimming it could name another file. Where it ignores
-  // letter case, the lowered text names the same file.
-  if (traits_.paths_exactly_as_given) {
-    const std::string lowered_as_typed = text::LowerCase(as_typed);
-    const std::string& path = traits_.names_ignore_case ? lowered_as_typed : as_typed;
-    return HandlePath(path, as_typed, lowered_as_typed, is_option);
-  }
-  const std::string& path = traits_.names_ignore_case ? lowered : trimmed;
-  return HandlePath(path, trimmed, lowered, is_option);
+  return HandlePath(spellings, is_option);
 }
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
@@ -65,7 +52,6 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
     ShowHelpNow();
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
-    ReportUnnamedPaths();
     conversation_.Print(VersionLine());
     continuation = Continuation::kEndRun;
   } else if (argument == "--") {
@@ -100,54 +86,62 @@ bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& con
   return true;
 }
 
-// `path` is what the file system is asked about, `as_given` what the pair
-// line's old part holds, `lowered` what the undo file's name is compared with.
 // An option that names no path is no path that names nothing.
-Continuation ArgumentHandler::HandlePath(const std::string& path, const std::string& as_given,
-                                         const std::string& lowered, bool is_option) {
+Continuation ArgumentHandler::HandlePath(const ArgumentSpellings& spellings, bool is_option) {
+  const std::string& path = spellings.path;
   if (syntax_.IsPattern(path)) {
     // A wildcard names no one file: it is a source given that adds nothing,
     // never a reason to list the current folder in its place.
     state_.NeedDefaultScan = false;
-    if (traits_.unnamed_paths_reported && !is_option) NoteUnnamed(NoSuchPathMessage(as_given));
+    if (traits_.unnamed_paths_reported && !is_option)
+      NoteUnnamed(NoSuchPathMessage(spellings.shown));
     return Continuation::kGoOn;
   }
-  bool named = false;
-  if (!path.empty() && files_.FolderExists(path)) {
-    sources::ScanFolder(path, ScanOptionsNow(), list_, files_);
-    state_.UndoDir = path;
-    state_.NeedDefaultScan = false;
-    named = true;
-  }
-  const bool is_file = !path.empty() && files_.FileExists(path);
-  if (is_file) {
-    list::AddPairLine(as_given, convert::ConvertFileName(as_given, state_.NoDic, syntax_), list_);
-    state_.UndoDir = std::string(syntax_.FolderOf(path));
-    state_.NeedDefaultScan = false;
-    named = true;
-  }
-  if (is_file && sources::HasUndoFileName(lowered, syntax_)) {
-    state_.NeedDefaultScan = false;
-    state_.BaseDir = std::string(syntax_.FolderOf(path));
-    state_.UndoDir = state_.BaseDir;
-    if (!sources::LoadUndoFile(path, list_, files_)) {
-      // The silent flag counts as it stands here: one given after the undo
-      // file has not been seen yet.
-      ReportUnnamedPaths();
-      if (!state_.Silent) {
-        conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
-      }
-      state_.SomethingUndone = true;
-      return Continuation::kEndRun;
-    }
+  // An empty path names no entry, whatever a platform makes of it.
+  const platform::EntryKind kind =
+      path.empty() ? platform::EntryKind::kNothing : files_.Probe(path);
+  switch (kind) {
+    case platform::EntryKind::kFolder:
+      sources::ScanFolder(path, ScanOptionsNow(), list_, files_);
+      state_.UndoDir = path;
+      state_.NeedDefaultScan = false;
+      return Continuation::kGoOn;
+    case platform::EntryKind::kFile:
+      return HandleFile(spellings);
+    case platform::EntryKind::kNothing:
+      break;
   }
   // A path that names nothing, a typo most likely, is still a source given:
   // the current folder is never renamed in its place. An argument of blanks
   // alone is no path at all, unless paths are taken exactly as given.
   const bool path_given = !is_option && (!path.empty() || traits_.paths_exactly_as_given);
-  if (!named && path_given && traits_.unnamed_paths_reported) {
+  if (path_given && traits_.unnamed_paths_reported) {
     state_.NeedDefaultScan = false;
-    NoteUnnamed(NoSuchPathMessage(as_given));
+    NoteUnnamed(NoSuchPathMessage(spellings.shown));
+  }
+  return Continuation::kGoOn;
+}
+
+Continuation ArgumentHandler::HandleFile(const ArgumentSpellings& spellings) {
+  const std::string& path = spellings.path;
+  const std::string folder(syntax_.FolderOf(path));
+  state_.UndoDir = folder;
+  state_.NeedDefaultScan = false;
+  if (!sources::HasUndoFileName(spellings.lowered, syntax_)) {
+    const std::string& shown = spellings.shown;
+    list::AddPairLine(shown, convert::ConvertFileName(shown, state_.NoDic, syntax_), list_);
+    return Continuation::kGoOn;
+  }
+  state_.BaseDir = folder;
+  if (!sources::LoadUndoFile(path, list_, files_)) {
+    // The silent flag counts as it stands here: one given after the undo
+    // file has not been seen yet.
+    ReportUnnamedPaths();
+    if (!state_.Silent) {
+      conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
+    }
+    state_.SomethingFailed = true;
+    return Continuation::kEndRun;
   }
   return Continuation::kGoOn;
 }
@@ -159,7 +153,7 @@ void ArgumentHandler::ListProgramFolder() {
     // A folder that cannot be named is not listed.
     if (traits_.command_line_tool) {
       Warn(OwnFolderUnknownMessage());
-      state_.SomethingUndone = true;
+      state_.SomethingFailed = true;
     }
     return;
   }
@@ -168,7 +162,7 @@ void ArgumentHandler::ListProgramFolder() {
     // The option is for a program kept in the folder it works on; an
     // installed program's folder holds other programs, never music.
     Warn(ProgramFolderRefusedMessage(folder));
-    state_.SomethingUndone = true;
+    state_.SomethingFailed = true;
     return;
   }
   state_.BaseDir = folder;
@@ -188,9 +182,13 @@ sources::ScanOptions ArgumentHandler::ScanOptionsNow() const {
   return {state_.NoFilt, state_.NoDic, /*skip_undo_file=*/!traits_.names_ignore_case};
 }
 
+void ArgumentHandler::Warn(const std::string& message) {
+  if (!state_.Silent) conversation_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
+}
+
 void ArgumentHandler::NoteUnnamed(std::string line) {
   unnamed_.push_back(std::move(line));
-  if (traits_.command_line_tool) state_.SomethingUndone = true;
+  if (traits_.command_line_tool) state_.SomethingFailed = true;
 }
 
 void ArgumentHandler::ReportUnnamedPaths() {
@@ -207,10 +205,6 @@ void ArgumentHandler::ReportUnnamedPaths() {
 void ArgumentHandler::ShowHelpNow() {
   ReportUnnamedPaths();
   ShowHelp(conversation_);
-}
-
-void ArgumentHandler::Warn(const std::string& message) {
-  if (!state_.Silent) conversation_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
 }
 
 }  // namespace zuleko::control

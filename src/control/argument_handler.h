@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "control/argument_spellings.h"
 #include "control/run_state.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
@@ -52,8 +53,11 @@ class ArgumentHandler {
   // The program's own options, in any letter case. Returns whether the
   // argument was one.
   bool HandleOption(const std::string& lowered, Continuation& continuation);
-  Continuation HandlePath(const std::string& path, const std::string& as_given,
-                          const std::string& lowered, bool is_option);
+  // A folder, a file, or a path that names nothing; an option that names no
+  // path is not reported as one.
+  Continuation HandlePath(const ArgumentSpellings& spellings, bool is_option);
+  // One file, or an undo file, whose list replaces what the list held.
+  Continuation HandleFile(const ArgumentSpellings& spellings);
   void ListProgramFolder();
   void ListCurrentFolder();
   // Notes an argument that named nothing, for the report.

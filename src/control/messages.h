@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control/program_identity.h"
+#include "platform/conversation.h"
 #include "platform/file_system.h"
 #include "text/cp1251.h"
 
@@ -83,7 +84,8 @@ inline std::string ProgramFolderRefusedMessage(const std::string& folder) {
              " - папка установленных программ; /prog не переименовывает программы.");
 }
 inline std::string AnotherRunMessage(const std::string& folder) {
-  return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ZuLeKo: ") + folder;
+  return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ") + kProgramName +
+         ": " + folder;
 }
 inline std::string NothingRenamedMessage() {
   return text::Cp1251FromUtf8Literal("Ничего не переименовано.");
@@ -118,9 +120,16 @@ inline std::string FailedMoveMessage(std::string_view old_path, std::string_view
 
 // --- The confirmation ---
 
-// The last line of the confirmation asked in lines of text, naming the answers.
+// The last line of the confirmation asked in lines of text, naming the
+// answers; beside it the buttons' labels and every answer that counts as Yes
+// when typed, in any letter case.
 inline std::string ConfirmPrompt() {
   return text::Cp1251FromUtf8Literal("Переименовать? (да/нет): ");
+}
+inline platform::RenameAnswers ConfirmAnswers() {
+  return {text::Cp1251FromUtf8Literal("Да"),
+          text::Cp1251FromUtf8Literal("Нет"),
+          {"y", "yes", text::Cp1251FromUtf8Literal("д"), text::Cp1251FromUtf8Literal("да")}};
 }
 // The headings of the confirmation table.
 inline std::string FolderColumn() { return text::Cp1251FromUtf8Literal("Папка"); }

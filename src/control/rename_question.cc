@@ -28,6 +28,7 @@ platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
                                     {},
                                     {},
                                     {FolderColumn(), OldNameColumn(), NewNameColumn()},
+                                    ConfirmAnswers(),
                                     {}};
   std::size_t already_named = 0;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {

@@ -69,15 +69,11 @@ class Run {
         conversation_.ShowBox(AnotherRunMessage(UndoFolderShown()), ProgramCaption(),
                               platform::BoxKind::kWarning);
       }
-      state_.SomethingUndone = true;
+      state_.SomethingFailed = true;
       return ExitCode();
     }
     const bool go_ahead =
         state_.Silent || conversation_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
-    // The separator is appended whatever the last character; a doubled one
-    // (after a root) names the same place.
-    if (!state_.BaseDir.empty()) state_.BaseDir += syntax_.Separator();
-    if (!state_.UndoDir.empty()) state_.UndoDir += syntax_.Separator();
     if (!go_ahead) {
       Tell(NothingRenamedMessage(), {});
       return ExitCode();
@@ -103,7 +99,7 @@ class Run {
     } else if (outcome.moved.size() != 1 || list_.LineCount() != 1) {
       sources::SaveUndoFile(state_.UndoDir, sources::UndoTextOf(list_, outcome.moved), files_);
     }
-    if (!outcome.failed.empty()) state_.SomethingUndone = true;
+    if (!outcome.failed.empty()) state_.SomethingFailed = true;
 
     std::vector<std::string> failures;
     for (const FailedMove& failure : outcome.failed) {
@@ -124,18 +120,16 @@ class Run {
     return files_.CurrentFolder().value_or(std::string());
   }
 
-  // The undo file's path as a user knows it (UndoDir ends in a separator by
-  // now, when it is not empty).
+  // The undo file's path as a user knows it.
   std::string UndoFileShown() {
-    if (!state_.UndoDir.empty()) return state_.UndoDir + sources::UndoFileName();
-    const std::optional<std::string> current = files_.CurrentFolder();
-    if (!current || current->empty()) return sources::UndoFileName();
-    const bool at_root = syntax_.IsDelimiter(current->back());
-    return *current + (at_root ? std::string() : std::string(1, syntax_.Separator())) +
-           sources::UndoFileName();
+    const std::string folder = UndoFolderShown();
+    if (folder.empty()) return sources::UndoFileName();
+    const bool at_root = syntax_.IsDelimiter(folder.back());
+    return at_root ? folder + sources::UndoFileName()
+                   : syntax_.PrefixOf(folder) + sources::UndoFileName();
   }
 
-  int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }
+  int ExitCode() const { return traits_.command_line_tool && state_.SomethingFailed ? 2 : 0; }
 
   platform::FileSystem& files_;
   platform::Conversation& conversation_;

@@ -30,20 +30,19 @@ void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingLi
   const std::unique_ptr<platform::Folder> open_folder = files.OpenFolder(folder);
   if (!open_folder) return;
   const text::PathSyntax& syntax = files.Syntax();
-  const std::string line_prefix = folder.empty() ? folder : folder + syntax.Separator();
+  const std::string line_prefix = syntax.PrefixOf(folder);
 
   std::string own_file_name;
-  if (!options.no_filter) {
+  if (!options.no_filt) {
     if (const std::optional<std::string> own_path = files.OwnPath()) {
       own_file_name = syntax.FileNamePart(*own_path);
     }
   }
   for (const std::string& name : open_folder->ListPlainFiles()) {
-    if (!options.no_filter && IsExcludedName(name, own_file_name)) continue;
+    if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
     if (options.skip_undo_file && HasUndoFileName(text::LowerCase(name), syntax)) continue;
     list::AddPairLine(line_prefix + name,
-                      line_prefix + convert::ConvertFileName(name, options.no_dictionary, syntax),
-                      list);
+                      line_prefix + convert::ConvertFileName(name, options.no_dic, syntax), list);
   }
 }
 

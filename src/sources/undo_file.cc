@@ -21,6 +21,11 @@ void SwapPairs(list::RenamingList& list) {
   }
 }
 
+// The undo file's path in `undo_folder`.
+std::string UndoFilePath(const std::string& undo_folder, platform::FileSystem& files) {
+  return files.Syntax().PrefixOf(undo_folder) + UndoFileName();
+}
+
 }  // namespace
 
 std::string UndoFileName() { return text::Cp1251FromUtf8Literal("Старые имена.txt"); }
@@ -42,19 +47,19 @@ bool LoadUndoFile(const std::string& path, list::RenamingList& list, platform::F
 
 void SaveUndoFile(const std::string& undo_folder, const std::string& list_text,
                   platform::FileSystem& files) {
-  files.WriteWholeFile(undo_folder + UndoFileName(), list_text);
+  files.WriteWholeFile(UndoFilePath(undo_folder, files), list_text);
 }
 
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
                                               platform::FileSystem& files) {
-  const std::string path = undo_folder + UndoFileName();
+  const std::string path = UndoFilePath(undo_folder, files);
   if (!files.FileExists(path)) return std::nullopt;
   return files.ReadWholeFile(path);
 }
 
 void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
                      platform::FileSystem& files) {
-  const std::string path = undo_folder + UndoFileName();
+  const std::string path = UndoFilePath(undo_folder, files);
   if (before) {
     files.WriteWholeFile(path, *before);
   } else if (!files.RemoveFile(path)) {

@@ -27,7 +27,7 @@ bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& synt
                                 platform::FileSystem& files);
 
 // Writes `list_text` (a list's text form) as "Старые имена.txt" in
-// `undo_folder` (empty, or ending in a separator), replacing an existing undo
+// `undo_folder` (the current folder when empty), replacing an existing undo
 // file. Throws platform::FileError.
 void SaveUndoFile(const std::string& undo_folder, const std::string& list_text,
                   platform::FileSystem& files);

@@ -13,10 +13,10 @@ using testing::FakeFileSystem;
 
 class ApplyListTest : public ::testing::Test {
  protected:
-  void Apply(std::initializer_list<std::string> lines, const std::string& base = "") {
+  void Apply(std::initializer_list<std::string> lines, const std::string& base_folder = "") {
     list::RenamingList list;
     for (const std::string& line : lines) list.AddLine(line);
-    ApplyList(list, base, files_);
+    ApplyList(list, base_folder, files_);
   }
   FakeFileSystem files_;
 };
@@ -25,7 +25,7 @@ TEST_F(ApplyListTest, BareNamesMoveInTheBaseFolderOrTheCurrentOne) {
   files_.AddFile("C:\\Work\\vesna.mp3", "w");
   files_.AddFile("C:\\Music\\vesna.mp3", "m");
   Apply({Cp("vesna.mp3=весна.mp3")});
-  Apply({Cp("vesna.mp3=весна.mp3")}, "c:\\music\\");
+  Apply({Cp("vesna.mp3=весна.mp3")}, "c:\\music");
   EXPECT_EQ(files_.ContentOf(Cp("C:\\Work\\весна.mp3")), "w");
   EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\весна.mp3")), "m");
   EXPECT_FALSE(files_.Exists("C:\\Work\\vesna.mp3"));
@@ -36,7 +36,7 @@ TEST_F(ApplyListTest, OnlyTheOldPartDecidesWhetherTheBaseIsUsed) {
   files_.AddFile("C:\\Music\\a.mp3");
   files_.AddFile("C:\\Base\\c.mp3");
   files_.AddFolder("C:\\x");
-  Apply({"c:\\music\\a.mp3=b.mp3", "c.mp3=c:\\x\\d.mp3"}, "c:\\base\\");
+  Apply({"c:\\music\\a.mp3=b.mp3", "c.mp3=c:\\x\\d.mp3"}, "c:\\base");
   EXPECT_TRUE(files_.Exists("C:\\Work\\b.mp3"));  // relative to the current folder
   ASSERT_EQ(files_.renames().size(), 2u);
   EXPECT_EQ(files_.renames()[1].from, "c:\\base\\c.mp3");

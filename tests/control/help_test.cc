@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "control/messages.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/test_support.h"
 
@@ -70,7 +71,7 @@ TEST(ShowHelp, ShowsTheFirstTwoTextsJoinedThenTheThird) {
                                               conversation.LoadHelpText(kHelpOptionsText));
   EXPECT_EQ(conversation.boxes()[1].text, conversation.LoadHelpText(kHelpNotesText));
   for (const auto& box : conversation.boxes()) {
-    EXPECT_EQ(box.caption, Cp("О программе ZuLeKo v0.2"));
+    EXPECT_EQ(box.caption, HelpCaption());
     EXPECT_EQ(box.kind, platform::BoxKind::kInformation);
   }
 }

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control/messages.h"
-#include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
+#include "text/cp1251.h"
 
 namespace zuleko::control {
 namespace {
 
 using testing::Cp;
-using testing::FakeConversation;
 using testing::FakeFileSystem;
 using testing::Utf8;
 
@@ -121,17 +122,21 @@ TEST(AlreadyNamedNote, CountsInRussian) {
   }
 }
 
-TEST(AskToRename, APlatformWithoutATableAsksWithTheListText) {
-  FakeFileSystem files;
-  FakeConversation conversation;
-  conversation.QueueAnswer(true);
-  const Built built = Build({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, files.Syntax());
-  EXPECT_TRUE(conversation.AskToRename(built.question));
-  EXPECT_FALSE(conversation.AskToRename(built.question));  // no answer left is No
-  ASSERT_EQ(conversation.boxes().size(), 2u);
-  EXPECT_EQ(conversation.boxes()[0].text, built.list_text);
-  EXPECT_EQ(Utf8(conversation.boxes()[0].caption), "Переименовать?");
-  EXPECT_EQ(conversation.boxes()[0].kind, platform::BoxKind::kQuestion);
+// The prompt of a question asked in lines names the answers the buttons
+// carry, and typing the Yes button's label answers Yes.
+TEST(BuildRenameQuestion, CarriesTheAnswersItsPromptNames) {
+  const Built built = Build({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, FakeFileSystem().Syntax());
+  const platform::RenameQuestion& question = built.question;
+  EXPECT_EQ(question.caption, ConfirmCaption());
+  EXPECT_EQ(question.prompt, ConfirmPrompt());
+  const std::string yes = text::LowerCase(question.answers.yes_label);
+  const std::string no = text::LowerCase(question.answers.no_label);
+  ASSERT_FALSE(yes.empty());
+  ASSERT_FALSE(no.empty());
+  EXPECT_NE(question.prompt.find("(" + yes + "/" + no + ")"), std::string::npos);
+  const std::vector<std::string>& words = question.answers.yes_words;
+  EXPECT_NE(std::find(words.begin(), words.end(), yes), words.end());
+  EXPECT_EQ(std::find(words.begin(), words.end(), no), words.end());
 }
 
 }  // namespace

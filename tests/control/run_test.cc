@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "control/help.h"
+#include "control/messages.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
@@ -30,7 +31,7 @@ class RunTest : public ::testing::Test {
   }
   std::string QuestionText() const {
     for (const auto& box : conversation_.boxes()) {
-      if (box.kind == BoxKind::kQuestion) return box.text;
+      if (box.IsQuestion()) return box.text;
     }
     return "<no question>";
   }
@@ -127,7 +128,7 @@ TEST_F(RunTest, AnEmptyListIsReportedWithTheShortHelp) {
   EXPECT_EQ(Run({"C:\\Work"}), 0);
   ASSERT_EQ(conversation_.boxes().size(), 2u);
   EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
-  EXPECT_EQ(Utf8(conversation_.boxes()[0].caption), "ZuLeKo v0.2");
+  EXPECT_EQ(conversation_.boxes()[0].caption, ProgramCaption());
   EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Нечего переименовывать!");
   EXPECT_EQ(conversation_.boxes()[1].kind, BoxKind::kInformation);
   EXPECT_EQ(Utf8(conversation_.boxes()[1].caption), "О программе ");
@@ -145,8 +146,7 @@ TEST_F(RunTest, HelpEndsTheRunWhereItStandsEvenUnderSilent) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
   files_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music", "/HELP", "C:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_EQ(Captions(),
-            (std::vector<std::string>{"О программе ZuLeKo v0.2", "О программе ZuLeKo v0.2"}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{Utf8(HelpCaption()), Utf8(HelpCaption())}));
   EXPECT_TRUE(files_.renames().empty());
   EXPECT_TRUE(files_.written_paths().empty());
 }
@@ -378,7 +378,7 @@ TEST_F(ReportingUnnamedPathsRunTest, BesideARealFolderTheMissingPathIsToldBefore
   EXPECT_EQ(Run({"C:\\Nowhere", "C:\\Music"}), 0);
   ASSERT_EQ(conversation_.boxes().size(), 2u);
   EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Нет такого файла или папки: C:\\Nowhere");
-  EXPECT_EQ(conversation_.boxes()[1].kind, BoxKind::kQuestion);
+  EXPECT_TRUE(conversation_.boxes()[1].IsQuestion());
   EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\Зима.Mp3")));
   EXPECT_TRUE(files_.Exists("C:\\Work\\vesna.mp3"));
 }
@@ -392,8 +392,8 @@ TEST_F(ReportingUnnamedPathsRunTest, SilentShowsNothingAndStillListsNothingInIts
 
 TEST_F(ReportingUnnamedPathsRunTest, TheWarningComesBeforeBoxesThatEndTheRunEarly) {
   EXPECT_EQ(Run({"C:\\Nowhere", "/help"}), 0);
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"ZuLeKo v0.2", "О программе ZuLeKo v0.2",
-                                                  "О программе ZuLeKo v0.2"}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{Utf8(ProgramCaption()), Utf8(HelpCaption()),
+                                                  Utf8(HelpCaption())}));
   // Options alone still list the current folder, and blanks name no path.
   conversation_.QueueAnswer(false);
   EXPECT_EQ(Run({"/nocap", "  "}), 0);

@@ -60,7 +60,7 @@ TEST_F(EndToEnd, AFolderIsRenamedRecordedInCp1251AndUndoneExactly) {
   folder_.Write("Music/Sub/leto.mp3", "s");
   const std::string music = folder_ / "Music";
 
-  ProcessResult result = Run({music}, "да\n");
+  ProcessResult result = Run({music}, ConfirmAnswersUtf8().yes_words.back() + "\n");
   ASSERT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(folder_.Names("Music"), Sorted(Names{".hidden.mp3", "Folder.jpg", "Sub", kUndoName,
                                                  "Весна-Зима.mp3", "Ночь и день.Mp3"}));
@@ -151,14 +151,14 @@ TEST_F(EndToEnd, AnUnreadableUndoFileShowsItsErrorAndMovesNothing) {
   ASSERT_EQ(mkfifo((folder_ / kUndoName).c_str(), 0600), 0);
   const ProcessResult result = Run({folder_ / "vesna.mp3", folder_ / kUndoName}, "y\n");
   EXPECT_EQ(result.exit_code, 2);
-  EXPECT_EQ(result.err, "ZuLeKo v0.2\nОшибка при загрузке файла отмены!\n");
+  EXPECT_EQ(result.err, ProgramCaptionUtf8() + "\nОшибка при загрузке файла отмены!\n");
   EXPECT_EQ(folder_.Names(), Sorted(Names{"vesna.mp3", kUndoName}));
 }
 
 TEST_F(EndToEnd, NothingToDoWarnsAndShowsTheShortHelp) {
   const ProcessResult result = Run({});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.err, "ZuLeKo v0.2\nНечего переименовывать!\n");
+  EXPECT_EQ(result.err, ProgramCaptionUtf8() + "\nНечего переименовывать!\n");
   EXPECT_EQ(result.out.rfind("О программе \nПрограмма переимнования", 0), 0u) << result.out;
 }
 
@@ -166,7 +166,7 @@ TEST_F(EndToEnd, HelpShowsBothBoxesAndEndsTheRun) {
   folder_.Write("vesna.mp3");
   const ProcessResult result = Run({"/silent", "/?"});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_NE(result.out.find("[  === Далее ==>  ]\nО программе ZuLeKo v0.2\n"), std::string::npos);
+  EXPECT_NE(result.out.find("[  === Далее ==>  ]\n" + HelpCaptionUtf8() + "\n"), std::string::npos);
   EXPECT_EQ(folder_.Names(), Names{"vesna.mp3"});
 }
 

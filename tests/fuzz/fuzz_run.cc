@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // one line of it for every move that happened.
   const zuleko::testing::RecordedBox* question = nullptr;
   for (const auto& box : conversation.boxes()) {
-    if (box.kind == zuleko::platform::BoxKind::kQuestion) question = &box;
+    if (box.IsQuestion()) question = &box;
   }
   std::size_t moved = 0;
   for (const auto& rename : files.renames()) moved += rename.succeeded ? 1 : 0;

@@ -70,7 +70,8 @@ class TerminalBoxesTest : public ::testing::Test {
             "Переименовать? (да/нет): ",
             {{"/m", name, "Новое.mp3"}, {"/m", "b.mp3", "Б.mp3"}},
             "",
-            {"Папка", "Имя сейчас", "Новое имя"}};
+            {"Папка", "Имя сейчас", "Новое имя"},
+            testing::ConfirmAnswersUtf8()};
   }
   std::istringstream in_;
   std::ostringstream out_;
@@ -78,7 +79,7 @@ class TerminalBoxesTest : public ::testing::Test {
 };
 
 TEST_F(TerminalBoxesTest, AConfirmationEndsWithThePromptAndNeverCarriesARawName) {
-  in_.str("да\n");
+  in_.str(testing::ConfirmAnswersUtf8().yes_words.back() + "\n");
   const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
   EXPECT_TRUE(Boxes({true, true, true}).Ask(Question(name)));
   EXPECT_EQ(out_.str(),
@@ -115,19 +116,18 @@ TEST_F(TerminalBoxesTest, TheOutcomePutsFailuresOnTheErrorStreamAndClosesWithThe
 
 TEST_F(TerminalBoxesTest, EachStreamIsEscapedOnlyWhereATerminalShowsIt) {
   const std::string text = "a" + kCursorUpAndErase;
-  Boxes({false, false, true}).Show({"ZuLeKo v0.2", text, BoxKind::kWarning});
+  Boxes({false, false, true}).Show({"Заголовок", text, BoxKind::kWarning});
   Boxes({false, false, true}).Show({"О программе", text, BoxKind::kInformation});
-  EXPECT_EQ(err_.str(), "ZuLeKo v0.2\na\\x1b[1A\\x1b[2K\n");
+  EXPECT_EQ(err_.str(), "Заголовок\na\\x1b[1A\\x1b[2K\n");
   EXPECT_EQ(out_.str(), "О программе\n" + text + "\n");
 }
 
 TEST_F(TerminalBoxesTest, OnlyInformationBoxesKeepTheirTabs) {
   const TerminalStreams all{true, true, true};
   Boxes(all).Show({"О программе", "/help\tпомощь", BoxKind::kInformation});
-  Boxes(all).Show({"Переименовать?", "a\t=b", BoxKind::kQuestion});
-  Boxes(all).Show({"ZuLeKo v0.2", "a\tb", BoxKind::kError});
-  EXPECT_EQ(out_.str(), "О программе\n/help\tпомощь\nПереименовать?\na\\t=b\n");
-  EXPECT_EQ(err_.str(), "ZuLeKo v0.2\na\\tb\n");
+  Boxes(all).Show({"Заголовок", "a\tb", BoxKind::kError});
+  EXPECT_EQ(out_.str(), "О программе\n/help\tпомощь\n");
+  EXPECT_EQ(err_.str(), "Заголовок\na\\tb\n");
 }
 
 TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
@@ -137,10 +137,11 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   PosixConversation conversation(in, out, err);
   const std::string list_text = Cp("/m/vesna.mp3=/m/Весна.mp3\r\n");
   const RenameQuestion question{
-      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}, ""};
+      Cp("Переименовать?"),      list_text, Cp("Переименовать? (да/нет): "), {}, "", {},
+      control::ConfirmAnswers(), ""};
   EXPECT_TRUE(conversation.AskToRename(question));
   conversation.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")},
-                             "ZuLeKo");
+                             control::ProgramCaption());
   EXPECT_EQ(out.str(),
             "Переименовать?\n/m/vesna.mp3=/m/Весна.mp3\nПереименовать? (да/нет): \n"
             "Переименовано 0 из 1.\n");
@@ -153,16 +154,17 @@ TEST(QuestionFromCp1251, ConvertsEveryPart) {
   const RenameQuestion question{
       Cp("Вопрос"),
       list_text,
-      Cp("Да?"),
+      Cp("Вопрос?"),
       {{std::string_view(line).substr(0, 2), std::string_view(line).substr(3, 1),
         std::string_view(line).substr(8, 1)}},
       Cp("ещё 1 файл уже назван так"),
       {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")},
+      {Cp("Ага"), Cp("Отнюдь"), {"y", Cp("ага")}},
       ""};
   const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
   EXPECT_EQ(message.list_text, "/м/a=/м/А\n/м/b=/м/b");
-  EXPECT_EQ(message.prompt, "Да?");
+  EXPECT_EQ(message.prompt, "Вопрос?");
   ASSERT_EQ(message.rows.size(), 1u);
   EXPECT_EQ(message.rows[0].folder, "/м");
   EXPECT_EQ(message.rows[0].old_name, "a");
@@ -171,6 +173,9 @@ TEST(QuestionFromCp1251, ConvertsEveryPart) {
   EXPECT_EQ(message.columns.folder, "Папка");
   EXPECT_EQ(message.columns.old_name, "Имя сейчас");
   EXPECT_EQ(message.columns.new_name, "Новое имя");
+  EXPECT_EQ(message.answers.yes_label, "Ага");
+  EXPECT_EQ(message.answers.no_label, "Отнюдь");
+  EXPECT_EQ(message.answers.yes_words, (std::vector<std::string>{"y", "ага"}));
 }
 
 }  // namespace

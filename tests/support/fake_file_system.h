@@ -79,8 +79,7 @@ class FakeFileSystem : public platform::FileSystem {
   const platform::PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override { return own_path_; }
   std::optional<std::string> CurrentFolder() override { return current_folder_; }
-  bool FolderExists(const std::string& path) override;
-  bool FileExists(const std::string& path) override;
+  platform::EntryKind Probe(const std::string& path) override;
   std::unique_ptr<platform::Folder> OpenFolder(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
   platform::RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;

@@ -16,8 +16,8 @@ PosixConversation::PosixConversation(std::unique_ptr<Boxes> boxes, std::ostream&
 PosixConversation::PosixConversation(std::istream& in, std::ostream& out, std::ostream& err)
     : PosixConversation(std::make_unique<TerminalBoxes>(in, out, err), out, false) {}
 
-bool PosixConversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
-  return boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(text), kind});
+void PosixConversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
+  boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(text), kind});
 }
 
 void PosixConversation::Print(const std::string& text) {

@@ -22,7 +22,7 @@ class PosixConversation : public Conversation {
   // Boxes on a terminal (TerminalBoxes) with these streams.
   PosixConversation(std::istream& in, std::ostream& out, std::ostream& err);
 
-  bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  void ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   void Print(const std::string& text) override;
   bool AskToRename(const RenameQuestion& question) override;
   // Printed, or shown in the dialogs' own outcome box; no caption of ours.

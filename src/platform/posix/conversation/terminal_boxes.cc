@@ -50,12 +50,13 @@ std::string VisibleOnTerminal(std::string_view utf8, bool keep_tabs) {
   return out;
 }
 
-bool IsYesAnswer(const std::string& line) {
+bool IsYesAnswer(const std::string& line, const std::vector<std::string>& yes_words) {
   const std::optional<std::string> answer = text::Utf8ToCp1251(text::TrimControlBytes(line));
   if (!answer) return false;
   const std::string lowered = text::LowerCase(*answer);
-  for (const char* yes : {"y", "yes", "д", "да"}) {
-    if (lowered == text::Cp1251FromUtf8Literal(yes)) return true;
+  for (const std::string& yes : yes_words) {
+    const std::optional<std::string> word = text::Utf8ToCp1251(yes);
+    if (word && lowered == text::LowerCase(*word)) return true;
   }
   return false;
 }
@@ -73,7 +74,7 @@ std::optional<std::string> TerminalBoxes::ReadAnswer() {
   return line;
 }
 
-bool TerminalBoxes::Show(const BoxMessage& message) {
+void TerminalBoxes::Show(const BoxMessage& message) {
   const bool to_error_stream = message.kind == BoxKind::kWarning || message.kind == BoxKind::kError;
   const Stream stream = to_error_stream ? Stream::kErr : Stream::kOut;
   // Only the help, in information boxes, is laid out with tabs; elsewhere a
@@ -81,9 +82,6 @@ bool TerminalBoxes::Show(const BoxMessage& message) {
   const bool keep_tabs = message.kind == BoxKind::kInformation;
   Write(stream, message.caption, keep_tabs) << '\n';
   Write(stream, message.text, keep_tabs) << '\n' << std::flush;
-  if (message.kind != BoxKind::kQuestion) return false;
-  const std::optional<std::string> answer = ReadAnswer();
-  return answer && IsYesAnswer(*answer);  // no answer is No
 }
 
 bool TerminalBoxes::Ask(const QuestionMessage& question) {
@@ -94,7 +92,7 @@ bool TerminalBoxes::Ask(const QuestionMessage& question) {
   // A terminal echoes the line typed; otherwise the prompt's line is ended
   // here, so that whatever follows starts on a line of its own.
   if (!answer || !terminals_.input) out_ << '\n' << std::flush;
-  return answer && IsYesAnswer(*answer);
+  return answer && IsYesAnswer(*answer, question.answers.yes_words);  // no answer is No
 }
 
 void TerminalBoxes::ReportOutcome(const OutcomeMessage& outcome) {

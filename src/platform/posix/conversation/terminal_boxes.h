@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/posix/conversation/boxes.h"
 
@@ -29,9 +30,10 @@ class TerminalBoxes : public Boxes {
   TerminalBoxes(std::istream& in, std::ostream& out, std::ostream& err,
                 TerminalStreams terminals = {})
       : in_(in), out_(out), err_(err), terminals_(terminals) {}
-  bool Show(const BoxMessage& message) override;
+  void Show(const BoxMessage& message) override;
   // The caption, the pair lines as they stand in the undo file, and the
-  // prompt, so that a list too long for the screen still ends in a question.
+  // prompt, so that a list too long for the screen still ends in a question;
+  // answered Yes by one of the question's Yes words.
   bool Ask(const QuestionMessage& question) override;
   // Every failure on `err`, then the summary on `out` as the closing line.
   void ReportOutcome(const OutcomeMessage& outcome) override;
@@ -55,9 +57,9 @@ class TerminalBoxes : public Boxes {
 // backslash shown starts an escape and each shown text stands for one text.
 std::string VisibleOnTerminal(std::string_view utf8, bool keep_tabs);
 
-// The answers that count as Yes to a question on a terminal: "y", "yes", "д"
-// and "да", in any letter case. `line` is UTF-8 as typed.
-bool IsYesAnswer(const std::string& line);
+// Whether `line` (UTF-8 as typed) is one of `yes_words` (UTF-8), in any
+// letter case and with blanks around it.
+bool IsYesAnswer(const std::string& line, const std::vector<std::string>& yes_words);
 
 }  // namespace zuleko::platform
 

@@ -19,8 +19,7 @@ class PosixFileSystem : public FileSystem {
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
-  bool FolderExists(const std::string& path) override;
-  bool FileExists(const std::string& path) override;
+  EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;

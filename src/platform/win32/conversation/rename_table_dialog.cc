@@ -22,6 +22,8 @@ constexpr std::size_t kLongestUnbrokenWord = 100;
 
 struct TableDialog {
   std::wstring caption;
+  std::wstring yes_label;
+  std::wstring no_label;
   std::wstring above;                  // the lines above the table
   std::vector<std::wstring> headings;  // one a column
   std::vector<std::wstring> cells;     // row by row, one a column
@@ -48,6 +50,8 @@ bool HasSeveralFolders(const RenameQuestion& question) {
 TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
   TableDialog table;
   table.caption = Wide(question.caption);
+  table.yes_label = Wide(question.answers.yes_label);
+  table.no_label = Wide(question.answers.no_label);
   table.work_area = work_area;
   const bool several_folders = HasSeveralFolders(question);
   std::map<std::string_view, std::wstring> spelled_folders;
@@ -201,6 +205,8 @@ INT_PTR CALLBACK TableProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
       SetWindowTextW(dialog, table->caption.c_str());
       SendDlgItemMessageW(dialog, ZULEKO_TABLE_ICON, STM_SETICON,
                           reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_QUESTION)), 0);
+      SetDlgItemTextW(dialog, IDYES, (L"&" + table->yes_label).c_str());
+      SetDlgItemTextW(dialog, IDNO, (L"&" + table->no_label).c_str());
       SetDlgItemTextW(dialog, ZULEKO_TABLE_ABOVE, table->above.c_str());
       const HWND list = GetDlgItem(dialog, ZULEKO_TABLE_LIST);
       ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

@@ -6,8 +6,8 @@
 // comes last, so that a long folder never pushes the names out of sight).
 // Folders and names are shown as the file system spells them. The window is
 // sized to what it shows, within the work area, and can be resized; the
-// buttons Да and Нет keep a message box's keys (Yes is the default and takes
-// Enter; Escape and the close box answer No).
+// Yes and No buttons, labelled as the question says, keep a message box's keys (Yes is the default
+// and takes Enter; Escape and the close box answer No).
 #ifndef ZULEKO_PLATFORM_WIN32_CONVERSATION_RENAME_TABLE_DIALOG_H_
 #define ZULEKO_PLATFORM_WIN32_CONVERSATION_RENAME_TABLE_DIALOG_H_
 

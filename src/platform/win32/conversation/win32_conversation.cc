@@ -23,8 +23,6 @@ UINT BoxStyle(BoxKind kind) {
       return MB_OK | MB_ICONWARNING;
     case BoxKind::kError:
       return MB_OK | MB_ICONERROR;
-    case BoxKind::kQuestion:
-      return MB_YESNO | MB_ICONQUESTION;
   }
   return MB_OK;
 }
@@ -34,29 +32,30 @@ UINT BoxStyle(BoxKind kind) {
 // many characters, it stays about half as wide as a 1280-pixel screen.
 constexpr std::size_t kLongestUnbrokenWord = 64;
 
+// The button pressed; throws BoxError when nothing could be shown (both the
+// message box and the dialog then give 0 or -1) and nobody answered.
+INT_PTR Answered(INT_PTR button, const std::string& caption) {
+  if (button > 0) return button;
+  const DWORD error = GetLastError();
+  throw BoxError(caption, error != 0 ? SystemErrorText(error) : "the system showed nothing");
+}
+
 }  // namespace
 
-bool Win32Conversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
-  // A question's lines are pairs, each shown whole.
-  const bool question = kind == BoxKind::kQuestion;
-  const std::wstring wide_text =
-      Wide(question ? text : text::BreakLongWords(text, kLongestUnbrokenWord));
+void Win32Conversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
+  const std::wstring wide_text = Wide(text::BreakLongWords(text, kLongestUnbrokenWord));
   const std::wstring wide_caption = Wide(caption);
-  // A list too long for a message box, whose buttons would go off the
-  // screen, is shown in a dialog that scrolls; any other box (the help, a
-  // fixed text) is the system's own.
+  // A text too long for a message box, whose button would go off the screen,
+  // is shown in a dialog that scrolls; any other box (the help, a fixed
+  // text) is the system's own.
   const RECT work_area = WorkArea();
-  const INT_PTR button =
-      kind != BoxKind::kInformation && !FitsInMessageBox(wide_text, work_area)
-          ? ShowInScrollingDialog(resources_, wide_text, wide_caption, work_area,
-                                  question ? DialogButtons::kYesNo : DialogButtons::kOk)
-          : MessageBoxW(nullptr, wide_text.c_str(), wide_caption.c_str(), BoxStyle(kind));
-  // Both give 0 or -1 when nothing could be shown, and nobody answered.
-  if (button <= 0) {
-    const DWORD error = GetLastError();
-    throw BoxError(caption, error != 0 ? SystemErrorText(error) : "the system showed nothing");
+  if (kind != BoxKind::kInformation && !FitsInMessageBox(wide_text, work_area)) {
+    Answered(ShowInScrollingDialog(resources_, {wide_text, wide_caption, {}, {}}, work_area,
+                                   DialogButtons::kOk),
+             caption);
+    return;
   }
-  return question && button == IDYES;
+  Answered(MessageBoxW(nullptr, wide_text.c_str(), wide_caption.c_str(), BoxStyle(kind)), caption);
 }
 
 std::string Win32Conversation::LoadHelpText(int id) {
@@ -70,18 +69,24 @@ std::string Win32Conversation::LoadHelpText(int id) {
 }
 
 bool Win32Conversation::AskToRename(const RenameQuestion& question) {
+  // A list whose every pair fits a message box on one line is asked in the
+  // system's own box with its own Yes and No; any other list in the program's
+  // table. A list without rows to show (no name changes) that is too long for
+  // a message box scrolls in the question dialog, with the question's labels.
   const RECT work_area = WorkArea();
-  if (question.rows.empty() ||
-      FitsInMessageBox(Wide(question.list_text), work_area, LineWrapping::kNone)) {
-    return ShowBox(std::string(question.list_text), question.caption, BoxKind::kQuestion);
+  const std::wstring text = Wide(std::string(question.list_text));
+  INT_PTR button = 0;
+  if (!question.rows.empty() && !FitsInMessageBox(text, work_area, LineWrapping::kNone)) {
+    button = AskInRenameTable(resources_, question, work_area);
+  } else if (FitsInMessageBox(text, work_area)) {
+    button = MessageBoxW(nullptr, text.c_str(), Wide(question.caption).c_str(),
+                         MB_YESNO | MB_ICONQUESTION);
+  } else {
+    const QuestionDialogTexts texts{text, Wide(question.caption), Wide(question.answers.yes_label),
+                                    Wide(question.answers.no_label)};
+    button = ShowInScrollingDialog(resources_, texts, work_area, DialogButtons::kYesNo);
   }
-  const INT_PTR button = AskInRenameTable(resources_, question, work_area);
-  if (button <= 0) {
-    const DWORD error = GetLastError();
-    throw BoxError(question.caption,
-                   error != 0 ? SystemErrorText(error) : "the system showed nothing");
-  }
-  return button == IDYES;
+  return Answered(button, question.caption) == IDYES;
 }
 
 void Win32Conversation::ReportOutcome(const std::string& summary,

@@ -19,7 +19,7 @@ class Win32Conversation : public Conversation {
   // data by a test.
   explicit Win32Conversation(HMODULE resources) : resources_(resources) {}
 
-  bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  void ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   // A list whose every pair fits a message box on one line is asked in one;
   // any other in the program's table.
   bool AskToRename(const RenameQuestion& question) override;

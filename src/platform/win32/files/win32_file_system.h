@@ -18,8 +18,7 @@ class Win32FileSystem : public FileSystem {
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
-  bool FolderExists(const std::string& path) override;
-  bool FileExists(const std::string& path) override;
+  EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
   // The user chooses where the program lives; no folder is refused.
   bool IsProgramFolder(const std::string&) override { return false; }
