@@ -62,7 +62,7 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
   if (IsAnyOf(argument, {"--help", "-h"})) {
-    ShowHelp(platform_);
+    ShowCommandLineHelp(platform_);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
     platform_.Print(VersionLine());

@@ -1,5 +1,7 @@
 #include "control/help.h"
 
+#include <string>
+
 #include "control/messages.h"
 
 namespace zuleko::control {
@@ -9,6 +11,31 @@ void ShowHelp(platform::Platform& platform) {
   platform.ShowBox(platform.LoadHelpText(kHelpUsageText) + platform.LoadHelpText(kHelpOptionsText),
                    caption, platform::BoxKind::kInformation);
   platform.ShowBox(platform.LoadHelpText(kHelpNotesText), caption, platform::BoxKind::kInformation);
+}
+
+namespace {
+
+// `options` without its last line when that line is the page marker; the
+// line break before it stays.
+std::string WithoutPageMarker(std::string options) {
+  const std::size_t marker = options.rfind(HelpPageMarker());
+  if (marker == std::string::npos) return options;
+  const std::size_t line_end = options.find('\n', marker);
+  if (line_end != std::string::npos) return options;  // the marker is not on the last line
+  const std::size_t line_start = options.rfind('\n', marker);
+  options.erase(line_start == std::string::npos ? 0 : line_start + 1);
+  return options;
+}
+
+}  // namespace
+
+void ShowCommandLineHelp(platform::Platform& platform) {
+  const std::string line_break = "\r\n";
+  platform.ShowBox(platform.LoadHelpText(kHelpUsageText) +
+                       WithoutPageMarker(platform.LoadHelpText(kHelpOptionsText)) + line_break +
+                       platform.LoadHelpText(kHelpNotesText) + line_break + line_break +
+                       LinuxFormsHelp(),
+                   HelpCaption(), platform::BoxKind::kInformation);
 }
 
 void ShowShortHelp(platform::Platform& platform) {

@@ -22,12 +22,8 @@ std::string_view ShownFolder(std::string_view path, const text::PathSyntax& synt
 platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
                                              std::string_view list_text,
                                              const text::PathSyntax& syntax) {
-  platform::RenameQuestion question{ConfirmCaption(),
-                                    list_text,
-                                    ConfirmPrompt(),
-                                    {},
-                                    {},
-                                    {FolderColumn(), OldNameColumn(), NewNameColumn()}};
+  platform::RenameQuestion question{
+      ConfirmCaption(), list_text, {}, {}, {}, {FolderColumn(), OldNameColumn(), NewNameColumn()}};
   std::size_t already_named = 0;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     const std::string& line = list.LineAt(i);
@@ -42,6 +38,7 @@ platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
     question.rows.push_back({ShownFolder(old_part, syntax), syntax.FileNamePart(old_part),
                              same_place ? syntax.FileNamePart(new_part) : new_part});
   }
+  question.prompt = ConfirmPrompt(question.rows.size());
   if (already_named > 0) {
     question.note = AlreadyNamedNote(already_named, !question.rows.empty());
   }

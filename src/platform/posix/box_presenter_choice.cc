@@ -59,7 +59,8 @@ std::unique_ptr<BoxPresenter> ChooseBoxPresenter(const StartSurroundings& surrou
                                                  std::istream& in, std::ostream& out,
                                                  std::ostream& err) {
   if (surroundings.terminals.Any()) {
-    return std::make_unique<TerminalBoxes>(in, out, err, surroundings.terminals);
+    return std::make_unique<TerminalBoxes>(in, out, err, surroundings.terminals,
+                                           OpenInputTerminalForQuestions(surroundings.terminals));
   }
   if (surroundings.graphical_display) {
     if (std::optional<FoundDialogTool> found = FindDialogTool(surroundings.search_path)) {
