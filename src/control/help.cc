@@ -5,14 +5,6 @@
 #include "control/messages.h"
 
 namespace zuleko::control {
-
-void ShowHelp(platform::Platform& platform) {
-  const std::string caption = HelpCaption();
-  platform.ShowBox(platform.LoadHelpText(kHelpUsageText) + platform.LoadHelpText(kHelpOptionsText),
-                   caption, platform::BoxKind::kInformation);
-  platform.ShowBox(platform.LoadHelpText(kHelpNotesText), caption, platform::BoxKind::kInformation);
-}
-
 namespace {
 
 // `options` without its last line when that line is the page marker; the
@@ -28,6 +20,13 @@ std::string WithoutPageMarker(std::string options) {
 }
 
 }  // namespace
+
+void ShowHelp(platform::Platform& platform) {
+  const std::string caption = HelpCaption();
+  platform.ShowBox(platform.LoadHelpText(kHelpUsageText) + platform.LoadHelpText(kHelpOptionsText),
+                   caption, platform::BoxKind::kInformation);
+  platform.ShowBox(platform.LoadHelpText(kHelpNotesText), caption, platform::BoxKind::kInformation);
+}
 
 void ShowCommandLineHelp(platform::Platform& platform) {
   const std::string line_break = "\r\n";
