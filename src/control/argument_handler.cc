@@ -62,10 +62,10 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
   if (IsAnyOf(argument, {"--help", "-h"})) {
-    ShowCommandLineHelp(platform_);
+    ShowCommandLineHelp(conversation_);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
-    platform_.Print(VersionLine());
+    conversation_.Print(VersionLine());
     continuation = Continuation::kEndRun;
   } else if (argument == "--") {
     state_.OptionsEnded = true;
@@ -79,7 +79,7 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
 
 bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& continuation) {
   if (IsAnyOf(lowered, {"/?", "/h", "/help"})) {
-    ShowHelp(platform_);
+    ShowHelp(conversation_);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(lowered, {"/silent", "/s"})) {
     state_.Silent = true;
@@ -110,13 +110,13 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     return Continuation::kGoOn;
   }
   bool named = false;
-  if (!path.empty() && platform_.FolderExists(path)) {
-    sources::ScanFolder(path, ScanOptionsNow(), list_, platform_);
+  if (!path.empty() && files_.FolderExists(path)) {
+    sources::ScanFolder(path, ScanOptionsNow(), list_, files_);
     state_.UndoDir = path;
     state_.NeedDefaultScan = false;
     named = true;
   }
-  const bool is_file = !path.empty() && platform_.FileExists(path);
+  const bool is_file = !path.empty() && files_.FileExists(path);
   if (is_file) {
     list::AddPairLine(as_given, convert::ConvertFileName(as_given, state_.NoDic, syntax_), list_);
     state_.UndoDir = std::string(syntax_.FolderOf(path));
@@ -127,11 +127,11 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     state_.NeedDefaultScan = false;
     state_.BaseDir = std::string(syntax_.FolderOf(path));
     state_.UndoDir = state_.BaseDir;
-    if (!sources::LoadUndoFile(path, list_, platform_)) {
+    if (!sources::LoadUndoFile(path, list_, files_)) {
       // The silent flag counts as it stands here: one given after the undo
       // file has not been seen yet.
       if (!state_.Silent) {
-        platform_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
+        conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
       }
       state_.SomethingUndone = true;
       return Continuation::kEndRun;
@@ -149,7 +149,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
 
 void ArgumentHandler::ListProgramFolder() {
   state_.NeedDefaultScan = false;
-  const std::optional<std::string> own_path = platform_.OwnPath();
+  const std::optional<std::string> own_path = files_.OwnPath();
   if (!own_path) {
     // A folder that cannot be named is not listed.
     if (traits_.command_line_tool) {
@@ -159,7 +159,7 @@ void ArgumentHandler::ListProgramFolder() {
     return;
   }
   const std::string folder(syntax_.FolderOf(*own_path));
-  if (platform_.IsProgramFolder(folder)) {
+  if (files_.IsProgramFolder(folder)) {
     // The option is for a program kept in the folder it works on; an
     // installed program's folder holds other programs, never music.
     Warn(ProgramFolderRefusedMessage(folder));
@@ -168,15 +168,15 @@ void ArgumentHandler::ListProgramFolder() {
   }
   state_.BaseDir = folder;
   state_.UndoDir = state_.BaseDir;
-  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, platform_);
+  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, files_);
 }
 
 void ArgumentHandler::ListCurrentFolder() {
   state_.NeedDefaultScan = false;
-  const std::optional<std::string> current = platform_.CurrentFolder();
+  const std::optional<std::string> current = files_.CurrentFolder();
   if (!current) return;
   state_.UndoDir = *current;
-  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, platform_);
+  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, files_);
 }
 
 sources::ScanOptions ArgumentHandler::ScanOptionsNow() const {
@@ -184,7 +184,7 @@ sources::ScanOptions ArgumentHandler::ScanOptionsNow() const {
 }
 
 void ArgumentHandler::Warn(const std::string& message) {
-  if (!state_.Silent) platform_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
+  if (!state_.Silent) conversation_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
 }
 
 }  // namespace zuleko::control

@@ -21,25 +21,27 @@ std::string WithoutPageMarker(std::string options) {
 
 }  // namespace
 
-void ShowHelp(platform::Platform& platform) {
+void ShowHelp(platform::Conversation& conversation) {
   const std::string caption = HelpCaption();
-  platform.ShowBox(platform.LoadHelpText(kHelpUsageText) + platform.LoadHelpText(kHelpOptionsText),
-                   caption, platform::BoxKind::kInformation);
-  platform.ShowBox(platform.LoadHelpText(kHelpNotesText), caption, platform::BoxKind::kInformation);
+  conversation.ShowBox(
+      conversation.LoadHelpText(kHelpUsageText) + conversation.LoadHelpText(kHelpOptionsText),
+      caption, platform::BoxKind::kInformation);
+  conversation.ShowBox(conversation.LoadHelpText(kHelpNotesText), caption,
+                       platform::BoxKind::kInformation);
 }
 
-void ShowCommandLineHelp(platform::Platform& platform) {
+void ShowCommandLineHelp(platform::Conversation& conversation) {
   const std::string line_break = "\r\n";
-  platform.ShowBox(platform.LoadHelpText(kHelpUsageText) +
-                       WithoutPageMarker(platform.LoadHelpText(kHelpOptionsText)) + line_break +
-                       platform.LoadHelpText(kHelpNotesText) + line_break + line_break +
-                       LinuxFormsHelp(),
-                   HelpCaption(), platform::BoxKind::kInformation);
+  conversation.ShowBox(conversation.LoadHelpText(kHelpUsageText) +
+                           WithoutPageMarker(conversation.LoadHelpText(kHelpOptionsText)) +
+                           line_break + conversation.LoadHelpText(kHelpNotesText) + line_break +
+                           line_break + LinuxFormsHelp(),
+                       HelpCaption(), platform::BoxKind::kInformation);
 }
 
-void ShowShortHelp(platform::Platform& platform) {
-  platform.ShowBox(platform.LoadHelpText(kHelpUsageText), ShortHelpCaption(),
-                   platform::BoxKind::kInformation);
+void ShowShortHelp(platform::Conversation& conversation) {
+  conversation.ShowBox(conversation.LoadHelpText(kHelpUsageText), ShortHelpCaption(),
+                       platform::BoxKind::kInformation);
 }
 
 }  // namespace zuleko::control

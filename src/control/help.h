@@ -1,9 +1,9 @@
-// The built-in help: three texts loaded from the platform by identifier.
+// The built-in help: three texts loaded through the conversation by identifier.
 #ifndef ZULEKO_CONTROL_HELP_H_
 #define ZULEKO_CONTROL_HELP_H_
 
 #include "control/program_identity.h"
-#include "platform/platform.h"
+#include "platform/conversation.h"
 
 namespace zuleko::control {
 
@@ -13,15 +13,15 @@ namespace zuleko::control {
 
 // Two information boxes: the first two texts joined, then the third. Shown
 // whatever the options say, /silent included.
-void ShowHelp(platform::Platform& platform);
+void ShowHelp(platform::Conversation& conversation);
 
 // The help a Linux tool gives for --help: one information box with the
 // three texts as one page (the first box's pointer to the second left out),
 // then the Linux forms, exit codes and the manual page.
-void ShowCommandLineHelp(platform::Platform& platform);
+void ShowCommandLineHelp(platform::Conversation& conversation);
 
 // The short help that follows the nothing-to-do warning: the first text alone.
-void ShowShortHelp(platform::Platform& platform);
+void ShowShortHelp(platform::Conversation& conversation);
 
 }  // namespace zuleko::control
 

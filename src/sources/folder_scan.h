@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::sources {
 
@@ -29,7 +29,7 @@ struct ScanOptions {
 // Appends one pair line for every plain file directly in `folder` (the
 // current folder, with bare names, when empty). Shows nothing and never fails.
 void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                platform::Platform& platform);
+                platform::FileSystem& files);
 
 }  // namespace zuleko::sources
 
