@@ -16,7 +16,10 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work"
+# The shells keep their settings and history under a home of the test's own.
+mkdir "$work/home" "$work/music"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+cd "$work/music"
 touch vesna-zima.mp3 "noch' i den'.mp3" ./-n.mp3
 mkdir Музыка
 
