@@ -1,7 +1,7 @@
 // Boxes, the confirmation and the outcome on a terminal: what reaches a
 // stream that a terminal shows can never move the cursor or hide a name,
 // and pipes and files still get every byte.
-#include "platform/posix/terminal_boxes.h"
+#include "platform/posix/conversation/terminal_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/posix/posix_conversation.h"
+#include "platform/posix/conversation/posix_conversation.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {
@@ -66,7 +66,7 @@ class TerminalBoxesTest : public ::testing::Test {
   TerminalBoxes Boxes(TerminalStreams terminals) {
     return TerminalBoxes(in_, out_, err_, terminals);
   }
-  ConfirmationMessage Question(const std::string& name) const {
+  QuestionMessage Question(const std::string& name) const {
     return {"Переименовать?",
             "/m/" + name + "=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3",
             "Переименовать? (да/нет): ",
@@ -82,7 +82,7 @@ class TerminalBoxesTest : public ::testing::Test {
 TEST_F(TerminalBoxesTest, AConfirmationEndsWithThePromptAndNeverCarriesARawName) {
   in_.str("да\n");
   const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
-  EXPECT_TRUE(Boxes({true, true, true}).Confirm(Question(name)));
+  EXPECT_TRUE(Boxes({true, true, true}).Ask(Question(name)));
   EXPECT_EQ(out_.str(),
             "Переименовать?\n/m/x\\x1b[1A\\x1b[2K\\t.mp3=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\n"
             "Переименовать? (да/нет): ");  // the terminal echoes the answer's line
@@ -92,13 +92,13 @@ TEST_F(TerminalBoxesTest, AConfirmationEndsWithThePromptAndNeverCarriesARawName)
 TEST_F(TerminalBoxesTest, AConfirmationOnAPipeKeepsEveryByteAndEndsThePromptLine) {
   in_.str("n\n");
   const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
-  EXPECT_FALSE(Boxes({}).Confirm(Question(name)));
+  EXPECT_FALSE(Boxes({}).Ask(Question(name)));
   EXPECT_EQ(out_.str(), "Переименовать?\n/m/" + name +
                             "=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\nПереименовать? (да/нет): \n");
 }
 
 TEST_F(TerminalBoxesTest, TheEndOfInputIsNoAndEndsThePromptLine) {
-  EXPECT_FALSE(Boxes({true, true, true}).Confirm(Question("a.mp3")));
+  EXPECT_FALSE(Boxes({true, true, true}).Ask(Question("a.mp3")));
   EXPECT_EQ(out_.str().substr(out_.str().size() - 3), ": \n");
 }
 
@@ -107,7 +107,7 @@ TEST_F(TerminalBoxesTest, WithOutputToAFileTheQuestionIsAskedWhereTheAnswerIsTyp
   const std::string asked = "Переименовать?\n" + list + "Переименовать? (да/нет): ";
   in_.str("y\n");
   // On the error stream, where a terminal shows it.
-  EXPECT_TRUE(Boxes({true, false, true}).Confirm(Question("a.mp3")));
+  EXPECT_TRUE(Boxes({true, false, true}).Ask(Question("a.mp3")));
   EXPECT_EQ(err_.str(), asked);
   EXPECT_EQ(out_.str(), "");
 
@@ -118,14 +118,14 @@ TEST_F(TerminalBoxesTest, WithOutputToAFileTheQuestionIsAskedWhereTheAnswerIsTyp
   auto input_terminal = std::make_unique<std::ostringstream>();
   std::ostringstream& shown = *input_terminal;
   TerminalBoxes boxes(in_, out_, err_, {true, false, false}, std::move(input_terminal));
-  EXPECT_TRUE(boxes.Confirm(Question("a.mp3")));
+  EXPECT_TRUE(boxes.Ask(Question("a.mp3")));
   EXPECT_EQ(shown.str(), asked);
   EXPECT_EQ(out_.str() + err_.str(), "");
 
   // Answered from a pipe, the question stays on the output, as a script expects.
   in_.clear();
   in_.str("y\n");
-  EXPECT_TRUE(Boxes({false, false, true}).Confirm(Question("a.mp3")));
+  EXPECT_TRUE(Boxes({false, false, true}).Ask(Question("a.mp3")));
   EXPECT_EQ(out_.str(), asked + "\n");
   EXPECT_EQ(err_.str(), "");
 }
@@ -176,7 +176,7 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   EXPECT_EQ(err.str(), "/m/vesna.mp3: имя занято\n");
 }
 
-TEST(ConfirmationFromCp1251, ConvertsEveryPart) {
+TEST(QuestionFromCp1251, ConvertsEveryPart) {
   const std::string list_text = Cp("/м/a=/м/А\r\n/м/b=/м/b\r\n");
   const std::string line = Cp("/м/a=/м/А");
   const RenameQuestion question{
@@ -187,7 +187,7 @@ TEST(ConfirmationFromCp1251, ConvertsEveryPart) {
         std::string_view(line).substr(8, 1)}},
       Cp("ещё 1 файл уже назван так"),
       {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")}};
-  const ConfirmationMessage message = ConfirmationFromCp1251(question);
+  const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
   EXPECT_EQ(message.list_text, "/м/a=/м/А\n/м/b=/м/b");
   EXPECT_EQ(message.prompt, "Да?");

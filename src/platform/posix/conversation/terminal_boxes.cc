@@ -1,0 +1,136 @@
+#include "platform/posix/conversation/terminal_boxes.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "text/cp1251.h"
+#include "text/text_ops.h"
+
+namespace zuleko::platform {
+namespace {
+
+void AppendHexEscape(const char* prefix, unsigned char byte, std::string& out) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  out += prefix;
+  out += kDigits[byte >> 4];
+  out += kDigits[byte & 0x0F];
+}
+
+}  // namespace
+
+std::string VisibleOnTerminal(std::string_view utf8, bool keep_tabs) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte == '\\') {
+      out += "\\\\";
+    } else if (byte == '\n' || (byte == '\t' && keep_tabs)) {
+      out += static_cast<char>(byte);
+    } else if (byte == '\t') {
+      out += "\\t";
+    } else if (byte == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      AppendHexEscape("\\x", byte, out);
+    } else if (byte == 0xC2 && i + 1 < utf8.size()) {
+      // U+0080 to U+00BF: the C1 controls and the soft hyphen are escaped.
+      const auto next = static_cast<unsigned char>(utf8[i + 1]);
+      if (next <= 0x9F || next == 0xAD) {
+        AppendHexEscape("\\u00", next, out);
+      } else {
+        out += utf8.substr(i, 2);
+      }
+      ++i;
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  return out;
+}
+
+bool IsYesAnswer(const std::string& line) {
+  const std::optional<std::string> answer = text::Utf8ToCp1251(text::TrimControlBytes(line));
+  if (!answer) return false;
+  const std::string lowered = text::LowerCase(*answer);
+  for (const char* yes : {"y", "yes", "д", "да"}) {
+    if (lowered == text::Cp1251FromUtf8Literal(yes)) return true;
+  }
+  return false;
+}
+
+std::unique_ptr<std::ostream> OpenInputTerminalForQuestions(TerminalStreams terminals) {
+  if (!terminals.input || terminals.output || terminals.error) return nullptr;
+  const char* name = ttyname(STDIN_FILENO);
+  if (name == nullptr) return nullptr;
+  auto terminal = std::make_unique<std::ofstream>(name);
+  if (!*terminal) return nullptr;
+  return terminal;
+}
+
+TerminalBoxes::TerminalBoxes(std::istream& in, std::ostream& out, std::ostream& err,
+                             TerminalStreams terminals,
+                             std::unique_ptr<std::ostream> input_terminal)
+    : in_(in),
+      out_(out),
+      err_(err),
+      terminals_(terminals),
+      input_terminal_(std::move(input_terminal)) {}
+
+TerminalBoxes::Target TerminalBoxes::QuestionTarget() {
+  // Sent to a file, the question would leave the user waiting for a prompt
+  // that never shows.
+  if (terminals_.output || !terminals_.input) return Out();
+  if (terminals_.error) return Err();
+  if (input_terminal_) return {*input_terminal_, true};
+  return Out();
+}
+
+std::ostream& TerminalBoxes::Write(Target target, std::string_view text, bool keep_tabs) {
+  if (target.terminal) return target.stream << VisibleOnTerminal(text, keep_tabs);
+  return target.stream << text;
+}
+
+std::optional<std::string> TerminalBoxes::ReadAnswer() {
+  std::string line;
+  if (!std::getline(in_, line)) return std::nullopt;
+  return line;
+}
+
+bool TerminalBoxes::Show(const BoxMessage& message) {
+  const bool to_error_stream = message.kind == BoxKind::kWarning || message.kind == BoxKind::kError;
+  const Target stream = to_error_stream ? Err() : Out();
+  // Only the help, in information boxes, is laid out with tabs; elsewhere a
+  // tab may come from a name, where it must not pass for blanks.
+  const bool keep_tabs = message.kind == BoxKind::kInformation;
+  Write(stream, message.caption, keep_tabs) << '\n';
+  Write(stream, message.text, keep_tabs) << '\n' << std::flush;
+  if (message.kind != BoxKind::kQuestion) return false;
+  const std::optional<std::string> answer = ReadAnswer();
+  return answer && IsYesAnswer(*answer);  // no answer is No
+}
+
+bool TerminalBoxes::Ask(const QuestionMessage& question) {
+  const Target target = QuestionTarget();
+  Write(target, question.caption, false) << '\n';
+  Write(target, question.list_text, false) << '\n';
+  Write(target, question.prompt, false) << std::flush;
+  const std::optional<std::string> answer = ReadAnswer();
+  // A terminal echoes the line typed; otherwise the prompt's line is ended
+  // here, so that whatever follows starts on a line of its own.
+  if (!answer || !terminals_.input) target.stream << '\n' << std::flush;
+  return answer && IsYesAnswer(*answer);
+}
+
+void TerminalBoxes::ReportOutcome(const OutcomeMessage& outcome) {
+  for (const std::string& failure : outcome.failures) Write(Err(), failure, false) << '\n';
+  err_ << std::flush;
+  Write(Out(), outcome.summary, false) << '\n' << std::flush;
+}
+
+}  // namespace zuleko::platform
