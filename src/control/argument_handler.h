@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/run_state.h"
 #include "list/renaming_list.h"
@@ -35,6 +36,12 @@ class ArgumentHandler {
   // file that cannot be loaded end the run.
   Continuation Handle(const Argument& argument);
 
+  // Shows the arguments that named nothing so far, all in one warning, once
+  // (where the platform reports them and the run is not silent). The handler
+  // calls it itself before the boxes that end a run early; the run calls it
+  // after the last argument.
+  void ReportUnnamedPaths();
+
   // The options in force for a scan made now.
   sources::ScanOptions ScanOptionsNow() const;
 
@@ -46,9 +53,12 @@ class ArgumentHandler {
   // argument was one.
   bool HandleOption(const std::string& lowered, Continuation& continuation);
   Continuation HandlePath(const std::string& path, const std::string& as_given,
-                          const std::string& lowered);
+                          const std::string& lowered, bool is_option);
   void ListProgramFolder();
   void ListCurrentFolder();
+  // Notes an argument that named nothing, for the report.
+  void NoteUnnamed(std::string line);
+  void ShowHelpNow();
   void Warn(const std::string& message);
 
   RunState& state_;
@@ -57,6 +67,7 @@ class ArgumentHandler {
   platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
+  std::vector<std::string> unnamed_;  // one report line each
 };
 
 }  // namespace zuleko::control

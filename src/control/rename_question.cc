@@ -22,8 +22,13 @@ std::string_view ShownFolder(std::string_view path, const text::PathSyntax& synt
 platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
                                              std::string_view list_text,
                                              const text::PathSyntax& syntax) {
-  platform::RenameQuestion question{
-      ConfirmCaption(), list_text, {}, {}, {}, {FolderColumn(), OldNameColumn(), NewNameColumn()}};
+  platform::RenameQuestion question{ConfirmCaption(),
+                                    list_text,
+                                    {},
+                                    {},
+                                    {},
+                                    {FolderColumn(), OldNameColumn(), NewNameColumn()},
+                                    {}};
   std::size_t already_named = 0;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     const std::string& line = list.LineAt(i);
@@ -39,6 +44,7 @@ platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
                              same_place ? syntax.FileNamePart(new_part) : new_part});
   }
   question.prompt = ConfirmPrompt(question.rows.size());
+  question.count = FilesToRenameLine(question.rows.size());
   if (already_named > 0) {
     question.note = AlreadyNamedNote(already_named, !question.rows.empty());
   }
