@@ -49,7 +49,8 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
   if (IsAnyOf(argument, {"--help", "-h"})) {
-    ShowHelpNow();
+    ReportUnnamedPaths();
+    ShowCommandLineHelp(conversation_);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
     conversation_.Print(VersionLine());

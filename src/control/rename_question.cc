@@ -24,7 +24,7 @@ platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
                                              const text::PathSyntax& syntax) {
   platform::RenameQuestion question{ConfirmCaption(),
                                     list_text,
-                                    ConfirmPrompt(),
+                                    {},
                                     {},
                                     {},
                                     {FolderColumn(), OldNameColumn(), NewNameColumn()},
@@ -44,6 +44,7 @@ platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
     question.rows.push_back({ShownFolder(old_part, syntax), syntax.FileNamePart(old_part),
                              same_place ? syntax.FileNamePart(new_part) : new_part});
   }
+  question.prompt = ConfirmPrompt(question.rows.size());
   question.count = FilesToRenameLine(question.rows.size());
   if (already_named > 0) {
     question.note = AlreadyNamedNote(already_named, !question.rows.empty());

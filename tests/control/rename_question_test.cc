@@ -92,7 +92,7 @@ TEST(BuildRenameQuestion, CarriesTheWholeListTextAndTheFixedTexts) {
   EXPECT_EQ(built.question.list_text, built.list_text);  // every line, as the undo file holds them
   EXPECT_EQ(built.question.list_text.data(), built.list_text.data());
   EXPECT_EQ(Utf8(built.question.caption), "Переименовать?");
-  EXPECT_EQ(Utf8(built.question.prompt), "Переименовать? (да/нет): ");
+  EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 0 файлов? (да/нет): ");
   EXPECT_EQ(Utf8(built.question.columns.folder), "Папка");
   EXPECT_EQ(Utf8(built.question.columns.old_name), "Имя сейчас");
   EXPECT_EQ(Utf8(built.question.columns.new_name), "Новое имя");
@@ -128,7 +128,7 @@ TEST(BuildRenameQuestion, CarriesTheAnswersItsPromptNames) {
   const Built built = Build({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, FakeFileSystem().Syntax());
   const platform::RenameQuestion& question = built.question;
   EXPECT_EQ(question.caption, ConfirmCaption());
-  EXPECT_EQ(question.prompt, ConfirmPrompt());
+  EXPECT_EQ(question.prompt, ConfirmPrompt(1));
   const std::string yes = text::LowerCase(question.answers.yes_label);
   const std::string no = text::LowerCase(question.answers.no_label);
   ASSERT_FALSE(yes.empty());
@@ -137,6 +137,25 @@ TEST(BuildRenameQuestion, CarriesTheAnswersItsPromptNames) {
   const std::vector<std::string>& words = question.answers.yes_words;
   EXPECT_NE(std::find(words.begin(), words.end(), yes), words.end());
   EXPECT_EQ(std::find(words.begin(), words.end(), no), words.end());
+}
+
+TEST(BuildRenameQuestion, ThePromptCountsTheFilesToRename) {
+  // Two to rename; one already named and one that cannot act are not counted.
+  const Built built =
+      Build({"/m/a.mp3=/m/А.mp3", "/m/x.mp3=/m/x.mp3", "a=b=c", "/m/b.mp3=/m/Б.mp3"},
+            text::PathSyntax::Posix());
+  EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 2 файла? (да/нет): ");
+}
+
+TEST(ConfirmPrompt, CountsInRussian) {
+  const std::pair<std::size_t, const char*> cases[] = {
+      {1, "1 файл"},          {2, "2 файла"},    {4, "4 файла"},      {5, "5 файлов"},
+      {11, "11 файлов"},      {12, "12 файлов"}, {14, "14 файлов"},   {21, "21 файл"},
+      {22, "22 файла"},       {25, "25 файлов"}, {111, "111 файлов"}, {1001, "1001 файл"},
+      {10000, "10000 файлов"}};
+  for (const auto& [count, files] : cases) {
+    EXPECT_EQ(Utf8(ConfirmPrompt(count)), std::string("Переименовать ") + files + "? (да/нет): ");
+  }
 }
 
 }  // namespace

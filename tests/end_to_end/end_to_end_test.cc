@@ -26,10 +26,12 @@ TEST_F(EndToEnd, AFileArgumentIsRenamedAfterYes) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "весна-зима.mp3"}));
   EXPECT_EQ(folder_.Read("весна-зима.mp3"), "track");
-  // The typed answer ends the prompt's line on a terminal.
-  EXPECT_EQ(result.out, "Переименовать?\n" + (folder_ / "vesna-zima.mp3") + "=" +
-                            (folder_ / "весна-зима.mp3") +
-                            "\nПереименовать? (да/нет): Переименовано файлов: 1 из 1.\n");
+  // With the output sent to a file, the question is asked on the terminal
+  // the answer is typed on, and the file gets what was done.
+  EXPECT_EQ(result.terminal, "Переименовать?\n" + (folder_ / "vesna-zima.mp3") + "=" +
+                                 (folder_ / "весна-зима.mp3") +
+                                 "\nПереименовать 1 файл? (да/нет): ");
+  EXPECT_EQ(result.out, "Переименовано файлов: 1 из 1.\n");
 }
 
 TEST_F(EndToEnd, WithoutAnAnswerNothingIsRenamed) {
@@ -100,8 +102,9 @@ TEST_F(EndToEnd, AnOptionIsOnlyAnOption) {
   // "/work", which may exist on this machine.
   folder_.Write("vesna.mp3");
   const ProcessResult result = Run({"/w", "/nc"}, "n\n");
-  EXPECT_EQ(result.out, "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() +
-                            "/весна.mp3\nПереименовать? (да/нет): Ничего не переименовано.\n");
+  EXPECT_EQ(result.terminal, "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() +
+                                 "/весна.mp3\nПереименовать 1 файл? (да/нет): ");
+  EXPECT_EQ(result.out, "Ничего не переименовано.\n");
 }
 
 TEST_F(EndToEnd, NamesWithoutACp1251FormAreNeverTouched) {

@@ -17,7 +17,7 @@ bool Holds(const std::string& seen, const std::string& part) {
 
 // The rename question over `list_text`, with the program's own answers.
 RenameQuestion Question(const std::string& list_text) {
-  return {control::ConfirmCaption(), list_text, control::ConfirmPrompt(), {}, "", {},
+  return {control::ConfirmCaption(), list_text, control::ConfirmPrompt(1), {}, "", {},
           control::ConfirmAnswers(), ""};
 }
 

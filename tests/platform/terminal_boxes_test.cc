@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/posix/conversation/posix_conversation.h"
 #include "tests/support/test_support.h"
@@ -99,6 +101,34 @@ TEST_F(TerminalBoxesTest, AConfirmationOnAPipeKeepsEveryByteAndEndsThePromptLine
 TEST_F(TerminalBoxesTest, TheEndOfInputIsNoAndEndsThePromptLine) {
   EXPECT_FALSE(Boxes({true, true, true}).Ask(Question("a.mp3")));
   EXPECT_EQ(out_.str().substr(out_.str().size() - 3), ": \n");
+}
+
+TEST_F(TerminalBoxesTest, WithOutputToAFileTheQuestionIsAskedWhereTheAnswerIsTyped) {
+  const std::string list = "/m/a.mp3=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\n";
+  const std::string asked = "Переименовать?\n" + list + "Переименовать? (да/нет): ";
+  in_.str("y\n");
+  // On the error stream, where a terminal shows it.
+  EXPECT_TRUE(Boxes({true, false, true}).Ask(Question("a.mp3")));
+  EXPECT_EQ(err_.str(), asked);
+  EXPECT_EQ(out_.str(), "");
+
+  // On the input's own terminal, where the error stream goes elsewhere too.
+  in_.clear();
+  in_.str("y\n");
+  err_.str("");
+  auto input_terminal = std::make_unique<std::ostringstream>();
+  std::ostringstream& shown = *input_terminal;
+  TerminalBoxes boxes(in_, out_, err_, {true, false, false}, std::move(input_terminal));
+  EXPECT_TRUE(boxes.Ask(Question("a.mp3")));
+  EXPECT_EQ(shown.str(), asked);
+  EXPECT_EQ(out_.str() + err_.str(), "");
+
+  // Answered from a pipe, the question stays on the output, as a script expects.
+  in_.clear();
+  in_.str("y\n");
+  EXPECT_TRUE(Boxes({false, false, true}).Ask(Question("a.mp3")));
+  EXPECT_EQ(out_.str(), asked + "\n");
+  EXPECT_EQ(err_.str(), "");
 }
 
 TEST_F(TerminalBoxesTest, TheOutcomePutsFailuresOnTheErrorStreamAndClosesWithTheSummary) {

@@ -54,7 +54,8 @@ std::optional<FoundDialogTool> FindDialogTool(const std::string& search_path) {
 std::unique_ptr<Boxes> ChooseBoxes(const StartSurroundings& surroundings, std::istream& in,
                                    std::ostream& out, std::ostream& err) {
   if (surroundings.terminals.Any()) {
-    return std::make_unique<TerminalBoxes>(in, out, err, surroundings.terminals);
+    return std::make_unique<TerminalBoxes>(in, out, err, surroundings.terminals,
+                                           OpenInputTerminalForQuestions(surroundings.terminals));
   }
   if (surroundings.graphical_display) {
     if (std::optional<FoundDialogTool> found = FindDialogTool(surroundings.search_path)) {
