@@ -22,14 +22,9 @@ std::string_view ShownFolder(std::string_view path, const text::PathSyntax& synt
 platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
                                              std::string_view list_text,
                                              const text::PathSyntax& syntax) {
-  platform::RenameQuestion question{ConfirmCaption(),
-                                    list_text,
-                                    {},
-                                    {},
-                                    {},
-                                    {FolderColumn(), OldNameColumn(), NewNameColumn()},
-                                    ConfirmAnswers(),
-                                    {}};
+  platform::RenameQuestion question{
+      ConfirmCaption(), list_text, {}, {}, {}, {FolderColumn(), OldNameColumn(), NewNameColumn()},
+      ConfirmAnswers(), {}};
   std::size_t already_named = 0;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     const std::string& line = list.LineAt(i);
