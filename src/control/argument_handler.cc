@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "control/help.h"
+#include "control/lexicon_files.h"
 #include "control/messages.h"
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
@@ -24,6 +25,19 @@ bool IsAnyOf(const std::string& text, std::initializer_list<const char*> options
 }  // namespace
 
 Continuation ArgumentHandler::Handle(const Argument& argument) {
+  const Continuation continuation = HandleOne(argument);
+  // The lines this argument added keep their letter case when the smart
+  // converter made them.
+  state_.CaseKept.resize(list_.LineCount(), state_.Smart);
+  return continuation;
+}
+
+void ArgumentHandler::ScanDefaultFolder() {
+  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, platform_);
+  state_.CaseKept.resize(list_.LineCount(), state_.Smart);
+}
+
+Continuation ArgumentHandler::HandleOne(const Argument& argument) {
   if (!argument) {
     // A name with no CP1251 form was given on purpose but can never be acted
     // on; listing the current folder in its place would rename files nobody
@@ -71,6 +85,8 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
     state_.OptionsEnded = true;
   } else if (IsAnyOf(argument, {"--dry-run", "-n"})) {
     state_.DryRun = true;
+  } else if (argument == "--smart") {
+    TurnSmartOn();
   } else {
     return false;
   }
@@ -89,6 +105,8 @@ bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& con
     state_.NoDic = true;
   } else if (IsAnyOf(lowered, {"/nofilt", "/nf"})) {
     state_.NoFilt = true;
+  } else if (IsAnyOf(lowered, {"/smart", "/sm"})) {
+    TurnSmartOn();
   } else if (IsAnyOf(lowered, {"/p", "/prog"})) {
     ListProgramFolder();
   } else if (IsAnyOf(lowered, {"/w", "/work"})) {
@@ -118,7 +136,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
   }
   const bool is_file = !path.empty() && platform_.FileExists(path);
   if (is_file) {
-    list::AddPairLine(as_given, convert::ConvertFileName(as_given, state_.NoDic, syntax_), list_);
+    list::AddPairLine(as_given, ConvertNow(as_given), list_);
     state_.UndoDir = std::string(syntax_.FolderOf(path));
     state_.NeedDefaultScan = false;
     named = true;
@@ -127,7 +145,10 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     state_.NeedDefaultScan = false;
     state_.BaseDir = std::string(syntax_.FolderOf(path));
     state_.UndoDir = state_.BaseDir;
-    if (!sources::LoadUndoFile(path, list_, platform_)) {
+    const bool loaded = sources::LoadUndoFile(path, list_, platform_);
+    // The old names come back exactly as they were.
+    state_.CaseKept.assign(list_.LineCount(), false);
+    if (!loaded) {
       // The silent flag counts as it stands here: one given after the undo
       // file has not been seen yet.
       if (!state_.Silent) {
@@ -179,8 +200,22 @@ void ArgumentHandler::ListCurrentFolder() {
   sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, platform_);
 }
 
-sources::ScanOptions ArgumentHandler::ScanOptionsNow() const {
-  return {state_.NoFilt, state_.NoDic, /*skip_undo_file=*/!traits_.names_ignore_case};
+sources::ScanOptions ArgumentHandler::ScanOptionsNow() {
+  return {state_.NoFilt, state_.NoDic, state_.Smart ? smart_.get() : nullptr,
+          /*skip_undo_file=*/!traits_.names_ignore_case};
+}
+
+std::string ArgumentHandler::ConvertNow(const std::string& path) {
+  if (state_.Smart) return smart_->ConvertFileName(path, syntax_);
+  return convert::ConvertFileName(path, state_.NoDic, syntax_);
+}
+
+void ArgumentHandler::TurnSmartOn() {
+  state_.Smart = true;
+  if (smart_) return;
+  lexicon_ = LoadLexicon(platform_);
+  if (!lexicon_) Warn(NoLexiconMessage());
+  smart_ = std::make_unique<convert::SmartConverter>(lexicon_ ? &*lexicon_ : nullptr);
 }
 
 void ArgumentHandler::Warn(const std::string& message) {

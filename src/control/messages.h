@@ -61,6 +61,11 @@ inline std::string ProgramFolderRefusedMessage(const std::string& folder) {
 inline std::string AnotherRunMessage(const std::string& folder) {
   return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ZuLeKo: ") + folder;
 }
+// Under /smart when no Russian dictionary could be read.
+inline std::string NoLexiconMessage() {
+  return text::Cp1251FromUtf8Literal(
+      "Словарь русского языка не найден: /smart читает имена только по правилам.");
+}
 inline std::string NothingRenamedMessage() {
   return text::Cp1251FromUtf8Literal("Ничего не переименовано.");
 }

@@ -29,9 +29,7 @@ class Run {
     for (const Argument& argument : arguments) {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
-    if (state_.NeedDefaultScan) {
-      sources::ScanFolder(state_.BaseDir, handler.ScanOptionsNow(), list_, platform_);
-    }
+    if (state_.NeedDefaultScan) handler.ScanDefaultFolder();
 
     if (list_.LineCount() == 0) {
       if (!state_.Silent) {
@@ -40,7 +38,7 @@ class Run {
       }
       return ExitCode();
     }
-    if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_);
+    if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_, state_.CaseKept);
     // One text for the question and the undo file.
     const std::string list_text = list_.ListText();
     if (state_.DryRun) {

@@ -4,6 +4,7 @@
 #define ZULEKO_CONTROL_RUN_STATE_H_
 
 #include <string>
+#include <vector>
 
 namespace zuleko::control {
 
@@ -12,9 +13,13 @@ struct RunState {
   bool NoCap = false;           // skip the capitalisation pass
   bool NoDic = false;           // the converter skips its dictionary rows
   bool NoFilt = false;          // the folder scan skips its exclusion list
+  bool Smart = false;           // names as people write them: the smart converter, no capitals
   std::string BaseDir;          // where bare-name lines are applied
   std::string UndoDir;          // where the undo file is written
   bool NeedDefaultScan = true;  // no argument has named a source yet
+  // One entry per line of the renaming list: whether the smart converter
+  // made its new name, which then keeps its letter case (no capitals pass).
+  std::vector<bool> CaseKept;
 
   // A command-line tool's additions (see PlatformTraits::command_line_tool).
   bool DryRun = false;           // show the list and end: nothing asked, renamed or written

@@ -23,6 +23,11 @@ struct PlatformTraits {
   // never stands in for the current folder; a run that could not do
   // everything it was asked ends with exit code 2 and says what failed.
   bool command_line_tool = false;
+
+  // Where the system keeps its hunspell dictionaries (ru_RU.dic, ru_RU.aff),
+  // for the /smart option's lexicon; null where it has no such place and the
+  // dictionary comes with the program.
+  const char* dictionary_folder = nullptr;
 };
 
 }  // namespace zuleko::platform

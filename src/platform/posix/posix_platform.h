@@ -45,9 +45,11 @@ class PosixPlatform : public Platform {
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Posix();
   // Names heed letter case and keep blanks at their ends; the program
-  // behaves as a command-line tool of this system.
+  // behaves as a command-line tool of this system and takes the system's
+  // Russian dictionary (Debian: hunspell-ru).
   PlatformTraits traits_{/*names_ignore_case=*/false, /*options_may_name_paths=*/false,
-                         /*paths_exactly_as_given=*/true, /*command_line_tool=*/true};
+                         /*paths_exactly_as_given=*/true, /*command_line_tool=*/true,
+                         /*dictionary_folder=*/"/usr/share/hunspell"};
   // A letter-case change on a file system that ignores case, through a
   // free in-between name; false with errno set when the move did not happen.
   bool MoveCaseAware(const std::string& from, const std::string& to);
