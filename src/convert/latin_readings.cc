@@ -183,14 +183,14 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
     case 'j':
       return Read(1, {{"й", 0}});
     case '\'':
-      return Read(1, {{"ь", 0}});
+      // Before a vowel it may be the hard sign: pod'ezd.
+      return next == '\0' ? Read(1, {{"ь", 0}}) : Read(1, {{"ь", 0}, {"ъ", 1}});
     case 'e':
       // э is written e too; at a word's start and after a vowel it is common.
       return after_consonant ? Read(1, {{"е", 0}, {"э", 2}}) : Read(1, {{"е", 0}, {"э", 1}});
     case 'c':
-      if (next != '\0' && std::strchr("eiy", next)) return Read(1, {{"ц", 0}, {"с", 2}});
-      if (next == '\0') return Read(1, {{"ц", 0}, {"к", 1}});
-      return Read(1, {{"к", 0}, {"ц", 1}});
+      // Written for ц far more often than for к, which has its own k.
+      return Read(1, {{"ц", 0}, {"к", 1}});
     case 'i':
       // After a vowel, i closing a syllable is й; at the word's end either,
       // though Russian words seldom end in аи.
@@ -226,6 +226,8 @@ void AddLeftOutSoftSigns(std::vector<Unit>& units) {
     if (!MayTakeSoftSign(last)) continue;
     int cost = 2;
     if (i + 1 < units.size()) {
+      // Never between two consonants at the word's start.
+      if (i == 0) continue;
       const auto first_next = static_cast<unsigned char>(units[i + 1].options.front().cyrillic[0]);
       if (!IsConsonant(first_next) || first_next == last) continue;
       cost = 3;

@@ -30,6 +30,11 @@ WordCase CaseOf(std::string_view word) {
   return WordCase::kMixed;
 }
 
+// II, IV, XIV: a Roman number, not a word.
+bool IsRomanNumber(std::string_view word) {
+  return word.size() > 1 && word.find_first_not_of("IVX") == std::string_view::npos;
+}
+
 // The length of the word at the start of `text`: Latin letters, with the
 // apostrophes among or after them (a soft sign); 0 when no word starts there.
 std::size_t WordLength(std::string_view text) {
@@ -59,7 +64,7 @@ std::string SmartConverter::ConvertFileName(std::string_view path, const text::P
     const std::string_view word = stem.substr(at, length);
     at += length;
     const WordCase word_case = CaseOf(word);
-    if (word_case == WordCase::kMixed) {
+    if (word_case == WordCase::kMixed || IsRomanNumber(word)) {
       result += word;
       continue;
     }

@@ -22,7 +22,8 @@ class SmartConverter {
 
   // Rewrites the Latin words of the file-name part of `path`; each keeps the
   // letter case it was written in (Title, CAPITALS or small). A word in
-  // mixed case (DVDRip, McCartney) is no transliteration and stays as it is;
+  // mixed case (DVDRip, McCartney) is no transliteration and stays as it is,
+  // as does a Roman number in capitals (II, XIV);
   // so do the path prefix, the extension, digits, punctuation, underscores
   // and every letter that is not Latin. Never fails.
   std::string ConvertFileName(std::string_view path, const text::PathSyntax& syntax);
