@@ -192,6 +192,8 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
       // Written for ц far more often than for к, which has its own k.
       return Read(1, {{"ц", 0}, {"к", 1}});
     case 'i':
+      // Russian never writes ы before и: staryi.
+      if (before == static_cast<unsigned char>(Cy("ы")[0])) return Read(1, {{"й", 0}});
       // After a vowel, i closing a syllable is й; at the word's end either,
       // though Russian words seldom end in аи.
       if (IsCyrillicVowel(before) && before != static_cast<unsigned char>(Cy("и")[0])) {

@@ -61,8 +61,13 @@ std::string SmartConverter::ConvertFileName(std::string_view path, const text::P
       result += stem[at++];
       continue;
     }
-    const std::string_view word = stem.substr(at, length);
-    at += length;
+    std::size_t length_read = length;
+    // In 'Kino' the last apostrophe closes a quotation: no soft sign.
+    if (at > 0 && stem[at - 1] == '\'' && stem[at + length - 1] == '\'' && length > 1) {
+      --length_read;
+    }
+    const std::string_view word = stem.substr(at, length_read);
+    at += length_read;
     const WordCase word_case = CaseOf(word);
     if (word_case == WordCase::kMixed || IsRomanNumber(word)) {
       result += word;
