@@ -9,6 +9,9 @@ void ShowHelp(platform::Platform& platform) {
   platform.ShowBox(platform.LoadHelpText(kHelpUsageText) + platform.LoadHelpText(kHelpOptionsText),
                    caption, platform::BoxKind::kInformation);
   platform.ShowBox(platform.LoadHelpText(kHelpNotesText), caption, platform::BoxKind::kInformation);
+  if (platform.Traits().command_line_tool) {
+    platform.ShowBox(ToolHelpText(), caption, platform::BoxKind::kInformation);
+  }
 }
 
 void ShowShortHelp(platform::Platform& platform) {

@@ -38,6 +38,21 @@ inline std::string UnknownErrorDescription() {
 
 // --- What a command-line tool says beside the boxes above ---
 
+// The part of --help that only a command-line tool has: its own options and
+// /smart (the Windows help keeps its three texts as they are).
+inline std::string ToolHelpText() {
+  return text::Cp1251FromUtf8Literal(
+      "Ещё (в этой версии):\r\n"
+      "/smart, /sm, --smart\r\n"
+      "\tИмена, как их пишут люди: Zh, KH, shch, ts, ya, ju, y вместо ы и й,\r\n"
+      "\t' вместо ь в любом регистре; спорное (е или э, и или й, пропущенный ь)\r\n"
+      "\tрешает словарь русского языка (hunspell-ru). Регистр каждого слова\r\n"
+      "\tсохраняется, заглавные не расставляются; действует на файлы и папки после него\r\n"
+      "-n, --dry-run\tТолько показать список: ничего не спрашивать и не переименовывать\r\n"
+      "-V, --version\tНазвание и версия программы\r\n"
+      "--\tВсе следующие аргументы - пути");
+}
+
 // The answer to --version, on standard output.
 inline std::string VersionLine() {
   return std::string(kProgramName) + " " + kProgramVersion + "\r\n";

@@ -10,6 +10,7 @@ namespace {
 
 using testing::Cp;
 using testing::FakePlatform;
+using testing::Utf8;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -72,6 +73,19 @@ TEST(ShowHelp, ShowsTheFirstTwoTextsJoinedThenTheThird) {
   for (const auto& box : fake.boxes()) {
     EXPECT_EQ(box.caption, Cp("О программе ZuLeKo v0.2"));
     EXPECT_EQ(box.kind, platform::BoxKind::kInformation);
+  }
+}
+
+TEST(ShowHelp, ACommandLineToolAlsoTellsItsOwnOptionsAndSmart) {
+  FakePlatform fake;
+  platform::PlatformTraits traits = fake.Traits();
+  traits.command_line_tool = true;
+  fake.SetTraits(traits);
+  ShowHelp(fake);
+  ASSERT_EQ(fake.boxes().size(), 3u);
+  const std::string tool_help = Utf8(fake.boxes()[2].text);
+  for (const char* option : {"/smart, /sm, --smart", "--dry-run", "--version", "hunspell-ru"}) {
+    EXPECT_NE(tool_help.find(option), std::string::npos) << option;
   }
 }
 
