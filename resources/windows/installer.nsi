@@ -2,11 +2,14 @@
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=<x.y> -DPROGRAM=<zuleko.exe>
 ;            -DOUTFILE=<setup.exe> installer.nsi
 ; It installs for the current user alone, without administrator rights:
-; zuleko.exe and its uninstaller in a folder of their own, a "ZuLeKo"
-; shortcut in the user's Send To menu, and an entry in Apps & features.
+; zuleko.exe and its uninstaller in a folder of their own, two shortcuts in
+; the user's Send To menu ("ZuLeKo", and "ZuLeKo - по словарю", which passes
+; /smart), and an entry in Apps & features. Given -DDICTIONARY=<path>/zuleko.ru_RU,
+; it also installs the Russian dictionary that /smart reads (<path>.dic,
+; <path>.aff and <path>.copyright.txt) beside the program.
 ; /S installs, and uninstalls, without a window.
 ;
-; The program's folder holds nothing but the two files: "zuleko /prog"
+; The program's folder holds nothing but these files: "zuleko /prog"
 ; renames the files beside the program, and every name that holds "zuleko."
 ; is left out of its listing, the uninstaller's as well.
 
@@ -23,6 +26,7 @@ RequestExecutionLevel user
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZuLeKo"
 !define UNINSTALLER "zuleko.uninstall.exe"
 !define SHORTCUT "$SENDTO\ZuLeKo.lnk"
+!define SMART_SHORTCUT "$SENDTO\ZuLeKo - по словарю.lnk"
 
 Name "ZuLeKo ${VERSION}"
 OutFile "${OUTFILE}"
@@ -51,6 +55,12 @@ Section
   File "/oname=zuleko.exe" "${PROGRAM}"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\zuleko.exe"
+  CreateShortcut "${SMART_SHORTCUT}" "$INSTDIR\zuleko.exe" "/smart"
+!ifdef DICTIONARY
+  File "/oname=zuleko.ru_RU.dic" "${DICTIONARY}.dic"
+  File "/oname=zuleko.ru_RU.aff" "${DICTIONARY}.aff"
+  File "/oname=zuleko.ru_RU.copyright.txt" "${DICTIONARY}.copyright.txt"
+!endif
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "ZuLeKo"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -66,7 +76,11 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Delete "${SHORTCUT}"
+  Delete "${SMART_SHORTCUT}"
   Delete "$INSTDIR\zuleko.exe"
+  Delete "$INSTDIR\zuleko.ru_RU.dic"
+  Delete "$INSTDIR\zuleko.ru_RU.aff"
+  Delete "$INSTDIR\zuleko.ru_RU.copyright.txt"
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Only when empty: files the user put there stay, and so does the folder.
   RMDir "$INSTDIR"
