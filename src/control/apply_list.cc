@@ -15,8 +15,8 @@ std::string Joined(std::string_view folder, std::string_view name) {
 }  // namespace
 
 ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_prefix,
-                       platform::Platform& platform) {
-  const text::PathSyntax& syntax = platform.Syntax();
+                       platform::FileSystem& files) {
+  const text::PathSyntax& syntax = files.Syntax();
   ApplyOutcome outcome;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     const std::string& line = list.LineAt(i);
@@ -35,7 +35,7 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_p
     const std::string_view folder =
         syntax.PathPrefix(old_part).empty() ? std::string_view(base_prefix) : std::string_view();
     const platform::RenameResult result =
-        platform.RenameNoReplace(Joined(folder, old_part), Joined(folder, new_part));
+        files.RenameNoReplace(Joined(folder, old_part), Joined(folder, new_part));
     if (result == platform::RenameResult::kRenamed) {
       outcome.moved.push_back(i);
     } else {

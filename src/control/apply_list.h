@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::control {
 
@@ -29,7 +29,7 @@ struct ApplyOutcome {
 // passed over; a move that fails leaves that file as it was and the rest go
 // on. The list itself is not changed.
 ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_prefix,
-                       platform::Platform& platform);
+                       platform::FileSystem& files);
 
 }  // namespace zuleko::control
 

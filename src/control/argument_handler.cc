@@ -33,7 +33,7 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
 }
 
 void ArgumentHandler::ScanDefaultFolder() {
-  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, platform_);
+  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, files_);
   state_.CaseKept.resize(list_.LineCount(), state_.Smart);
 }
 
@@ -76,10 +76,10 @@ Continuation ArgumentHandler::HandleOne(const Argument& argument) {
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
   if (IsAnyOf(argument, {"--help", "-h"})) {
-    ShowHelp(platform_);
+    ShowHelp(conversation_, traits_.command_line_tool);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
-    platform_.Print(VersionLine());
+    conversation_.Print(VersionLine());
     continuation = Continuation::kEndRun;
   } else if (argument == "--") {
     state_.OptionsEnded = true;
@@ -95,7 +95,7 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
 
 bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& continuation) {
   if (IsAnyOf(lowered, {"/?", "/h", "/help"})) {
-    ShowHelp(platform_);
+    ShowHelp(conversation_, traits_.command_line_tool);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(lowered, {"/silent", "/s"})) {
     state_.Silent = true;
@@ -128,13 +128,13 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     return Continuation::kGoOn;
   }
   bool named = false;
-  if (!path.empty() && platform_.FolderExists(path)) {
-    sources::ScanFolder(path, ScanOptionsNow(), list_, platform_);
+  if (!path.empty() && files_.FolderExists(path)) {
+    sources::ScanFolder(path, ScanOptionsNow(), list_, files_);
     state_.UndoDir = path;
     state_.NeedDefaultScan = false;
     named = true;
   }
-  const bool is_file = !path.empty() && platform_.FileExists(path);
+  const bool is_file = !path.empty() && files_.FileExists(path);
   if (is_file) {
     list::AddPairLine(as_given, ConvertNow(as_given), list_);
     state_.UndoDir = std::string(syntax_.FolderOf(path));
@@ -145,14 +145,14 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     state_.NeedDefaultScan = false;
     state_.BaseDir = std::string(syntax_.FolderOf(path));
     state_.UndoDir = state_.BaseDir;
-    const bool loaded = sources::LoadUndoFile(path, list_, platform_);
+    const bool loaded = sources::LoadUndoFile(path, list_, files_);
     // The old names come back exactly as they were.
     state_.CaseKept.assign(list_.LineCount(), false);
     if (!loaded) {
       // The silent flag counts as it stands here: one given after the undo
       // file has not been seen yet.
       if (!state_.Silent) {
-        platform_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
+        conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
       }
       state_.SomethingUndone = true;
       return Continuation::kEndRun;
@@ -170,7 +170,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
 
 void ArgumentHandler::ListProgramFolder() {
   state_.NeedDefaultScan = false;
-  const std::optional<std::string> own_path = platform_.OwnPath();
+  const std::optional<std::string> own_path = files_.OwnPath();
   if (!own_path) {
     // A folder that cannot be named is not listed.
     if (traits_.command_line_tool) {
@@ -180,7 +180,7 @@ void ArgumentHandler::ListProgramFolder() {
     return;
   }
   const std::string folder(syntax_.FolderOf(*own_path));
-  if (platform_.IsProgramFolder(folder)) {
+  if (files_.IsProgramFolder(folder)) {
     // The option is for a program kept in the folder it works on; an
     // installed program's folder holds other programs, never music.
     Warn(ProgramFolderRefusedMessage(folder));
@@ -189,15 +189,15 @@ void ArgumentHandler::ListProgramFolder() {
   }
   state_.BaseDir = folder;
   state_.UndoDir = state_.BaseDir;
-  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, platform_);
+  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, files_);
 }
 
 void ArgumentHandler::ListCurrentFolder() {
   state_.NeedDefaultScan = false;
-  const std::optional<std::string> current = platform_.CurrentFolder();
+  const std::optional<std::string> current = files_.CurrentFolder();
   if (!current) return;
   state_.UndoDir = *current;
-  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, platform_);
+  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, files_);
 }
 
 sources::ScanOptions ArgumentHandler::ScanOptionsNow() {
@@ -213,13 +213,13 @@ std::string ArgumentHandler::ConvertNow(const std::string& path) {
 void ArgumentHandler::TurnSmartOn() {
   state_.Smart = true;
   if (smart_) return;
-  lexicon_ = LoadLexicon(platform_);
+  lexicon_ = LoadLexicon(files_);
   if (!lexicon_) Warn(NoLexiconMessage());
   smart_ = std::make_unique<convert::SmartConverter>(lexicon_ ? &*lexicon_ : nullptr);
 }
 
 void ArgumentHandler::Warn(const std::string& message) {
-  if (!state_.Silent) platform_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
+  if (!state_.Silent) conversation_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
 }
 
 }  // namespace zuleko::control

@@ -1,9 +1,9 @@
-// The built-in help: three texts loaded from the platform by identifier.
+// The built-in help: three texts loaded through the conversation by identifier.
 #ifndef ZULEKO_CONTROL_HELP_H_
 #define ZULEKO_CONTROL_HELP_H_
 
 #include "control/program_identity.h"
-#include "platform/platform.h"
+#include "platform/conversation.h"
 
 namespace zuleko::control {
 
@@ -11,12 +11,13 @@ namespace zuleko::control {
 // usage line, /help), kHelpOptionsText (the other options and arguments) and
 // kHelpNotesText (notes, warnings, closing block).
 
-// Two information boxes: the first two texts joined, then the third. Shown
+// Two information boxes: the first two texts joined, then the third; for a
+// command-line tool a third box with its own options and /smart. Shown
 // whatever the options say, /silent included.
-void ShowHelp(platform::Platform& platform);
+void ShowHelp(platform::Conversation& conversation, bool command_line_tool = false);
 
 // The short help that follows the nothing-to-do warning: the first text alone.
-void ShowShortHelp(platform::Platform& platform);
+void ShowShortHelp(platform::Conversation& conversation);
 
 }  // namespace zuleko::control
 

@@ -9,12 +9,12 @@
 #include <optional>
 
 #include "convert/lexicon.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::control {
 
 // Nothing when neither dictionary is there or can be read.
-std::optional<convert::Lexicon> LoadLexicon(platform::Platform& platform);
+std::optional<convert::Lexicon> LoadLexicon(platform::FileSystem& files);
 
 }  // namespace zuleko::control
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "control/program_identity.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 #include "text/cp1251.h"
 
 namespace zuleko::control {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/conversation.h"
 #include "text/path_syntax.h"
 
 namespace zuleko::control {

@@ -21,11 +21,14 @@ namespace {
 
 class Run {
  public:
-  explicit Run(platform::Platform& platform)
-      : platform_(platform), syntax_(platform.Syntax()), traits_(platform.Traits()) {}
+  Run(platform::FileSystem& files, platform::Conversation& conversation)
+      : files_(files),
+        conversation_(conversation),
+        syntax_(files.Syntax()),
+        traits_(files.Traits()) {}
 
   int Execute(const std::vector<Argument>& arguments) {
-    ArgumentHandler handler(state_, list_, platform_);
+    ArgumentHandler handler(state_, list_, files_, conversation_);
     for (const Argument& argument : arguments) {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
@@ -33,8 +36,8 @@ class Run {
 
     if (list_.LineCount() == 0) {
       if (!state_.Silent) {
-        platform_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
-        ShowShortHelp(platform_);
+        conversation_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
+        ShowShortHelp(conversation_);
       }
       return ExitCode();
     }
@@ -42,24 +45,24 @@ class Run {
     // One text for the question and the undo file.
     const std::string list_text = list_.ListText();
     if (state_.DryRun) {
-      platform_.Print(list_text);
+      conversation_.Print(list_text);
       return ExitCode();
     }
 
     // Held from before the question to the end of the run, so that two runs
     // in one folder never write the same undo file: the record of one run's
     // moves could be replaced by the other's.
-    const std::unique_ptr<platform::FolderLock> lock = platform_.TryLockFolder(state_.UndoDir);
+    const std::unique_ptr<platform::FolderLock> lock = files_.TryLockFolder(state_.UndoDir);
     if (!lock) {
       if (!state_.Silent) {
-        platform_.ShowBox(AnotherRunMessage(UndoFolderShown()), ProgramCaption(),
-                          platform::BoxKind::kWarning);
+        conversation_.ShowBox(AnotherRunMessage(UndoFolderShown()), ProgramCaption(),
+                              platform::BoxKind::kWarning);
       }
       state_.SomethingUndone = true;
       return ExitCode();
     }
     const bool go_ahead =
-        state_.Silent || platform_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
+        state_.Silent || conversation_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
     // The separator is appended whatever the last character; a doubled one
     // (after a root) names the same place.
     if (!state_.BaseDir.empty()) state_.BaseDir += syntax_.Separator();
@@ -80,14 +83,13 @@ class Run {
     // it is written again with only the moves that happened, last first, so
     // that it never names a move that did not happen; a run that moved
     // nothing leaves the undo file it found.
-    const std::optional<std::string> before =
-        sources::ReadUndoFileBefore(state_.UndoDir, platform_);
-    sources::SaveUndoFile(state_.UndoDir, list_text, platform_);
-    const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, platform_);
+    const std::optional<std::string> before = sources::ReadUndoFileBefore(state_.UndoDir, files_);
+    sources::SaveUndoFile(state_.UndoDir, list_text, files_);
+    const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, files_);
     if (outcome.moved.empty()) {
-      sources::PutBackUndoFile(state_.UndoDir, before, platform_);
+      sources::PutBackUndoFile(state_.UndoDir, before, files_);
     } else if (outcome.moved.size() != 1 || list_.LineCount() != 1) {
-      sources::SaveUndoFile(state_.UndoDir, sources::UndoTextOf(list_, outcome.moved), platform_);
+      sources::SaveUndoFile(state_.UndoDir, sources::UndoTextOf(list_, outcome.moved), files_);
     }
     if (!outcome.failed.empty()) state_.SomethingUndone = true;
 
@@ -101,43 +103,46 @@ class Run {
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
-    if (!state_.Silent) platform_.ReportOutcome(summary, failures);
+    if (!state_.Silent) conversation_.ReportOutcome(summary, failures);
   }
 
   // The undo file's folder as a user knows it: the current one when empty.
   std::string UndoFolderShown() {
     if (!state_.UndoDir.empty()) return state_.UndoDir;
-    return platform_.CurrentFolder().value_or(std::string());
+    return files_.CurrentFolder().value_or(std::string());
   }
 
   int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }
 
-  platform::Platform& platform_;
+  platform::FileSystem& files_;
+  platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
   RunState state_;
   list::RenamingList list_;
 };
 
-void Report(const std::string& description, platform::Platform& platform) {
-  platform.ReportUnexpectedError(UnexpectedErrorMessage(description), ProgramCaption());
+void Report(const std::string& description, platform::Conversation& conversation) {
+  conversation.ReportUnexpectedError(UnexpectedErrorMessage(description), ProgramCaption());
 }
 
 }  // namespace
 
-int RunProgram(const std::vector<Argument>& arguments, platform::Platform& platform) {
-  return Run(platform).Execute(arguments);
+int RunProgram(const std::vector<Argument>& arguments, platform::FileSystem& files,
+               platform::Conversation& conversation) {
+  return Run(files, conversation).Execute(arguments);
 }
 
-int RunAndReport(const std::vector<Argument>& arguments, platform::Platform& platform) {
+int RunAndReport(const std::vector<Argument>& arguments, platform::FileSystem& files,
+                 platform::Conversation& conversation) {
   try {
-    return RunProgram(arguments, platform);
+    return RunProgram(arguments, files, conversation);
   } catch (const std::bad_alloc&) {
-    Report(OutOfMemoryDescription(), platform);
+    Report(OutOfMemoryDescription(), conversation);
   } catch (const std::exception& error) {
-    Report(error.what(), platform);
+    Report(error.what(), conversation);
   } catch (...) {
-    Report(UnknownErrorDescription(), platform);
+    Report(UnknownErrorDescription(), conversation);
   }
   return 1;
 }

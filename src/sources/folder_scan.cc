@@ -1,6 +1,7 @@
 #include "sources/folder_scan.h"
 
 #include <array>
+#include <memory>
 
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
@@ -25,17 +26,19 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
 }
 
 void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                platform::Platform& platform) {
-  const text::PathSyntax& syntax = platform.Syntax();
+                platform::FileSystem& files) {
+  const std::unique_ptr<platform::Folder> open_folder = files.OpenFolder(folder);
+  if (!open_folder) return;
+  const text::PathSyntax& syntax = files.Syntax();
   const std::string line_prefix = folder.empty() ? folder : folder + syntax.Separator();
 
   std::string own_file_name;
   if (!options.no_filter) {
-    if (const std::optional<std::string> own_path = platform.OwnPath()) {
+    if (const std::optional<std::string> own_path = files.OwnPath()) {
       own_file_name = syntax.FileNamePart(*own_path);
     }
   }
-  for (const std::string& name : platform.ListPlainFiles(folder)) {
+  for (const std::string& name : open_folder->ListPlainFiles()) {
     if (!options.no_filter && IsExcludedName(name, own_file_name)) continue;
     if (options.skip_undo_file && HasUndoFileName(text::LowerCase(name), syntax)) continue;
     const std::string new_name =

@@ -7,7 +7,7 @@
 
 #include "convert/smart_converter.h"
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::sources {
 
@@ -32,7 +32,7 @@ struct ScanOptions {
 // Appends one pair line for every plain file directly in `folder` (the
 // current folder, with bare names, when empty). Shows nothing and never fails.
 void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                platform::Platform& platform);
+                platform::FileSystem& files);
 
 }  // namespace zuleko::sources
 

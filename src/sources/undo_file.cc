@@ -7,8 +7,8 @@ namespace {
 
 // Sets the list from the whole content of the file, bytes as they stand (no
 // byte-order mark or header is recognised). Throws platform::FileError.
-void ReadListFile(list::RenamingList& list, platform::Platform& platform, const std::string& path) {
-  const std::string content = platform.ReadWholeFile(path);
+void ReadListFile(list::RenamingList& list, platform::FileSystem& files, const std::string& path) {
+  const std::string content = files.ReadWholeFile(path);
   list.SetListText(content);
 }
 
@@ -29,10 +29,10 @@ bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& synt
   return syntax.FileNamePart(lowered_path) == text::LowerCase(UndoFileName());
 }
 
-bool LoadUndoFile(const std::string& path, list::RenamingList& list, platform::Platform& platform) {
+bool LoadUndoFile(const std::string& path, list::RenamingList& list, platform::FileSystem& files) {
   list.SetListText("");
   try {
-    ReadListFile(list, platform, path);
+    ReadListFile(list, files, path);
     SwapPairs(list);
     return true;
   } catch (...) {  // every kind alike: a read error, exhausted memory
@@ -41,23 +41,23 @@ bool LoadUndoFile(const std::string& path, list::RenamingList& list, platform::P
 }
 
 void SaveUndoFile(const std::string& undo_folder, const std::string& list_text,
-                  platform::Platform& platform) {
-  platform.WriteWholeFile(undo_folder + UndoFileName(), list_text);
+                  platform::FileSystem& files) {
+  files.WriteWholeFile(undo_folder + UndoFileName(), list_text);
 }
 
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
-                                              platform::Platform& platform) {
+                                              platform::FileSystem& files) {
   const std::string path = undo_folder + UndoFileName();
-  if (!platform.FileExists(path)) return std::nullopt;
-  return platform.ReadWholeFile(path);
+  if (!files.FileExists(path)) return std::nullopt;
+  return files.ReadWholeFile(path);
 }
 
 void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
-                     platform::Platform& platform) {
+                     platform::FileSystem& files) {
   const std::string path = undo_folder + UndoFileName();
   if (before) {
-    platform.WriteWholeFile(path, *before);
-  } else if (!platform.RemoveFile(path)) {
+    files.WriteWholeFile(path, *before);
+  } else if (!files.RemoveFile(path)) {
     throw platform::FileError("remove", path, "cannot be removed");
   }
 }

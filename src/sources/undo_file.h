@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::sources {
 
@@ -24,24 +24,24 @@ bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& synt
 // Catches every error alike (the file cannot be read, memory runs out) and
 // then returns false; what the list holds after a failure means nothing.
 [[nodiscard]] bool LoadUndoFile(const std::string& path, list::RenamingList& list,
-                                platform::Platform& platform);
+                                platform::FileSystem& files);
 
 // Writes `list_text` (a list's text form) as "Старые имена.txt" in
 // `undo_folder` (empty, or ending in a separator), replacing an existing undo
 // file. Throws platform::FileError.
 void SaveUndoFile(const std::string& undo_folder, const std::string& list_text,
-                  platform::Platform& platform);
+                  platform::FileSystem& files);
 
 // The undo file in `undo_folder` as it stands before a run writes its own:
 // nothing when there is none. Throws platform::FileError when one is there
 // but cannot be read, since it could then not be put back.
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
-                                              platform::Platform& platform);
+                                              platform::FileSystem& files);
 
 // Puts back what ReadUndoFileBefore found: those bytes, or no file at all.
 // Throws platform::FileError.
 void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
-                     platform::Platform& platform);
+                     platform::FileSystem& files);
 
 // The undo file's text for the lines whose move happened (`moved`, indices in
 // the order the moves were made), last move first: given back, it undoes a

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::control {
 namespace {
 
 using testing::Cp;
-using testing::FakePlatform;
+using testing::FakeConversation;
 using testing::Utf8;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -23,8 +23,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(HelpTexts, TheUsageTextIsExact) {
-  FakePlatform fake;
-  const std::string usage = fake.LoadHelpText(kHelpUsageText);
+  FakeConversation conversation;
+  const std::string usage = conversation.LoadHelpText(kHelpUsageText);
   EXPECT_EQ(usage.size(), 416u);
   const std::vector<std::string> lines = Lines(usage);
   ASSERT_EQ(lines.size(), 12u);  // eleven lines, each ending with CR LF
@@ -38,8 +38,8 @@ TEST(HelpTexts, TheUsageTextIsExact) {
 }
 
 TEST(HelpTexts, TheOptionsTextIsExactAndPointsToTheNextBox) {
-  FakePlatform fake;
-  const std::string options = fake.LoadHelpText(kHelpOptionsText);
+  FakeConversation conversation;
+  const std::string options = conversation.LoadHelpText(kHelpOptionsText);
   EXPECT_EQ(options.size(), 701u);
   const std::vector<std::string> lines = Lines(options);
   ASSERT_EQ(lines.size(), 13u);  // no CR LF after the last line
@@ -49,8 +49,8 @@ TEST(HelpTexts, TheOptionsTextIsExactAndPointsToTheNextBox) {
 }
 
 TEST(HelpTexts, TheNotesTextFitsTheStringTableBuffer) {
-  FakePlatform fake;
-  const std::string notes = fake.LoadHelpText(kHelpNotesText);
+  FakeConversation conversation;
+  const std::string notes = conversation.LoadHelpText(kHelpNotesText);
   EXPECT_LT(notes.size(), 1024u);
   const std::vector<std::string> lines = Lines(notes);
   EXPECT_EQ(lines[0],
@@ -60,43 +60,40 @@ TEST(HelpTexts, TheNotesTextFitsTheStringTableBuffer) {
   // The version in the closing block is the program's own, filled in by the build.
   EXPECT_EQ(lines[10], "\tZuLeKo v" + std::string(kProgramVersion));
   EXPECT_NE(lines.back(), "");  // ends without CR LF
-  EXPECT_EQ(fake.LoadHelpText(4), "");
+  EXPECT_EQ(conversation.LoadHelpText(4), "");
 }
 
 TEST(ShowHelp, ShowsTheFirstTwoTextsJoinedThenTheThird) {
-  FakePlatform fake;
-  ShowHelp(fake);
-  ASSERT_EQ(fake.boxes().size(), 2u);
-  EXPECT_EQ(fake.boxes()[0].text,
-            fake.LoadHelpText(kHelpUsageText) + fake.LoadHelpText(kHelpOptionsText));
-  EXPECT_EQ(fake.boxes()[1].text, fake.LoadHelpText(kHelpNotesText));
-  for (const auto& box : fake.boxes()) {
+  FakeConversation conversation;
+  ShowHelp(conversation);
+  ASSERT_EQ(conversation.boxes().size(), 2u);
+  EXPECT_EQ(conversation.boxes()[0].text, conversation.LoadHelpText(kHelpUsageText) +
+                                              conversation.LoadHelpText(kHelpOptionsText));
+  EXPECT_EQ(conversation.boxes()[1].text, conversation.LoadHelpText(kHelpNotesText));
+  for (const auto& box : conversation.boxes()) {
     EXPECT_EQ(box.caption, Cp("О программе ZuLeKo v0.2"));
     EXPECT_EQ(box.kind, platform::BoxKind::kInformation);
   }
 }
 
 TEST(ShowHelp, ACommandLineToolAlsoTellsItsOwnOptionsAndSmart) {
-  FakePlatform fake;
-  platform::PlatformTraits traits = fake.Traits();
-  traits.command_line_tool = true;
-  fake.SetTraits(traits);
-  ShowHelp(fake);
-  ASSERT_EQ(fake.boxes().size(), 3u);
-  const std::string tool_help = Utf8(fake.boxes()[2].text);
+  FakeConversation conversation;
+  ShowHelp(conversation, /*command_line_tool=*/true);
+  ASSERT_EQ(conversation.boxes().size(), 3u);
+  const std::string tool_help = Utf8(conversation.boxes()[2].text);
   for (const char* option : {"/smart, /sm, --smart", "--dry-run", "--version", "hunspell-ru"}) {
     EXPECT_NE(tool_help.find(option), std::string::npos) << option;
   }
 }
 
 TEST(ShowHelp, ATextThatCannotBeLoadedCountsAsEmpty) {
-  FakePlatform fake;
-  fake.SetHelpText(kHelpOptionsText, "");
-  fake.SetHelpText(kHelpNotesText, "");
-  ShowHelp(fake);
-  ASSERT_EQ(fake.boxes().size(), 2u);
-  EXPECT_EQ(fake.boxes()[0].text, fake.LoadHelpText(kHelpUsageText));
-  EXPECT_EQ(fake.boxes()[1].text, "");
+  FakeConversation conversation;
+  conversation.SetHelpText(kHelpOptionsText, "");
+  conversation.SetHelpText(kHelpNotesText, "");
+  ShowHelp(conversation);
+  ASSERT_EQ(conversation.boxes().size(), 2u);
+  EXPECT_EQ(conversation.boxes()[0].text, conversation.LoadHelpText(kHelpUsageText));
+  EXPECT_EQ(conversation.boxes()[1].text, "");
 }
 
 }  // namespace
