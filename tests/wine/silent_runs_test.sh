@@ -53,13 +53,13 @@ test_a_folder_is_converted_capitalised_and_filtered() {
 test_smart_reads_names_as_people_write_them() {
   local folder
   folder=$(fresh_folder smart)
-  touch "$folder/Zhanna - YA SVOBODEN.mp3" "$folder/01_eto_kon'.MP3" "$folder/Eto - kon.mp3"
+  touch "$folder/Zhanna - YA SVOBODEN.mp3" "$folder/01_eto_kon'.MP3" "$folder/Eto - Zhizn.mp3"
   zuleko_in "$folder" /silent /smart "$(windows_path "$folder")"
   expect_equal "$?" 0 "exit code"
   if [ -n "$DICTIONARY_FILES" ]; then
-    expect_names "$folder" "Жанна - Я СВОБОДЕН.mp3" "01_это_конь.MP3" "Это - Конь.mp3" "$UNDO_NAME"
+    expect_names "$folder" "Жанна - Я СВОБОДЕН.mp3" "01_это_конь.MP3" "Это - Жизнь.mp3" "$UNDO_NAME"
   else
-    expect_names "$folder" "Жанна - Я СВОБОДЕН.mp3" "01_ето_конь.MP3" "Ето - Кон.mp3" "$UNDO_NAME"
+    expect_names "$folder" "Жанна - Я СВОБОДЕН.mp3" "01_ето_конь.MP3" "Ето - Жизн.mp3" "$UNDO_NAME"
   fi
 }
 
