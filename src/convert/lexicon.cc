@@ -1,6 +1,7 @@
 #include "convert/lexicon.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "text/cp1251.h"
 
@@ -92,6 +93,9 @@ std::optional<Lexicon> Lexicon::FromHunspell(std::string_view dic_text, std::str
   ForEachLine(dic_text, [&](std::string_view line) {
     if (first_line) {  // the number of entries
       first_line = false;
+      // No more entries than lines: a wrong count asks for no more room.
+      const std::size_t count = std::strtoul(std::string(line).c_str(), nullptr, 10);
+      lexicon.flags_of_stem_.reserve(std::min(count, dic_text.size() / 2));
       return;
     }
     const std::size_t slash = line.find('/');

@@ -96,7 +96,10 @@ const std::string& SmartConverter::ReadWord(const std::string& small_latin) {
   if (known != read_words_.end()) return known->second;
   const std::vector<Reading> readings = ReadingsOf(small_latin);
   auto chosen = readings.begin();
-  if (lexicon_ != nullptr) {
+  // No Russian word is this long: the rules alone, without thousands of
+  // look-ups for a run of letters that is no word.
+  constexpr std::size_t kLongestWord = 30;
+  if (lexicon_ != nullptr && small_latin.size() <= kLongestWord) {
     const auto found = std::find_if(readings.begin(), readings.end(), [&](const Reading& reading) {
       return Knows(reading.cyrillic);
     });
