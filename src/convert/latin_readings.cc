@@ -203,7 +203,15 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
         if (next == '\0') return Read(1, {{"и", 0}, {"й", 1}});
         if (IsLatinConsonant(next)) return Read(1, {{"й", 0}, {"и", 1}});
       }
-      if (next == '\0' && IsCyrillicVowel(before)) return Read(1, {{"и", 0}, {"й", 1}});
+      if (next == '\0' && IsCyrillicVowel(before)) {
+        // -kii, -gii, -hii end adjectives and surnames (Vysotskii): кий.
+        if (at >= 2 && std::strchr("kgh", word[at - 2]) != nullptr) {
+          return Read(1, {{"й", 0}, {"и", 1}});
+        }
+        return Read(1, {{"и", 0}, {"й", 1}});
+      }
+      // Yuri, Dmitri: a name's -ий is often written -i.
+      if (next == '\0' && after_consonant) return Read(1, {{"и", 0}, {"ий", 2}});
       return Read(1, {{"и", 0}});
     case 'y':
       if (after_consonant) {

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"zakroj", "закрой"}, WordCase{"staryy", "старый"},
                       WordCase{"staryi", "старый"}, WordCase{"staryj", "старый"},
                       WordCase{"vysotskiy", "высоцкий"}, WordCase{"vysotsky", "высоцкий"},
+                      WordCase{"vysotskii", "высоцкий"}, WordCase{"istorii", "истории"},
                       WordCase{"utekai", "утекай"}, WordCase{"chaif", "чайф"},
                       WordCase{"poezd", "поезд"}, WordCase{"mikhail", "михайл"}));
 
@@ -80,6 +81,7 @@ TEST(ReadingsOf, OffersTheSpellingsTheLatinLeavesOpen) {
   EXPECT_TRUE(HasReading("pod'ezd", "подъезд"));
   EXPECT_TRUE(HasReading("xochu", "хочу"));
   EXPECT_TRUE(HasReading("nicolai", "николай"));
+  EXPECT_TRUE(HasReading("yuri", "юрий"));
 }
 
 TEST(ReadingsOf, ComesCheapestFirstAndStaysBoundedForLongWords) {
