@@ -1,6 +1,7 @@
 #include "control/argument_handler.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "control/help.h"
 #include "control/lexicon_files.h"
@@ -43,16 +44,15 @@ Continuation ArgumentHandler::HandleOne(const Argument& argument) {
     // on; listing the current folder in its place would rename files nobody
     // chose.
     state_.NeedDefaultScan = false;
-    if (traits_.command_line_tool) {
-      Warn(UnusableArgumentMessage());
-      state_.SomethingUndone = true;
-    }
+    if (traits_.unnamed_paths_reported) NoteUnnamed(UnusableArgumentMessage());
     return Continuation::kGoOn;
   }
   const std::string& as_typed = *argument;
   Continuation continuation = Continuation::kGoOn;
   if (traits_.command_line_tool) {
-    if (state_.OptionsEnded) return HandlePath(as_typed, as_typed, text::LowerCase(as_typed));
+    if (state_.OptionsEnded) {
+      return HandlePath(as_typed, as_typed, text::LowerCase(as_typed), /*is_option=*/false);
+    }
     if (HandleToolOption(as_typed, continuation)) return continuation;
   }
 
@@ -68,17 +68,18 @@ Continuation ArgumentHandler::HandleOne(const Argument& argument) {
   if (traits_.paths_exactly_as_given) {
     const std::string lowered_as_typed = text::LowerCase(as_typed);
     const std::string& path = traits_.names_ignore_case ? lowered_as_typed : as_typed;
-    return HandlePath(path, as_typed, lowered_as_typed);
+    return HandlePath(path, as_typed, lowered_as_typed, is_option);
   }
   const std::string& path = traits_.names_ignore_case ? lowered : trimmed;
-  return HandlePath(path, trimmed, lowered);
+  return HandlePath(path, trimmed, lowered, is_option);
 }
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
   if (IsAnyOf(argument, {"--help", "-h"})) {
-    ShowHelp(conversation_, traits_.command_line_tool);
+    ShowHelpNow();
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
+    ReportUnnamedPaths();
     conversation_.Print(VersionLine());
     continuation = Continuation::kEndRun;
   } else if (argument == "--") {
@@ -95,7 +96,7 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
 
 bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& continuation) {
   if (IsAnyOf(lowered, {"/?", "/h", "/help"})) {
-    ShowHelp(conversation_, traits_.command_line_tool);
+    ShowHelpNow();
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(lowered, {"/silent", "/s"})) {
     state_.Silent = true;
@@ -119,12 +120,14 @@ bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& con
 
 // `path` is what the file system is asked about, `as_given` what the pair
 // line's old part holds, `lowered` what the undo file's name is compared with.
+// An option that names no path is no path that names nothing.
 Continuation ArgumentHandler::HandlePath(const std::string& path, const std::string& as_given,
-                                         const std::string& lowered) {
+                                         const std::string& lowered, bool is_option) {
   if (syntax_.IsPattern(path)) {
     // A wildcard names no one file: it is a source given that adds nothing,
     // never a reason to list the current folder in its place.
     state_.NeedDefaultScan = false;
+    if (traits_.unnamed_paths_reported && !is_option) NoteUnnamed(NoSuchPathMessage(as_given));
     return Continuation::kGoOn;
   }
   bool named = false;
@@ -151,6 +154,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     if (!loaded) {
       // The silent flag counts as it stands here: one given after the undo
       // file has not been seen yet.
+      ReportUnnamedPaths();
       if (!state_.Silent) {
         conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
       }
@@ -158,12 +162,13 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
       return Continuation::kEndRun;
     }
   }
-  if (!named && traits_.command_line_tool) {
-    // A path that names nothing, a typo most likely, is still a source
-    // given: the current folder is never renamed in its place.
+  // A path that names nothing, a typo most likely, is still a source given:
+  // the current folder is never renamed in its place. An argument of blanks
+  // alone is no path at all, unless paths are taken exactly as given.
+  const bool path_given = !is_option && (!path.empty() || traits_.paths_exactly_as_given);
+  if (!named && path_given && traits_.unnamed_paths_reported) {
     state_.NeedDefaultScan = false;
-    Warn(NoSuchPathMessage(as_given));
-    state_.SomethingUndone = true;
+    NoteUnnamed(NoSuchPathMessage(as_given));
   }
   return Continuation::kGoOn;
 }
@@ -216,6 +221,27 @@ void ArgumentHandler::TurnSmartOn() {
   lexicon_ = LoadLexicon(files_);
   if (!lexicon_) Warn(NoLexiconMessage());
   smart_ = std::make_unique<convert::SmartConverter>(lexicon_ ? &*lexicon_ : nullptr);
+}
+
+void ArgumentHandler::NoteUnnamed(std::string line) {
+  unnamed_.push_back(std::move(line));
+  if (traits_.command_line_tool) state_.SomethingUndone = true;
+}
+
+void ArgumentHandler::ReportUnnamedPaths() {
+  if (unnamed_.empty()) return;
+  std::string lines;
+  for (const std::string& line : unnamed_) {
+    if (!lines.empty()) lines += "\r\n";
+    lines += line;
+  }
+  unnamed_.clear();
+  Warn(lines);
+}
+
+void ArgumentHandler::ShowHelpNow() {
+  ReportUnnamedPaths();
+  ShowHelp(conversation_, traits_.command_line_tool);
 }
 
 void ArgumentHandler::Warn(const std::string& message) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/run_state.h"
 #include "convert/lexicon.h"
@@ -38,6 +39,12 @@ class ArgumentHandler {
   // file that cannot be loaded end the run.
   Continuation Handle(const Argument& argument);
 
+  // Shows the arguments that named nothing so far, all in one warning, once
+  // (where the platform reports them and the run is not silent). The handler
+  // calls it itself before the boxes that end a run early; the run calls it
+  // after the last argument.
+  void ReportUnnamedPaths();
+
   // Lists the folder of a run whose arguments named no source.
   void ScanDefaultFolder();
 
@@ -57,9 +64,12 @@ class ArgumentHandler {
   // argument was one.
   bool HandleOption(const std::string& lowered, Continuation& continuation);
   Continuation HandlePath(const std::string& path, const std::string& as_given,
-                          const std::string& lowered);
+                          const std::string& lowered, bool is_option);
   void ListProgramFolder();
   void ListCurrentFolder();
+  // Notes an argument that named nothing, for the report.
+  void NoteUnnamed(std::string line);
+  void ShowHelpNow();
   void Warn(const std::string& message);
 
   RunState& state_;
@@ -70,6 +80,7 @@ class ArgumentHandler {
   const platform::PlatformTraits& traits_;
   std::optional<convert::Lexicon> lexicon_;
   std::unique_ptr<convert::SmartConverter> smart_;
+  std::vector<std::string> unnamed_;  // one report line each
 };
 
 }  // namespace zuleko::control

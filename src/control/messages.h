@@ -25,9 +25,33 @@ inline std::string NothingToDoMessage() {
 inline std::string UndoLoadErrorMessage() {
   return text::Cp1251FromUtf8Literal("Ошибка при загрузке файла отмены!");
 }
-// The report of an error the run did not handle, naming what failed.
-inline std::string UnexpectedErrorMessage(const std::string& description) {
-  return text::Cp1251FromUtf8Literal("Непредвиденная ошибка: ") + description;
+// The report of an error the run did not handle: what failed, and what has
+// become of the files. `undo_file` is the undo file that holds every move
+// made before the error, or empty when no move had begun.
+inline std::string UnexpectedErrorMessage(const std::string& description,
+                                          const std::string& undo_file) {
+  const std::string what_became =
+      undo_file.empty()
+          ? text::Cp1251FromUtf8Literal("Ничего не переименовано.")
+          : text::Cp1251FromUtf8Literal(
+                "Файлы, переименованные до ошибки, сохранили новые имена; после ошибки "
+                "ничего больше не переименовано. Файл отмены ") +
+                undo_file +
+                text::Cp1251FromUtf8Literal(
+                    " хранит сделанные переименования и вернёт старые имена.");
+  return text::Cp1251FromUtf8Literal("Непредвиденная ошибка: ") + description + "\r\n\r\n" +
+         what_became;
+}
+// A file operation that failed, for that report; `reason` is the system's.
+inline std::string FileErrorDescription(const std::string& operation, const std::string& path,
+                                        const std::string& reason) {
+  const char* failed = operation == "open"     ? "не удалось открыть файл "
+                       : operation == "read"   ? "не удалось прочитать файл "
+                       : operation == "create" ? "не удалось создать файл "
+                       : operation == "write"  ? "не удалось записать файл "
+                       : operation == "remove" ? "не удалось удалить файл "
+                                               : "не удалась операция с файлом ";
+  return text::Cp1251FromUtf8Literal(failed) + path + ": " + reason;
 }
 inline std::string OutOfMemoryDescription() {
   return text::Cp1251FromUtf8Literal("Недостаточно памяти.");
@@ -122,6 +146,10 @@ inline std::string ConfirmPrompt() {
 inline std::string FolderColumn() { return text::Cp1251FromUtf8Literal("Папка"); }
 inline std::string OldNameColumn() { return text::Cp1251FromUtf8Literal("Имя сейчас"); }
 inline std::string NewNameColumn() { return text::Cp1251FromUtf8Literal("Новое имя"); }
+// Counts the files the confirmation table shows.
+inline std::string FilesToRenameLine(std::size_t count) {
+  return text::Cp1251FromUtf8Literal("Файлов к переименованию: ") + std::to_string(count);
+}
 // Counts the files that the confirmation table leaves out because their name
 // does not change: "ещё 3 файла уже названы так" below other rows, "3 файла
 // уже названы так" in place of them.

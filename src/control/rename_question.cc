@@ -27,7 +27,8 @@ platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
                                     ConfirmPrompt(),
                                     {},
                                     {},
-                                    {FolderColumn(), OldNameColumn(), NewNameColumn()}};
+                                    {FolderColumn(), OldNameColumn(), NewNameColumn()},
+                                    {}};
   std::size_t already_named = 0;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     const std::string& line = list.LineAt(i);
@@ -42,6 +43,7 @@ platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
     question.rows.push_back({ShownFolder(old_part, syntax), syntax.FileNamePart(old_part),
                              same_place ? syntax.FileNamePart(new_part) : new_part});
   }
+  question.count = FilesToRenameLine(question.rows.size());
   if (already_named > 0) {
     question.note = AlreadyNamedNote(already_named, !question.rows.empty());
   }

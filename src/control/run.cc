@@ -19,19 +19,28 @@
 namespace zuleko::control {
 namespace {
 
+// How far a run got, for the report of an error it does not handle.
+struct RunProgress {
+  // The undo file that holds every move made, once the moves have begun;
+  // empty before.
+  std::string undo_file_of_moves;
+};
+
 class Run {
  public:
-  Run(platform::FileSystem& files, platform::Conversation& conversation)
+  Run(platform::FileSystem& files, platform::Conversation& conversation, RunProgress& progress)
       : files_(files),
         conversation_(conversation),
         syntax_(files.Syntax()),
-        traits_(files.Traits()) {}
+        traits_(files.Traits()),
+        progress_(progress) {}
 
   int Execute(const std::vector<Argument>& arguments) {
     ArgumentHandler handler(state_, list_, files_, conversation_);
     for (const Argument& argument : arguments) {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
+    handler.ReportUnnamedPaths();
     if (state_.NeedDefaultScan) handler.ScanDefaultFolder();
 
     if (list_.LineCount() == 0) {
@@ -85,6 +94,7 @@ class Run {
     // nothing leaves the undo file it found.
     const std::optional<std::string> before = sources::ReadUndoFileBefore(state_.UndoDir, files_);
     sources::SaveUndoFile(state_.UndoDir, list_text, files_);
+    progress_.undo_file_of_moves = UndoFileShown();
     const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, files_);
     if (outcome.moved.empty()) {
       sources::PutBackUndoFile(state_.UndoDir, before, files_);
@@ -103,7 +113,7 @@ class Run {
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
-    if (!state_.Silent) conversation_.ReportOutcome(summary, failures);
+    if (!state_.Silent) conversation_.ReportOutcome(summary, failures, ProgramCaption());
   }
 
   // The undo file's folder as a user knows it: the current one when empty.
@@ -112,37 +122,56 @@ class Run {
     return files_.CurrentFolder().value_or(std::string());
   }
 
+  // The undo file's path as a user knows it (UndoDir ends in a separator by
+  // now, when it is not empty).
+  std::string UndoFileShown() {
+    if (!state_.UndoDir.empty()) return state_.UndoDir + sources::UndoFileName();
+    const std::optional<std::string> current = files_.CurrentFolder();
+    if (!current || current->empty()) return sources::UndoFileName();
+    const bool at_root = syntax_.IsDelimiter(current->back());
+    return *current + (at_root ? std::string() : std::string(1, syntax_.Separator())) +
+           sources::UndoFileName();
+  }
+
   int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }
 
   platform::FileSystem& files_;
   platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
+  RunProgress& progress_;
   RunState state_;
   list::RenamingList list_;
 };
 
-void Report(const std::string& description, platform::Conversation& conversation) {
-  conversation.ReportUnexpectedError(UnexpectedErrorMessage(description), ProgramCaption());
+void Report(const std::string& description, const RunProgress& progress,
+            platform::Conversation& conversation) {
+  conversation.ReportUnexpectedError(
+      UnexpectedErrorMessage(description, progress.undo_file_of_moves), ProgramCaption());
 }
 
 }  // namespace
 
 int RunProgram(const std::vector<Argument>& arguments, platform::FileSystem& files,
                platform::Conversation& conversation) {
-  return Run(files, conversation).Execute(arguments);
+  RunProgress progress;
+  return Run(files, conversation, progress).Execute(arguments);
 }
 
 int RunAndReport(const std::vector<Argument>& arguments, platform::FileSystem& files,
                  platform::Conversation& conversation) {
+  RunProgress progress;
   try {
-    return RunProgram(arguments, files, conversation);
+    return Run(files, conversation, progress).Execute(arguments);
   } catch (const std::bad_alloc&) {
-    Report(OutOfMemoryDescription(), conversation);
+    Report(OutOfMemoryDescription(), progress, conversation);
+  } catch (const platform::FileError& error) {
+    Report(FileErrorDescription(error.operation(), error.path(), error.reason()), progress,
+           conversation);
   } catch (const std::exception& error) {
-    Report(error.what(), conversation);
+    Report(error.what(), progress, conversation);
   } catch (...) {
-    Report(UnknownErrorDescription(), conversation);
+    Report(UnknownErrorDescription(), progress, conversation);
   }
   return 1;
 }

@@ -51,6 +51,7 @@ struct RenameQuestion {
   std::vector<RenameRow> rows;
   std::string note;
   RenameColumns columns;
+  std::string count;  // a line that counts the rows, for a table that shows it
 };
 
 class Conversation {
@@ -75,10 +76,12 @@ class Conversation {
   }
 
   // What a run did, after applying: one summary line and one line per move
-  // that did not happen, finished texts. The default shows nothing, as a
-  // program that reports no failures per file.
+  // that did not happen, finished texts, and the caption of a box that shows
+  // them. The default shows nothing, as a program that reports no failures
+  // per file.
   virtual void ReportOutcome(const std::string& /*summary*/,
-                             const std::vector<std::string>& /*failures*/) {}
+                             const std::vector<std::string>& /*failures*/,
+                             const std::string& /*caption*/) {}
 
   // A help text by its identifier; empty when there is none.
   virtual std::string LoadHelpText(int id) = 0;

@@ -25,14 +25,19 @@ class FileError : public std::runtime_error {
   FileError(const std::string& operation, const std::string& path, const std::string& reason)
       : std::runtime_error(operation + " \"" + path + "\": " + reason),
         operation_(operation),
-        path_(path) {}
+        path_(path),
+        reason_(reason) {}
+  // "open", "read", "create", "write" or "remove".
   const std::string& operation() const { return operation_; }
   // CP1251, as the program named it.
   const std::string& path() const { return path_; }
+  // The system's words for what went wrong.
+  const std::string& reason() const { return reason_; }
 
  private:
   std::string operation_;
   std::string path_;
+  std::string reason_;
 };
 
 // What became of one rename. Everything but kRenamed leaves the file as it was.

@@ -81,6 +81,7 @@ TEST(BuildRenameQuestion, LinesThatCannotActAreLeftOutAndUnchangedOnesCounted) {
   EXPECT_EQ(built.rows,
             (std::vector<std::string>{"/m|pesnja.mp3|Песня.mp3", "/m|песня.mp3|Песня.mp3"}));
   EXPECT_EQ(Utf8(built.question.note), "ещё 2 файла уже названы так");
+  EXPECT_EQ(Utf8(built.question.count), "Файлов к переименованию: 2");
 }
 
 TEST(BuildRenameQuestion, CarriesTheWholeListTextAndTheFixedTexts) {

@@ -53,7 +53,7 @@ for file in /usr/bin/zuleko /usr/share/man/man1/zuleko.1.gz /usr/share/man/ru/ma
   /usr/share/kio/servicemenus/zuleko.desktop /usr/share/kio/servicemenus/zuleko-give-back.desktop \
   /usr/share/nautilus/scripts/ZuLeKo "/usr/share/nautilus/scripts/Вернуть старые имена" \
   /usr/libexec/zuleko/give-back-old-names /usr/share/mime/packages/zuleko.xml \
-  /usr/share/doc/zuleko/copyright; do
+  /usr/share/icons/hicolor/scalable/apps/zuleko.svg /usr/share/doc/zuleko/copyright; do
   grep -qxF "$file" "$work/files" || fail "the package does not hold $file"
 done
 

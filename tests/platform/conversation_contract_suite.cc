@@ -17,7 +17,7 @@ bool Holds(const std::string& seen, const std::string& part) {
 TEST_P(ConversationContract, AQuestionIsAnsweredAsTheUserAnswers) {
   const std::string list_text = Cp("c:\\m\\vesna.mp3=c:\\m\\Весна.mp3\r\n");
   const RenameQuestion question{
-      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}};
+      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}, ""};
   world_->AnswerNext(true);
   EXPECT_TRUE(conversation().AskToRename(question));
   world_->AnswerNext(false);
@@ -35,7 +35,7 @@ TEST_P(ConversationContract, OnlyAQuestionBoxSaysYes) {
 
 TEST_P(ConversationContract, TheOutcomeShowsEveryFailure) {
   conversation().ReportOutcome(Cp("Переименовано файлов: 1 из 2."),
-                               {Cp("Не переименован: a -> b (новое имя уже занято)")});
+                               {Cp("Не переименован: a -> b (новое имя уже занято)")}, "ZuLeKo");
   const std::string seen = world_->Seen();
   EXPECT_TRUE(Holds(seen, Cp("Не переименован: a -> b (новое имя уже занято)")));
 }

@@ -137,9 +137,10 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   PosixConversation conversation(in, out, err);
   const std::string list_text = Cp("/m/vesna.mp3=/m/Весна.mp3\r\n");
   const RenameQuestion question{
-      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}};
+      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}, ""};
   EXPECT_TRUE(conversation.AskToRename(question));
-  conversation.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")});
+  conversation.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")},
+                             "ZuLeKo");
   EXPECT_EQ(out.str(),
             "Переименовать?\n/m/vesna.mp3=/m/Весна.mp3\nПереименовать? (да/нет): \n"
             "Переименовано 0 из 1.\n");
@@ -156,7 +157,8 @@ TEST(QuestionFromCp1251, ConvertsEveryPart) {
       {{std::string_view(line).substr(0, 2), std::string_view(line).substr(3, 1),
         std::string_view(line).substr(8, 1)}},
       Cp("ещё 1 файл уже назван так"),
-      {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")}};
+      {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")},
+      ""};
   const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
   EXPECT_EQ(message.list_text, "/м/a=/м/А\n/м/b=/м/b");

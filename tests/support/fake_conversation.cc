@@ -16,7 +16,8 @@ bool FakeConversation::ShowBox(const std::string& text, const std::string& capti
 }
 
 void FakeConversation::ReportOutcome(const std::string& summary,
-                                     const std::vector<std::string>& failures) {
+                                     const std::vector<std::string>& failures,
+                                     const std::string& /*caption*/) {
   outcomes_.push_back({summary, failures});
 }
 

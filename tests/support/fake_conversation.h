@@ -43,7 +43,8 @@ class FakeConversation : public platform::Conversation {
   bool ShowBox(const std::string& text, const std::string& caption,
                platform::BoxKind kind) override;
   void Print(const std::string& text) override { printed_ += text; }
-  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
+                     const std::string& caption) override;
   // The texts built into the program, unless a test set its own.
   std::string LoadHelpText(int id) override;
   void ReportUnexpectedError(const std::string& text, const std::string& caption) override;

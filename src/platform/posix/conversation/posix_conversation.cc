@@ -31,7 +31,8 @@ bool PosixConversation::AskToRename(const RenameQuestion& question) {
 }
 
 void PosixConversation::ReportOutcome(const std::string& summary,
-                                      const std::vector<std::string>& failures) {
+                                      const std::vector<std::string>& failures,
+                                      const std::string& /*caption*/) {
   OutcomeMessage outcome{text::Cp1251ToUtf8(summary), {}};
   outcome.failures.reserve(failures.size());
   for (const std::string& failure : failures)

@@ -21,6 +21,7 @@ struct QuestionDialog {
   const std::wstring& text;
   const std::wstring& caption;
   RECT work_area;
+  DialogButtons buttons;
   std::array<PlacedControl, 4> controls{{{ZULEKO_QUESTION_ICON, Anchor::kTopLeft},
                                          {ZULEKO_QUESTION_TEXT, Anchor::kAllEdges},
                                          {IDYES, Anchor::kBottomRight},
@@ -116,13 +117,21 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
       NoteTemplate(dialog, *state);
       SetWindowLongPtrW(dialog, DWLP_USER, lparam);
       SetWindowTextW(dialog, state->caption.c_str());
-      SendDlgItemMessageW(dialog, ZULEKO_QUESTION_ICON, STM_SETICON,
-                          reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_QUESTION)), 0);
+      const bool question = state->buttons == DialogButtons::kYesNo;
+      SendDlgItemMessageW(
+          dialog, ZULEKO_QUESTION_ICON, STM_SETICON,
+          reinterpret_cast<WPARAM>(LoadIconW(nullptr, question ? IDI_QUESTION : IDI_WARNING)), 0);
+      if (!question) {
+        // One button, in the place of the last one, as in a message box.
+        ShowWindow(GetDlgItem(dialog, IDYES), SW_HIDE);
+        SetDlgItemTextW(dialog, IDNO, L"OK");
+        SendMessageW(dialog, DM_SETDEFID, IDNO, 0);
+      }
       // Beyond the 32K characters a text box takes by default.
       SendDlgItemMessageW(dialog, ZULEKO_QUESTION_TEXT, EM_SETLIMITTEXT, 0, 0);
       SetDlgItemTextW(dialog, ZULEKO_QUESTION_TEXT, state->text.c_str());
       SizeToWorkArea(dialog, *state);
-      SetFocus(GetDlgItem(dialog, IDYES));
+      SetFocus(GetDlgItem(dialog, question ? IDYES : IDNO));
       return FALSE;  // the focus is set
     }
     case WM_SIZE:
@@ -142,7 +151,7 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
           return TRUE;
         case IDNO:
         case IDCANCEL:  // Escape and the close box
-          EndDialog(dialog, IDNO);
+          EndDialog(dialog, state->buttons == DialogButtons::kYesNo ? IDNO : IDOK);
           return TRUE;
       }
       return FALSE;
@@ -152,9 +161,10 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
 
 }  // namespace
 
-INT_PTR AskInQuestionDialog(HMODULE resources, const std::wstring& text,
-                            const std::wstring& caption, const RECT& work_area) {
-  QuestionDialog state{text, caption, work_area};
+INT_PTR ShowInScrollingDialog(HMODULE resources, const std::wstring& text,
+                              const std::wstring& caption, const RECT& work_area,
+                              DialogButtons buttons) {
+  QuestionDialog state{text, caption, work_area, buttons};
   return DialogBoxParamW(resources, MAKEINTRESOURCEW(ZULEKO_QUESTION_DIALOG), nullptr, QuestionProc,
                          reinterpret_cast<LPARAM>(&state));
 }

@@ -79,11 +79,14 @@ std::wstring FolderPrefix(const std::wstring& path) {
 
 // The path with its last piece spelled as the existing entry stores it, so
 // that replacing a file keeps its name's letter case.
+// Only the last piece is looked at for wildcards: the long form's "\\?\"
+// prefix holds a "?" too.
 std::wstring AsStored(const std::wstring& path) {
-  if (path.find_first_of(L"*?") != std::wstring::npos) return path;
+  const std::wstring folder = FolderPrefix(path);
+  if (path.find_first_of(L"*?", folder.size()) != std::wstring::npos) return path;
   WIN32_FIND_DATAW entry;
   if (!FindFirst(path, entry)) return path;
-  return FolderPrefix(path) + entry.cFileName;
+  return folder + entry.cFileName;
 }
 
 std::wstring TemporaryNameBeside(const std::wstring& path, int attempt) {
