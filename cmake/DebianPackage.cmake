@@ -57,8 +57,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # libc and libstdc++, at the versions the binary needs, from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The dialogs need one of them; on a terminal neither is needed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog")
+# The dialogs need one of them; on a terminal neither is needed. /smart
+# chooses among spellings with the system's Russian dictionary; without it
+# /smart still converts, by its rules alone, so it is recommended, not needed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog, hunspell-ru")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # The desktop files name the installed program by its full path, which the

@@ -55,11 +55,14 @@ set(staging "${ZULEKO_DESKTOP_STAGING}")
 configure_file("${source}/zuleko.desktop.in" "${staging}/applications/zuleko.desktop" @ONLY)
 configure_file("${source}/zuleko-give-back.desktop.in"
                "${staging}/applications/zuleko-give-back.desktop" @ONLY)
+configure_file("${source}/zuleko-smart.desktop.in" "${staging}/applications/zuleko-smart.desktop"
+               @ONLY)
 configure_file("${source}/zuleko-servicemenu.desktop.in" "${staging}/servicemenus/zuleko.desktop"
                @ONLY)
 configure_file("${source}/zuleko-give-back-servicemenu.desktop.in"
                "${staging}/servicemenus/zuleko-give-back.desktop" @ONLY)
 configure_file("${source}/nautilus-script.in" "${staging}/scripts/ZuLeKo" @ONLY)
+configure_file("${source}/nautilus-smart-script.in" "${staging}/scripts/ZuLeKo - по словарю" @ONLY)
 configure_file("${source}/nautilus-give-back-script.in" "${staging}/scripts/Вернуть старые имена"
                @ONLY)
 configure_file("${source}/give-back-old-names.in" "${staging}/libexec/give-back-old-names" @ONLY)
@@ -76,6 +79,7 @@ file(INSTALL DESTINATION "${libexecdir}/zuleko" TYPE PROGRAM
      FILES "${staging}/libexec/give-back-old-names")
 file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE
      FILES "${staging}/applications/zuleko.desktop"
+           "${staging}/applications/zuleko-smart.desktop"
            "${staging}/applications/zuleko-give-back.desktop")
 # Dolphin runs a service menu outside the system folders only when it is
 # executable; in them it needs no such mark (and Debian wants none).
@@ -90,7 +94,8 @@ file(INSTALL DESTINATION "${datadir}/kio/servicemenus" TYPE ${service_menu_type}
 # Under the prefix ~/.local this is the very folder Nautilus reads its
 # scripts from.
 file(INSTALL DESTINATION "${datadir}/nautilus/scripts" TYPE PROGRAM
-     FILES "${staging}/scripts/ZuLeKo" "${staging}/scripts/Вернуть старые имена")
+     FILES "${staging}/scripts/ZuLeKo" "${staging}/scripts/ZuLeKo - по словарю"
+           "${staging}/scripts/Вернуть старые имена")
 # The undo file's own MIME type, so that Dolphin offers its action on that
 # file alone.
 file(INSTALL DESTINATION "${datadir}/mime/packages" TYPE FILE

@@ -1,10 +1,55 @@
 # The Windows packages: a per-user installer, made with NSIS where makensis
-# is at hand, and a portable zip, both of the program target zuleko.
+# is at hand, and a portable zip, both of the program target zuleko, with the
+# Russian dictionary for /smart where the building machine has it.
 # scripts/package-windows builds both and reads their paths from
 # windows-packages.txt; each target's ZULEKO_PACKAGE_FILE names its file for
 # the tests.
+
+# The Russian dictionary that /smart reads (Debian's hunspell-ru, as it is,
+# with its licence), where the building machine has it: beside zuleko.exe
+# under names that hold "zuleko.", so that "zuleko /prog" passes over them,
+# and in both packages. Without it zuleko.exe's /smart converts by its rules
+# alone.
+set(ZULEKO_DICTIONARY_DIR /usr/share/hunspell CACHE PATH
+    "Where ru_RU.dic and ru_RU.aff are (Debian: hunspell-ru)")
+set(ZULEKO_DICTIONARY_COPYRIGHT /usr/share/doc/hunspell-ru/copyright CACHE FILEPATH
+    "The dictionary's copyright file")
+set(dictionary_files "")
+if(EXISTS ${ZULEKO_DICTIONARY_DIR}/ru_RU.dic AND EXISTS ${ZULEKO_DICTIONARY_DIR}/ru_RU.aff)
+  foreach(kind dic aff)
+    configure_file(${ZULEKO_DICTIONARY_DIR}/ru_RU.${kind} ${PROJECT_BINARY_DIR}/zuleko.ru_RU.${kind}
+                   COPYONLY)
+    list(APPEND dictionary_files zuleko.ru_RU.${kind})
+  endforeach()
+  # Only the Russian dictionary's part of the copyright file.
+  set(dictionary_licence "The Russian dictionary (zuleko.ru_RU.dic, zuleko.ru_RU.aff) is \
+Debian's hunspell-ru, unchanged.\n\n")
+  if(EXISTS ${ZULEKO_DICTIONARY_COPYRIGHT})
+    file(READ ${ZULEKO_DICTIONARY_COPYRIGHT} copyright)
+    string(REGEX MATCH "Files: dictionaries/ru_RU/\\*\n([^\n]+\n)+" ru_part "${copyright}")
+    string(APPEND dictionary_licence "${ru_part}")
+  endif()
+  file(WRITE ${PROJECT_BINARY_DIR}/zuleko.ru_RU.copyright.txt "${dictionary_licence}")
+  list(APPEND dictionary_files zuleko.ru_RU.copyright.txt)
+  message(STATUS "zuleko.exe ships the Russian dictionary from ${ZULEKO_DICTIONARY_DIR}")
+else()
+  message(NOTICE "No Russian dictionary in ${ZULEKO_DICTIONARY_DIR} (Debian: hunspell-ru): "
+                 "the Windows packages come without it, and /smart converts by its rules alone.")
+endif()
+# For the tests under Wine: what lies beside zuleko.exe and goes into the packages.
+list(JOIN dictionary_files " " dictionary_names)
+set_target_properties(zuleko PROPERTIES ZULEKO_DICTIONARY_FILES "${dictionary_names}")
+list(TRANSFORM dictionary_files PREPEND ${PROJECT_BINARY_DIR}/ OUTPUT_VARIABLE dictionary_paths)
+
 set(package_stem ${PROJECT_BINARY_DIR}/zuleko-${PROJECT_VERSION})
 set(packages "")
+set(installer_dictionary "")
+set(copy_dictionary "")
+if(dictionary_files)
+  set(installer_dictionary -DDICTIONARY=${PROJECT_BINARY_DIR}/zuleko.ru_RU)
+  set(copy_dictionary COMMAND ${CMAKE_COMMAND} -E copy ${dictionary_paths}
+                      ${PROJECT_BINARY_DIR}/portable/)
+endif()
 
 find_program(ZULEKO_MAKENSIS makensis)
 if(ZULEKO_MAKENSIS)
@@ -18,8 +63,8 @@ if(ZULEKO_MAKENSIS)
     OUTPUT ${installer}
     COMMAND ${ZULEKO_MAKENSIS} -INPUTCHARSET UTF8 -V2 -WX -DVERSION=${PROJECT_VERSION}
             -DPROGRAM=$<TARGET_FILE:zuleko> -DOUTFILE=${installer} ${installer_icon}
-            ${installer_script}
-    DEPENDS zuleko ${installer_script} ${ZULEKO_ICON_ICO}
+            ${installer_dictionary} ${installer_script}
+    DEPENDS zuleko ${installer_script} ${ZULEKO_ICON_ICO} ${dictionary_paths}
     COMMENT "Making the installer with NSIS")
   add_custom_target(zuleko_installer ALL DEPENDS ${installer})
   set_target_properties(zuleko_installer PROPERTIES ZULEKO_PACKAGE_FILE ${installer})
@@ -32,7 +77,7 @@ endif()
 # the unpacked folder leaves them alone as it leaves the program.
 set(portable_zip ${package_stem}-win64.zip)
 set(portable_folder ${PROJECT_BINARY_DIR}/portable)
-set(portable_files zuleko.exe zuleko.README.md)
+set(portable_files zuleko.exe zuleko.README.md ${dictionary_files})
 set(copy_papers COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/README.md
                 ${portable_folder}/zuleko.README.md)
 set(papers ${PROJECT_SOURCE_DIR}/README.md)
@@ -48,9 +93,10 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${portable_folder}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zuleko> ${portable_folder}/zuleko.exe
   ${copy_papers}
+  ${copy_dictionary}
   COMMAND ${CMAKE_COMMAND} -E chdir ${portable_folder} ${CMAKE_COMMAND} -E tar cf ${portable_zip}
           --format=zip -- ${portable_files}
-  DEPENDS zuleko ${papers}
+  DEPENDS zuleko ${papers} ${dictionary_paths}
   COMMENT "Making the portable zip")
 add_custom_target(zuleko_portable_zip ALL DEPENDS ${portable_zip})
 set_target_properties(zuleko_portable_zip PROPERTIES ZULEKO_PACKAGE_FILE ${portable_zip})

@@ -2,16 +2,19 @@
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=<x.y> -DPROGRAM=<zuleko.exe>
 ;            -DOUTFILE=<setup.exe> installer.nsi
 ; It installs for the current user alone, without administrator rights:
-; zuleko.exe and its uninstaller in a folder of their own, two shortcuts in
-; the user's Send To menu ("ZuLeKo", and "ZuLeKo - вернуть старые имена",
-; which adds /nocap so that an undo file gives back the names exactly as
-; they were), and an entry in Apps & features. Run with a window, it asks
-; first: its welcome page says what goes where, and cancelling there writes
-; nothing. /S installs, and uninstalls, without a window.
+; zuleko.exe and its uninstaller in a folder of their own,
+; three shortcuts in the user's Send To menu ("ZuLeKo"; "ZuLeKo - вернуть
+; старые имена", which adds /nocap so that an undo file gives back the names
+; exactly as they were; and "ZuLeKo - по словарю", which passes /smart), and
+; an entry in Apps & features. Run with a window, it asks first: its welcome
+; page says what goes where, and cancelling there writes nothing. /S
+; installs, and uninstalls, without a window.
 ; -DICON=<zuleko.ico> gives the installer and the uninstaller the program's
-; icon, where the build could make it.
+; icon, where the build could make it. Given -DDICTIONARY=<path>/zuleko.ru_RU,
+; it also installs the Russian dictionary that /smart reads (<path>.dic,
+; <path>.aff and <path>.copyright.txt) beside the program.
 ;
-; The program's folder holds nothing but the two files: "zuleko /prog"
+; The program's folder holds nothing but these files: "zuleko /prog"
 ; renames the files beside the program, and every name that holds "zuleko."
 ; is left out of its listing, the uninstaller's as well.
 
@@ -29,6 +32,7 @@ RequestExecutionLevel user
 !define UNINSTALLER "zuleko.uninstall.exe"
 !define SHORTCUT "$SENDTO\ZuLeKo.lnk"
 !define GIVE_BACK_SHORTCUT "$SENDTO\ZuLeKo - вернуть старые имена.lnk"
+!define SMART_SHORTCUT "$SENDTO\ZuLeKo - по словарю.lnk"
 
 Name "ZuLeKo ${VERSION}"
 OutFile "${OUTFILE}"
@@ -73,6 +77,12 @@ Section
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\zuleko.exe"
   CreateShortcut "${GIVE_BACK_SHORTCUT}" "$INSTDIR\zuleko.exe" "/nocap"
+  CreateShortcut "${SMART_SHORTCUT}" "$INSTDIR\zuleko.exe" "/smart"
+!ifdef DICTIONARY
+  File "/oname=zuleko.ru_RU.dic" "${DICTIONARY}.dic"
+  File "/oname=zuleko.ru_RU.aff" "${DICTIONARY}.aff"
+  File "/oname=zuleko.ru_RU.copyright.txt" "${DICTIONARY}.copyright.txt"
+!endif
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "ZuLeKo"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -89,7 +99,11 @@ Section "Uninstall"
   SetShellVarContext current
   Delete "${SHORTCUT}"
   Delete "${GIVE_BACK_SHORTCUT}"
+  Delete "${SMART_SHORTCUT}"
   Delete "$INSTDIR\zuleko.exe"
+  Delete "$INSTDIR\zuleko.ru_RU.dic"
+  Delete "$INSTDIR\zuleko.ru_RU.aff"
+  Delete "$INSTDIR\zuleko.ru_RU.copyright.txt"
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Only when empty: files the user put there stay, and so does the folder.
   RMDir "$INSTDIR"

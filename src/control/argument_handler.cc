@@ -5,6 +5,7 @@
 
 #include "control/argument_spellings.h"
 #include "control/help.h"
+#include "control/lexicon_files.h"
 #include "control/messages.h"
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
@@ -26,6 +27,19 @@ bool IsAnyOf(const std::string& text, std::initializer_list<const char*> options
 }  // namespace
 
 Continuation ArgumentHandler::Handle(const Argument& argument) {
+  const Continuation continuation = HandleOne(argument);
+  // The lines this argument added keep their letter case when the smart
+  // converter made them.
+  state_.CaseKept.resize(list_.LineCount(), state_.Smart);
+  return continuation;
+}
+
+void ArgumentHandler::ScanDefaultFolder() {
+  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, files_);
+  state_.CaseKept.resize(list_.LineCount(), state_.Smart);
+}
+
+Continuation ArgumentHandler::HandleOne(const Argument& argument) {
   if (!argument) {
     // A name with no CP1251 form was given on purpose but can never be acted
     // on; listing the current folder in its place would rename files nobody
@@ -59,6 +73,8 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
     state_.OptionsEnded = true;
   } else if (IsAnyOf(argument, {"--dry-run", "-n"})) {
     state_.DryRun = true;
+  } else if (argument == "--smart") {
+    TurnSmartOn();
   } else {
     return false;
   }
@@ -77,6 +93,8 @@ bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& con
     state_.NoDic = true;
   } else if (IsAnyOf(lowered, {"/nofilt", "/nf"})) {
     state_.NoFilt = true;
+  } else if (IsAnyOf(lowered, {"/smart", "/sm"})) {
+    TurnSmartOn();
   } else if (IsAnyOf(lowered, {"/p", "/prog"})) {
     ListProgramFolder();
   } else if (IsAnyOf(lowered, {"/w", "/work"})) {
@@ -130,11 +148,14 @@ Continuation ArgumentHandler::HandleFile(const ArgumentSpellings& spellings) {
   state_.NeedDefaultScan = false;
   if (!sources::HasUndoFileName(spellings.lowered, syntax_)) {
     const std::string& shown = spellings.shown;
-    list::AddPairLine(shown, convert::ConvertFileName(shown, state_.NoDic, syntax_), list_);
+    list::AddPairLine(shown, ConvertNow(shown), list_);
     return Continuation::kGoOn;
   }
   state_.BaseDir = folder;
-  if (!sources::LoadUndoFile(path, list_, files_)) {
+  const bool loaded = sources::LoadUndoFile(path, list_, files_);
+  // The old names come back exactly as they were.
+  state_.CaseKept.assign(list_.LineCount(), false);
+  if (!loaded) {
     // The silent flag counts as it stands here: one given after the undo
     // file has not been seen yet.
     ReportUnnamedPaths();
@@ -179,8 +200,22 @@ void ArgumentHandler::ListCurrentFolder() {
   sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, files_);
 }
 
-sources::ScanOptions ArgumentHandler::ScanOptionsNow() const {
-  return {state_.NoFilt, state_.NoDic, /*skip_undo_file=*/!traits_.names_ignore_case};
+sources::ScanOptions ArgumentHandler::ScanOptionsNow() {
+  return {state_.NoFilt, state_.NoDic, state_.Smart ? smart_.get() : nullptr,
+          /*skip_undo_file=*/!traits_.names_ignore_case};
+}
+
+std::string ArgumentHandler::ConvertNow(const std::string& path) {
+  if (state_.Smart) return smart_->ConvertFileName(path, syntax_);
+  return convert::ConvertFileName(path, state_.NoDic, syntax_);
+}
+
+void ArgumentHandler::TurnSmartOn() {
+  state_.Smart = true;
+  if (smart_) return;
+  lexicon_ = LoadLexicon(files_);
+  if (!lexicon_) Warn(NoLexiconMessage());
+  smart_ = std::make_unique<convert::SmartConverter>(lexicon_ ? &*lexicon_ : nullptr);
 }
 
 void ArgumentHandler::Warn(const std::string& message) {

@@ -3,12 +3,15 @@
 #ifndef ZULEKO_CONTROL_ARGUMENT_HANDLER_H_
 #define ZULEKO_CONTROL_ARGUMENT_HANDLER_H_
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "control/argument_spellings.h"
 #include "control/run_state.h"
+#include "convert/lexicon.h"
+#include "convert/smart_converter.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
 #include "platform/file_system.h"
@@ -43,10 +46,18 @@ class ArgumentHandler {
   // after the last argument.
   void ReportUnnamedPaths();
 
-  // The options in force for a scan made now.
-  sources::ScanOptions ScanOptionsNow() const;
+  // Lists the folder of a run whose arguments named no source.
+  void ScanDefaultFolder();
 
  private:
+  Continuation HandleOne(const Argument& argument);
+  // The options in force for a scan made now.
+  sources::ScanOptions ScanOptionsNow();
+  // The new name of a file named by an argument, by the converter in force.
+  std::string ConvertNow(const std::string& path);
+  // /smart: every later source is read by the smart converter, made once
+  // with the lexicon, or said once to work without one.
+  void TurnSmartOn();
   // The options of a command-line tool, taken exactly as written. Returns
   // whether the argument was one.
   bool HandleToolOption(const std::string& argument, Continuation& continuation);
@@ -71,6 +82,8 @@ class ArgumentHandler {
   platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
+  std::optional<convert::Lexicon> lexicon_;
+  std::unique_ptr<convert::SmartConverter> smart_;
   std::vector<std::string> unnamed_;  // one report line each
 };
 

@@ -78,24 +78,34 @@ inline std::string UnknownErrorDescription() {
 // The last line of the help's first box, pointing to the second box; the
 // help as one page (--help) goes without it.
 inline std::string HelpPageMarker() { return text::Cp1251FromUtf8Literal("[  === Далее ==>  ]"); }
-// What --help says after the program's own help: the forms a Linux tool
-// understands, its exit codes and where the manual is.
-inline std::string LinuxFormsHelp() {
+// What --help tells of /smart, which the program's own help predates.
+inline std::string SmartHelpText() {
   return text::Cp1251FromUtf8Literal(
-      "Ключи для Linux:\r\n"
-      "  -n, --dry-run   вывести список переименования и закончить: ничего\r\n"
-      "                  не спрашивать, не переименовывать и не записывать\r\n"
-      "  --              все следующие аргументы - пути, даже /work или -n\r\n"
-      "  -h, --help      эта справка\r\n"
-      "  -V, --version   название и версия программы\r\n"
-      "\r\n"
-      "Код выхода: 0 - сделано всё, что просили (и когда нечего делать, после\r\n"
-      "ответа \"нет\", справки, версии, --dry-run); 1 - непредвиденная ошибка\r\n"
-      "(например, не записался файл отмены; тогда ничего не переименовано);\r\n"
-      "2 - сделано не всё: аргумент ничего не назвал, файл отмены не загрузился\r\n"
-      "или файл остался со старым именем.\r\n"
-      "\r\n"
-      "Подробно: man zuleko (по-русски: man -L ru zuleko)");
+      "/smart, /sm, --smart\r\n"
+      "\tИмена, как их пишут люди: Zh, KH, shch, ts, ya, ju, y вместо ы и й,\r\n"
+      "\t' вместо ь в любом регистре; спорное (е или э, и или й, пропущенный ь)\r\n"
+      "\tрешает словарь русского языка (hunspell-ru). Регистр каждого слова\r\n"
+      "\tсохраняется, заглавные не расставляются; действует на файлы и папки после него");
+}
+// What --help says after the program's own help: /smart, the forms a Linux
+// tool understands, its exit codes and where the manual is.
+inline std::string LinuxFormsHelp() {
+  return SmartHelpText() + "\r\n\r\n" +
+         text::Cp1251FromUtf8Literal(
+             "Ключи для Linux:\r\n"
+             "  -n, --dry-run   вывести список переименования и закончить: ничего\r\n"
+             "                  не спрашивать, не переименовывать и не записывать\r\n"
+             "  --              все следующие аргументы - пути, даже /work или -n\r\n"
+             "  -h, --help      эта справка\r\n"
+             "  -V, --version   название и версия программы\r\n"
+             "\r\n"
+             "Код выхода: 0 - сделано всё, что просили (и когда нечего делать, после\r\n"
+             "ответа \"нет\", справки, версии, --dry-run); 1 - непредвиденная ошибка\r\n"
+             "(например, не записался файл отмены; тогда ничего не переименовано);\r\n"
+             "2 - сделано не всё: аргумент ничего не назвал, файл отмены не загрузился\r\n"
+             "или файл остался со старым именем.\r\n"
+             "\r\n"
+             "Подробно: man zuleko (по-русски: man -L ru zuleko)");
 }
 
 // The answer to --version, on standard output.
@@ -121,6 +131,11 @@ inline std::string ProgramFolderRefusedMessage(const std::string& folder) {
 inline std::string AnotherRunMessage(const std::string& folder) {
   return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ") + kProgramName +
          ": " + folder;
+}
+// Under /smart when no Russian dictionary could be read.
+inline std::string NoLexiconMessage() {
+  return text::Cp1251FromUtf8Literal(
+      "Словарь русского языка не найден: /smart читает имена только по правилам.");
 }
 inline std::string NothingRenamedMessage() {
   return text::Cp1251FromUtf8Literal("Ничего не переименовано.");

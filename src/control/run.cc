@@ -41,9 +41,7 @@ class Run {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
     handler.ReportUnnamedPaths();
-    if (state_.NeedDefaultScan) {
-      sources::ScanFolder(state_.BaseDir, handler.ScanOptionsNow(), list_, files_);
-    }
+    if (state_.NeedDefaultScan) handler.ScanDefaultFolder();
 
     if (list_.LineCount() == 0) {
       if (!state_.Silent) {
@@ -52,7 +50,7 @@ class Run {
       }
       return ExitCode();
     }
-    if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_);
+    if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_, state_.CaseKept);
     // One text for the question and the undo file.
     const std::string list_text = list_.ListText();
     if (state_.DryRun) {

@@ -4,6 +4,7 @@
 #define ZULEKO_CONTROL_RUN_STATE_H_
 
 #include <string>
+#include <vector>
 
 namespace zuleko::control {
 
@@ -12,11 +13,15 @@ struct RunState {
   bool NoCap = false;   // skip the capitalisation pass
   bool NoDic = false;   // the converter skips its dictionary rows
   bool NoFilt = false;  // the folder scan skips its exclusion list
+  bool Smart = false;   // names as people write them: the smart converter, no capitals
   // Folders, kept as folders for the whole run (no final separator added;
   // empty for the current one): a prefix is derived where a name is joined.
   std::string BaseDir;          // where bare-name lines are applied
   std::string UndoDir;          // where the undo file is written, and the lock taken
   bool NeedDefaultScan = true;  // no argument has named a source yet
+  // One entry per line of the renaming list: whether the smart converter
+  // made its new name, which then keeps its letter case (no capitals pass).
+  std::vector<bool> CaseKept;
 
   // A command-line tool's additions (see PlatformTraits::command_line_tool).
   bool DryRun = false;           // show the list and end: nothing asked, renamed or written

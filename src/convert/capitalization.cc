@@ -40,7 +40,13 @@ std::string CapitalizeFileName(std::string_view path, const text::PathSyntax& sy
 }
 
 void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax) {
+  CapitalizeNewNames(list, syntax, {});
+}
+
+void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax,
+                        const std::vector<bool>& case_kept) {
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
+    if (i < case_kept.size() && case_kept[i]) continue;
     const std::string& line = list.LineAt(i);
     const std::size_t old_size = list::OldPartOf(line).size();
     // The line becomes its old part, "=", and its new part capitalised. A

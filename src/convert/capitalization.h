@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "list/renaming_list.h"
 #include "text/path_syntax.h"
@@ -17,6 +18,9 @@ std::string CapitalizeFileName(std::string_view path, const text::PathSyntax& sy
 // Rewrites the new part of every line in place; old parts never change. The
 // caller skips it under /nocap.
 void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax);
+// The same, leaving alone every line whose entry in `case_kept` is true.
+void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax,
+                        const std::vector<bool>& case_kept);
 
 }  // namespace zuleko::convert
 

@@ -29,6 +29,11 @@ struct PlatformTraits {
   // argument is passed over in silence and a run without another source
   // lists the current folder.
   bool unnamed_paths_reported = false;
+
+  // Where the system keeps its hunspell dictionaries (ru_RU.dic, ru_RU.aff),
+  // for the /smart option's lexicon; null where it has no such place and the
+  // dictionary comes with the program.
+  const char* dictionary_folder = nullptr;
 };
 
 }  // namespace zuleko::platform

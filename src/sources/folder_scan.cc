@@ -41,8 +41,10 @@ void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingLi
   for (const std::string& name : open_folder->ListPlainFiles()) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
     if (options.skip_undo_file && HasUndoFileName(text::LowerCase(name), syntax)) continue;
-    list::AddPairLine(line_prefix + name,
-                      line_prefix + convert::ConvertFileName(name, options.no_dic, syntax), list);
+    const std::string new_name = options.smart != nullptr
+                                     ? options.smart->ConvertFileName(name, syntax)
+                                     : convert::ConvertFileName(name, options.no_dic, syntax);
+    list::AddPairLine(line_prefix + name, line_prefix + new_name, list);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/smart_converter.h"
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
 
@@ -21,6 +22,8 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name);
 struct ScanOptions {
   bool no_filt = false;  // list the excluded names too
   bool no_dic = false;   // the converter skips its dictionary rows
+  // Converts the names in place of the table when set (the /smart option).
+  convert::SmartConverter* smart = nullptr;
   // Pass over an undo file lying in the folder. Where names heed letter case,
   // its capitalised name (Старые имена.Txt) would be another file, and the
   // record of an earlier run would lose its name beside the new undo file.

@@ -13,6 +13,7 @@ namespace {
 
 using testing::Cp;
 using testing::FakeConversation;
+using testing::Utf8;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -78,6 +79,16 @@ TEST(ShowHelp, ShowsTheFirstTwoTextsJoinedThenTheThird) {
   }
 }
 
+TEST(ShowCommandLineHelp, TellsOfSmartAndTheLinuxOptions) {
+  FakeConversation conversation;
+  ShowCommandLineHelp(conversation);
+  ASSERT_EQ(conversation.boxes().size(), 1u);
+  const std::string help = Utf8(conversation.boxes()[0].text);
+  for (const char* option : {"/smart, /sm, --smart", "--dry-run", "--version", "hunspell-ru"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
 TEST(ShowHelp, ATextThatCannotBeLoadedCountsAsEmpty) {
   FakeConversation conversation;
   conversation.SetHelpText(kHelpOptionsText, "");
@@ -98,7 +109,7 @@ TEST(ShowCommandLineHelp, IsTheOwnHelpInOnePageThenTheLinuxForms) {
   EXPECT_EQ(conversation.boxes()[0].text,
             conversation.LoadHelpText(kHelpUsageText) + options_in_one_page + "\r\n" +
                 conversation.LoadHelpText(kHelpNotesText) + "\r\n\r\n" + LinuxFormsHelp());
-  EXPECT_EQ(conversation.boxes()[0].caption, Cp("О программе ZuLeKo v0.2"));
+  EXPECT_EQ(conversation.boxes()[0].caption, HelpCaption());
   EXPECT_EQ(conversation.boxes()[0].kind, platform::BoxKind::kInformation);
   EXPECT_EQ(conversation.boxes()[0].text.find(HelpPageMarker()), std::string::npos);
 }

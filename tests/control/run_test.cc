@@ -6,6 +6,7 @@
 #include "control/messages.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
+#include "tests/support/small_lexicon.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::control {
@@ -416,6 +417,75 @@ TEST_F(RunTest, AFolderWhereAnotherRunWorksIsLeftAlone) {
   files_.AddFile("C:\\Pop\\zima.mp3");
   EXPECT_EQ(Run({"/s", "C:\\Pop\\zima.mp3"}), 0);
   EXPECT_TRUE(files_.Exists(Cp("C:\\Pop\\Зима.Mp3")));
+}
+
+// --- /smart ---
+
+std::string NoLexiconText() {
+  return "Словарь русского языка не найден: /smart читает имена только по правилам.";
+}
+
+TEST_F(RunTest, SmartCountsForTheSourcesAfterItAndItsNamesKeepTheirLetterCase) {
+  files_.AddFile("C:\\Music\\vesna-zima.mp3");
+  files_.AddFile("C:\\Music\\Zhanna - YA SVOBODEN.mp3");
+  files_.AddFile("C:\\Pop\\chizh - ulica.mp3");
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna-zima.mp3", "/SMART",
+                 "C:\\Music\\Zhanna - YA SVOBODEN.mp3", "C:\\Pop"}),
+            0);
+  // The undo file goes to the folder of the last source.
+  EXPECT_EQ(files_.FileNamesIn("C:\\Music"),
+            (std::vector<std::string>{Cp("Весна-Зима.mp3"), Cp("Жанна - Я СВОБОДЕН.mp3")}));
+  EXPECT_EQ(files_.FileNamesIn("C:\\Pop"),
+            (std::vector<std::string>{Cp("чиж - улица.mp3"), kUndoNameCp1251}));
+}
+
+TEST_F(RunTest, SmartWithoutADictionarySaysSoOnceAndConvertsByItsRules) {
+  files_.AddFile("C:\\Music\\eto.mp3");
+  files_.AddFile("C:\\Music\\kon.mp3");
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"/smart", "C:\\Music\\eto.mp3", "/sm", "C:\\Music\\kon.mp3"}), 0);
+  ASSERT_GE(conversation_.boxes().size(), 2u);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text), NoLexiconText());
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_TRUE(conversation_.boxes()[1].IsQuestion());
+  EXPECT_EQ(files_.FileNamesIn("C:\\Music"),
+            (std::vector<std::string>{Cp("ето.mp3"), Cp("кон.mp3"), kUndoNameCp1251}));
+}
+
+TEST_F(RunTest, SmartUnderSilentSaysNothingOfAMissingDictionary) {
+  files_.AddFile("C:\\Music\\eto.mp3");
+  EXPECT_EQ(Run({"/silent", "/smart", "C:\\Music\\eto.mp3"}), 0);
+  EXPECT_TRUE(conversation_.boxes().empty());
+}
+
+TEST_F(RunTest, SmartReadsTheDictionaryBesideTheProgram) {
+  files_.AddFile("C:\\Tools\\zuleko.ru_RU.dic", testing::kSmallDic);
+  files_.AddFile("C:\\Tools\\zuleko.ru_RU.aff", testing::kSmallAff);
+  files_.AddFile("C:\\Music\\Eto - kon.mp3");
+  EXPECT_EQ(Run({"/silent", "/smart", "C:\\Music\\Eto - kon.mp3"}), 0);
+  EXPECT_EQ(files_.FileNamesIn("C:\\Music"),
+            (std::vector<std::string>{Cp("Это - конь.mp3"), kUndoNameCp1251}));
+}
+
+TEST_F(CommandLineToolRunTest, SmartReadsTheSystemDictionaryAndIsAlsoSpelledTheLinuxWay) {
+  platform::PlatformTraits traits = files_.Traits();
+  traits.dictionary_folder = "C:\\Dictionaries";
+  files_.SetTraits(traits);
+  files_.AddFile("C:\\Dictionaries\\ru_RU.dic", testing::kSmallDic);
+  files_.AddFile("C:\\Dictionaries\\ru_RU.aff", testing::kSmallAff);
+  files_.AddFile("C:\\Music\\eto.mp3");
+  EXPECT_EQ(Run({"--dry-run", "--smart", "C:\\Music"}), 0);
+  EXPECT_EQ(Utf8(conversation_.printed()), "c:\\music\\eto.mp3=c:\\music\\это.mp3\r\n");
+  EXPECT_TRUE(conversation_.boxes().empty());
+}
+
+TEST_F(RunTest, AnUndoFileLoadedUnderSmartGivesBackTheOldNamesCapitalisedAsBefore) {
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
+                 Cp("C:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
+  files_.AddFile(Cp("C:\\Music\\весна.mp3"));
+  EXPECT_EQ(Run({"/silent", "/smart", "C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(testing::Sorted(files_.FileNamesIn("C:\\Music")),
+            testing::Sorted({"Vesna.Mp3", kUndoNameCp1251}));
 }
 
 }  // namespace

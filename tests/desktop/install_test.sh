@@ -23,8 +23,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 programs=(bin/zuleko libexec/zuleko/give-back-old-names share/kio/servicemenus/zuleko.desktop
           share/kio/servicemenus/zuleko-give-back.desktop share/nautilus/scripts/ZuLeKo
-          "share/nautilus/scripts/Вернуть старые имена")
-for file in "${programs[@]}" share/applications/zuleko.desktop \
+          "share/nautilus/scripts/ZuLeKo - по словарю" "share/nautilus/scripts/Вернуть старые имена")
+for file in "${programs[@]}" share/applications/zuleko.desktop share/applications/zuleko-smart.desktop \
   share/applications/zuleko-give-back.desktop share/mime/packages/zuleko.xml \
   share/man/man1/zuleko.1.gz share/man/ru/man1/zuleko.1.gz; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
@@ -33,7 +33,7 @@ for file in "${programs[@]}"; do
   [ -x "$prefix/$file" ] || fail "$file is not executable"
 done
 if command -v desktop-file-validate >/dev/null; then
-  for entry in zuleko zuleko-give-back; do
+  for entry in zuleko zuleko-smart zuleko-give-back; do
     desktop-file-validate "$prefix/share/applications/$entry.desktop" ||
       fail "invalid desktop entry $entry"
   done
@@ -48,6 +48,16 @@ touch "$music/vesna zima.mp3" "$music/noch' i den'.mp3" "$music/leto.mp3"
   /s "$music/vesna zima.mp3" "$music/noch' i den'.mp3" </dev/null >/dev/null 2>&1)
 [ -e "$music/Весна зима.Mp3" ] && [ -e "$music/Ночь и день.Mp3" ] && [ -e "$music/leto.mp3" ] ||
   fail "the Nautilus script did not pass the selection: $(ls "$music")"
+
+# "ZuLeKo - по словарю" passes /smart: the letter case of the words stays.
+smart="$work/Smart"
+mkdir "$smart"
+touch "$smart/Zhanna - YA SVOBODEN.mp3"
+(cd "$smart" && env -u DISPLAY -u WAYLAND_DISPLAY \
+  "$prefix/share/nautilus/scripts/ZuLeKo - по словарю" /s "$smart/Zhanna - YA SVOBODEN.mp3" \
+  </dev/null >/dev/null 2>&1)
+[ -e "$smart/Жанна - Я СВОБОДЕН.mp3" ] ||
+  fail "the Nautilus script \"ZuLeKo - по словарю\" did not pass /smart: $(ls "$smart")"
 
 # The desktop entry: with no terminal and no display the question goes to
 # standard error and is answered No, which shows what arrived.
@@ -141,6 +151,10 @@ if command -v gio >/dev/null; then
   menus="$prefix/share/kio/servicemenus"
   launch_and_expect "$(dolphin_action "$menus/zuleko.desktop" zuleko)" "$music/leto.mp3" \
     "$music/leto.mp3=$music/Лето.Mp3"
+  launch_and_expect "$prefix/share/applications/zuleko-smart.desktop" "$music/leto.mp3" \
+    "$music/leto.mp3=$music/лето.mp3"
+  launch_and_expect "$(dolphin_action "$menus/zuleko.desktop" zulekoSmart)" "$music/leto.mp3" \
+    "$music/leto.mp3=$music/лето.mp3"
   launch_and_expect "$(dolphin_action "$menus/zuleko-give-back.desktop" giveBack)" "$undo" \
     "$back_line"
   grep -qx 'MimeType=application/x-zuleko-undo;' "$menus/zuleko-give-back.desktop" ||

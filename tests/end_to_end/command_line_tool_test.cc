@@ -44,6 +44,7 @@ TEST_F(CommandLineTool, HelpAndVersionNeverOfferTheCurrentFolder) {
     const ProcessResult result = Run({help}, "y\n");
     EXPECT_EQ(result.exit_code, 0) << help;
     EXPECT_NE(result.out.find("man zuleko"), std::string::npos) << help;
+    EXPECT_NE(result.out.find("/smart, /sm, --smart"), std::string::npos) << help;
     EXPECT_EQ(result.out.find("Переименовать?"), std::string::npos) << help;
   }
   for (const char* version : {"--version", "-V"}) {
@@ -107,6 +108,21 @@ TEST_F(CommandLineTool, ADryRunShowsTheListAndTouchesNothing) {
     EXPECT_EQ(result.out, (folder_ / "vesna.mp3") + "=" + (folder_ / "Весна.Mp3") + "\n");
     EXPECT_EQ(folder_.Names(), Names{"vesna.mp3"});
   }
+}
+
+TEST_F(CommandLineTool, SmartRenamesAsWrittenAndTheUndoFileGivesTheNamesBack) {
+  folder_.Write("Zhanna - YA SVOBODEN.mp3", "one");
+  folder_.Write("01_kino_-_noch'.MP3", "two");
+  ProcessResult result = Run({"/silent", "--smart", folder_.path()});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(folder_.Names(),
+            Sorted(Names{"01_кино_-_ночь.MP3", "Жанна - Я СВОБОДЕН.mp3", kUndoName}));
+  EXPECT_EQ(folder_.Read("Жанна - Я СВОБОДЕН.mp3"), "one");
+
+  result = Run({"/silent", "/nocap", folder_ / kUndoName});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(folder_.Names(),
+            Sorted(Names{"01_kino_-_noch'.MP3", "Zhanna - YA SVOBODEN.mp3", kUndoName}));
 }
 
 TEST_F(CommandLineTool, ARunThatMovedNothingLeavesTheUndoFileItFound) {

@@ -83,8 +83,8 @@ echo "--- fields"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libc6* && $depends == *libstdc++6* ]] ||
   fail "the package does not depend on libc6 and libstdc++6: $depends"
-[ "$(dpkg-deb -f "$deb" Recommends)" = "zenity | kdialog" ] ||
-  fail "Recommends is not \"zenity | kdialog\": $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "zenity | kdialog, hunspell-ru" ] ||
+  fail "Recommends is not \"zenity | kdialog, hunspell-ru\": $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "the section is not utils"
 dpkg-deb -f "$deb" Package Version Architecture Maintainer Depends Recommends Section
 
@@ -106,6 +106,7 @@ echo "hardened; changelog.Debian of $version signed by $maintainer"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | LC_ALL=C sort >"$work/files"
 for file in /usr/bin/zuleko /usr/share/man/man1/zuleko.1.gz /usr/share/man/ru/man1/zuleko.1.gz \
   /usr/share/applications/zuleko.desktop /usr/share/applications/zuleko-give-back.desktop \
+  /usr/share/applications/zuleko-smart.desktop "/usr/share/nautilus/scripts/ZuLeKo - по словарю" \
   /usr/share/kio/servicemenus/zuleko.desktop /usr/share/kio/servicemenus/zuleko-give-back.desktop \
   /usr/share/nautilus/scripts/ZuLeKo "/usr/share/nautilus/scripts/Вернуть старые имена" \
   /usr/libexec/zuleko/give-back-old-names /usr/share/mime/packages/zuleko.xml \

@@ -6,7 +6,9 @@
 # user's Send To folder and an entry in Apps & features; the installed
 # program renames a folder; the uninstaller, run silently, takes all of it
 # away. The portable zip holds the program and its papers, which the program
-# leaves alone. ctest sets SETUP_EXE (empty when NSIS is missing),
+# leaves alone. Both hold the Russian dictionary for /smart where the build
+# shipped it (DICTIONARY_FILES names its files), and the installer adds a
+# second Send To shortcut, "ZuLeKo - по словарю", that passes /smart. ctest sets SETUP_EXE (empty when NSIS is missing),
 # PORTABLE_ZIP, ZULEKO_VERSION and CMAKE.
 source "$(dirname "$0")/wine_test_lib.sh"
 source "$(dirname "$0")/installed_files_lib.sh"
@@ -19,18 +21,20 @@ uninstall_value() {
 
 test_install_rename_and_uninstall() {
   [ -n "$SETUP_EXE" ] || { echo "no installer (makensis missing): skipped"; return; }
-  local program_folder program send_to shortcut give_back folder
+  local program_folder program send_to shortcut give_back smart_shortcut folder
   program_folder=$(installed_program_folder)
   program="$program_folder\\zuleko.exe"
   send_to=$(unix_path "$(send_to_folder)")
   shortcut="$send_to/ZuLeKo.lnk"
   give_back="$send_to/$GIVE_BACK_SHORTCUT_NAME"
+  smart_shortcut="$send_to/ZuLeKo - по словарю.lnk"
 
   wine "$SETUP_EXE" /S
   expect_equal "$?" 0 "exit code of the installer"
   local installed
   installed=$(unix_path "$program_folder")
-  expect_names "$installed" zuleko.exe zuleko.uninstall.exe
+  # shellcheck disable=SC2086 # a list of names
+  expect_names "$installed" zuleko.exe zuleko.uninstall.exe $DICTIONARY_FILES
   cmp -s "$installed/zuleko.exe" "$ZULEKO_EXE" || fail "the installed program is another one"
   [ -f "$shortcut" ] || fail "no shortcut in Send To"
   # The shortcut's target path is stored as plain text in the link file.
@@ -39,6 +43,9 @@ test_install_rename_and_uninstall() {
   strings "$give_back" | grep -Fxq "$program" || fail "the give-back shortcut does not point at $program"
   # Its arguments are stored as UTF-16 text.
   strings -e l "$give_back" | grep -Fxq "/nocap" || fail "the give-back shortcut does not add /nocap"
+  [ -f "$smart_shortcut" ] || fail "no shortcut \"ZuLeKo - по словарю\" in Send To"
+  strings "$smart_shortcut" | grep -Fxq "$program" || fail "the /smart shortcut points elsewhere"
+  strings -e l "$smart_shortcut" | grep -Fxq "/smart" || fail "the /smart shortcut passes no /smart"
   expect_equal "$(uninstall_value DisplayName)" ZuLeKo "DisplayName"
   expect_equal "$(uninstall_value DisplayVersion)" "$ZULEKO_VERSION" "DisplayVersion"
   expect_equal "$(uninstall_value QuietUninstallString)" \
@@ -52,7 +59,8 @@ test_install_rename_and_uninstall() {
   expect_names "$folder" "Весна-Зима.mp3" "$UNDO_NAME"
   # Beside the program there is nothing to rename: no list, no undo file.
   (cd "$folder" && wine "$program" /silent /prog)
-  expect_names "$installed" zuleko.exe zuleko.uninstall.exe
+  # shellcheck disable=SC2086 # a list of names
+  expect_names "$installed" zuleko.exe zuleko.uninstall.exe $DICTIONARY_FILES
 
   # The uninstaller runs on from a copy of itself and ends on its own time.
   wine "$installed/zuleko.uninstall.exe" /S
@@ -63,6 +71,7 @@ test_install_rename_and_uninstall() {
   [ ! -e "$installed" ] || fail "the program's folder is left: $(names_in "$installed")"
   [ ! -e "$shortcut" ] || fail "the shortcut is left"
   [ ! -e "$give_back" ] || fail "the give-back shortcut is left"
+  [ ! -e "$smart_shortcut" ] || fail "the /smart shortcut is left"
   ! wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || fail "the uninstall entry is left"
 }
 
@@ -72,6 +81,10 @@ test_the_portable_zip_holds_the_program_and_papers_it_leaves_alone() {
   (cd "$folder" && "$CMAKE" -E tar xf "$PORTABLE_ZIP") || { fail "cannot unpack the zip"; return; }
   cmp -s "$folder/zuleko.exe" "$ZULEKO_EXE" || fail "the program in the zip is another one"
   [ -s "$folder/zuleko.README.md" ] || fail "no README in the zip"
+  local file
+  for file in $DICTIONARY_FILES; do
+    [ -s "$folder/$file" ] || fail "no $file in the zip"
+  done
   local before
   before=$(names_in "$folder")
   (cd "$WINE_HOME" && wine "$folder/zuleko.exe" /silent /prog)

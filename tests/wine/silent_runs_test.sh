@@ -47,6 +47,22 @@ test_a_folder_is_converted_capitalised_and_filtered() {
     "$prefix\\весна-лето.mp3=$prefix\\Весна-Лето.mp3" | LC_ALL=C sort)" "undo lines"
 }
 
+# /smart reads the words as written and keeps their letter case; with the
+# dictionary beside zuleko.exe (DICTIONARY_FILES names it) it also chooses
+# among the spellings the Latin leaves open.
+test_smart_reads_names_as_people_write_them() {
+  local folder
+  folder=$(fresh_folder smart)
+  touch "$folder/Zhanna - YA SVOBODEN.mp3" "$folder/01_eto_kon'.MP3" "$folder/Eto - Zhizn.mp3"
+  zuleko_in "$folder" /silent /smart "$(windows_path "$folder")"
+  expect_equal "$?" 0 "exit code"
+  if [ -n "$DICTIONARY_FILES" ]; then
+    expect_names "$folder" "Жанна - Я СВОБОДЕН.mp3" "01_это_конь.MP3" "Это - Жизнь.mp3" "$UNDO_NAME"
+  else
+    expect_names "$folder" "Жанна - Я СВОБОДЕН.mp3" "01_ето_конь.MP3" "Ето - Жизн.mp3" "$UNDO_NAME"
+  fi
+}
+
 test_file_arguments_give_the_undo_file_in_cp1251() {
   local folder
   folder=$(fresh_folder files)

@@ -1,0 +1,27 @@
+// How a Latin word may be read as Russian: every Cyrillic spelling the usual
+// ways of transliterating allow, each with a cost that grows with how far it
+// strays from the most likely reading.
+#ifndef ZULEKO_CONVERT_LATIN_READINGS_H_
+#define ZULEKO_CONVERT_LATIN_READINGS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuleko::convert {
+
+struct Reading {
+  std::string cyrillic;  // small CP1251 letters
+  int cost = 0;          // 0 for the most likely reading
+};
+
+// `word` is a run of small Latin letters and apostrophes (a soft sign). The
+// readings come cheapest first; the first is the most likely by the rules
+// alone, and there is always at least one. Ambiguous spellings give several
+// (е or э, и or й, ы or й, ц or тс, a soft sign left out...), at most a few
+// thousand for the longest words.
+std::vector<Reading> ReadingsOf(std::string_view word);
+
+}  // namespace zuleko::convert
+
+#endif  // ZULEKO_CONVERT_LATIN_READINGS_H_

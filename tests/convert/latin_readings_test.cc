@@ -1,0 +1,98 @@
+#include "convert/latin_readings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/test_support.h"
+
+namespace zuleko::convert {
+namespace {
+
+using testing::Cp;
+using testing::Utf8;
+
+struct WordCase {
+  const char* latin;
+  const char* most_likely;  // UTF-8
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.latin; }
+
+class MostLikelyReading : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(MostLikelyReading, FollowsTheRules) {
+  EXPECT_EQ(Utf8(ReadingsOf(GetParam().latin).front().cyrillic), GetParam().most_likely);
+}
+
+INSTANTIATE_TEST_SUITE_P(Combinations, MostLikelyReading,
+                         ::testing::Values(WordCase{"zhanna", "жанна"}, WordCase{"khochu", "хочу"},
+                                           WordCase{"sahara", "сахара"}, WordCase{"chizh", "чиж"},
+                                           WordCase{"shut", "шут"}, WordCase{"shchuka", "щука"},
+                                           WordCase{"schuka", "щука"}, WordCase{"shhuka", "щука"},
+                                           WordCase{"tsoy", "цой"}, WordCase{"otec", "отец"},
+                                           WordCase{"maxim", "максим"}, WordCase{"wolga", "волга"},
+                                           WordCase{"tchaikovsky", "чайковский"}));
+
+INSTANTIATE_TEST_SUITE_P(SoftenedVowels, MostLikelyReading,
+                         ::testing::Values(WordCase{"yablochko", "яблочко"},
+                                           WordCase{"jablochko", "яблочко"},
+                                           WordCase{"moya", "моя"}, WordCase{"moja", "моя"},
+                                           WordCase{"lyubov'", "любовь"}, WordCase{"yula", "юла"},
+                                           WordCase{"juriy", "юрий"}, WordCase{"yolka", "ёлка"},
+                                           WordCase{"jolka", "ёлка"}, WordCase{"idyot", "идёт"},
+                                           WordCase{"iasnyi", "ясный"}, WordCase{"belye", "белые"},
+                                           WordCase{"rossiya", "россия"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HardIAndShortI, MostLikelyReading,
+    ::testing::Values(WordCase{"vysota", "высота"}, WordCase{"rozy", "розы"},
+                      WordCase{"knigi", "книги"}, WordCase{"moy", "мой"},
+                      WordCase{"zakroj", "закрой"}, WordCase{"staryy", "старый"},
+                      WordCase{"staryi", "старый"}, WordCase{"staryj", "старый"},
+                      WordCase{"vysotskiy", "высоцкий"}, WordCase{"vysotsky", "высоцкий"},
+                      WordCase{"vysotskii", "высоцкий"}, WordCase{"istorii", "истории"},
+                      WordCase{"utekai", "утекай"}, WordCase{"chaif", "чайф"},
+                      WordCase{"poezd", "поезд"}, WordCase{"mikhail", "михайл"}));
+
+INSTANTIATE_TEST_SUITE_P(SoftSign, MostLikelyReading,
+                         ::testing::Values(WordCase{"den'", "день"}, WordCase{"korol'", "король"},
+                                           WordCase{"nravitsya", "нравится"},
+                                           WordCase{"prokofiev", "прокофьев"},
+                                           WordCase{"dvenadtsat", "двенадцат"}));
+
+// What the lexicon chooses among: every reading a person may have meant.
+bool HasReading(const char* latin, const char* utf8) {
+  const std::vector<Reading> readings = ReadingsOf(latin);
+  return std::any_of(readings.begin(), readings.end(),
+                     [&](const Reading& reading) { return reading.cyrillic == Cp(utf8); });
+}
+
+TEST(ReadingsOf, OffersTheSpellingsTheLatinLeavesOpen) {
+  EXPECT_TRUE(HasReading("eto", "это")) << "е or э";
+  EXPECT_TRUE(HasReading("aelita", "аэлита"));
+  EXPECT_TRUE(HasReading("voiny", "воины")) << "и or й";
+  EXPECT_TRUE(HasReading("geroi", "герой"));
+  EXPECT_TRUE(HasReading("detstvo", "детство")) << "ц or тс";
+  EXPECT_TRUE(HasReading("dvenadtsat", "двенадцать")) << "a soft sign left out at the end";
+  EXPECT_TRUE(HasReading("pismo", "письмо")) << "a soft sign left out before a consonant";
+  EXPECT_TRUE(HasReading("sobachye", "собачье")) << "y for a soft sign";
+  EXPECT_TRUE(HasReading("brilliantovaya", "бриллиантовая"));
+  EXPECT_TRUE(HasReading("pod'ezd", "подъезд"));
+  EXPECT_TRUE(HasReading("xochu", "хочу"));
+  EXPECT_TRUE(HasReading("nicolai", "николай"));
+  EXPECT_TRUE(HasReading("yuri", "юрий"));
+}
+
+TEST(ReadingsOf, ComesCheapestFirstAndStaysBoundedForLongWords) {
+  const std::vector<Reading> readings = ReadingsOf("vosmiklassnitsa");
+  EXPECT_TRUE(std::is_sorted(readings.begin(), readings.end(),
+                             [](const Reading& a, const Reading& b) { return a.cost < b.cost; }));
+  EXPECT_EQ(readings.front().cost, 0);
+  const std::vector<Reading> longest = ReadingsOf(std::string(200, 'e') + "tsiiaiuie'");
+  EXPECT_FALSE(longest.empty());
+  EXPECT_LE(longest.size(), 4096u);
+}
+
+}  // namespace
+}  // namespace zuleko::convert
