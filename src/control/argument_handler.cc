@@ -111,14 +111,23 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
   }
   bool named = false;
   if (!path.empty() && platform_.FolderExists(path)) {
-    sources::ScanFolder(path, ScanOptionsNow(), list_, platform_);
+    ListFolder(path);
     state_.UndoDir = path;
     state_.NeedDefaultScan = false;
     named = true;
   }
   const bool is_file = !path.empty() && platform_.FileExists(path);
   if (is_file) {
-    list::AddPairLine(as_given, convert::ConvertFileName(as_given, state_.NoDic, syntax_), list_);
+    // The line names the file within its folder; a bare name lies in the
+    // base folder, where an undo file or /prog has set one.
+    const std::string_view folder = syntax_.SystemPathPrefix(as_given);
+    const std::string_view name = std::string_view(as_given).substr(folder.size());
+    list_.SetFolder(!folder.empty() || state_.BaseDir.empty()
+                        ? std::string(folder)
+                        : state_.BaseDir + syntax_.Separator());
+    if (!list::AddPairLine(name, convert::ConvertFileName(name, state_.NoDic, syntax_), list_)) {
+      state_.LeftOut.push_back(as_given);
+    }
     state_.UndoDir = std::string(syntax_.FolderOf(path));
     state_.NeedDefaultScan = false;
     named = true;
@@ -127,7 +136,15 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     state_.NeedDefaultScan = false;
     state_.BaseDir = std::string(syntax_.FolderOf(path));
     state_.UndoDir = state_.BaseDir;
-    if (!sources::LoadUndoFile(path, list_, platform_)) {
+    // Its lines lie in its own folder, wherever the run was started from.
+    const std::string prefix =
+        state_.BaseDir.empty() ? std::string() : state_.BaseDir + syntax_.Separator();
+    std::optional<std::vector<std::string>> lines =
+        sources::LoadUndoFile(path, prefix, list_, platform_);
+    // Pairs gathered before it are gone, and so are their files left out.
+    state_.LeftOut.clear();
+    state_.GivenBack.reset();
+    if (!lines) {
       // The silent flag counts as it stands here: one given after the undo
       // file has not been seen yet.
       if (!state_.Silent) {
@@ -136,6 +153,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
       state_.SomethingUndone = true;
       return Continuation::kEndRun;
     }
+    state_.GivenBack = GivenBackUndoFile{state_.BaseDir, *std::move(lines)};
   }
   if (!named && traits_.command_line_tool) {
     // A path that names nothing, a typo most likely, is still a source
@@ -168,7 +186,7 @@ void ArgumentHandler::ListProgramFolder() {
   }
   state_.BaseDir = folder;
   state_.UndoDir = state_.BaseDir;
-  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, platform_);
+  ListFolder(state_.BaseDir);
 }
 
 void ArgumentHandler::ListCurrentFolder() {
@@ -176,11 +194,13 @@ void ArgumentHandler::ListCurrentFolder() {
   const std::optional<std::string> current = platform_.CurrentFolder();
   if (!current) return;
   state_.UndoDir = *current;
-  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, platform_);
+  ListFolder(state_.UndoDir);
 }
 
-sources::ScanOptions ArgumentHandler::ScanOptionsNow() const {
-  return {state_.NoFilt, state_.NoDic, /*skip_undo_file=*/!traits_.names_ignore_case};
+void ArgumentHandler::ListFolder(const std::string& folder) {
+  sources::ScanResult result =
+      sources::ScanFolder(folder, {state_.NoFilt, state_.NoDic}, list_, platform_);
+  for (std::string& path : result.left_out) state_.LeftOut.push_back(std::move(path));
 }
 
 void ArgumentHandler::Warn(const std::string& message) {

@@ -32,8 +32,9 @@ class ArgumentHandler {
   // file that cannot be loaded end the run.
   Continuation Handle(const Argument& argument);
 
-  // The options in force for a scan made now.
-  sources::ScanOptions ScanOptionsNow() const;
+  // Lists a folder (the current one when empty) into the renaming list,
+  // with the options in force now.
+  void ListFolder(const std::string& folder);
 
  private:
   // The options of a command-line tool, taken exactly as written. Returns

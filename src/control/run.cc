@@ -10,10 +10,12 @@
 #include "control/help.h"
 #include "control/messages.h"
 #include "control/rename_question.h"
+#include "control/run_plan.h"
 #include "control/run_state.h"
+#include "control/undo_record.h"
 #include "convert/capitalization.h"
+#include "list/pair_line.h"
 #include "list/renaming_list.h"
-#include "sources/folder_scan.h"
 #include "sources/undo_file.h"
 
 namespace zuleko::control {
@@ -29,86 +31,120 @@ class Run {
     for (const Argument& argument : arguments) {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
-    if (state_.NeedDefaultScan) {
-      sources::ScanFolder(state_.BaseDir, handler.ScanOptionsNow(), list_, platform_);
-    }
+    if (state_.NeedDefaultScan) handler.ListFolder(state_.BaseDir);
 
-    if (list_.LineCount() == 0) {
-      if (!state_.Silent) {
+    if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_);
+    // A run that gives an undo file back keeps its record there, so that it
+    // never rewrites two undo files; otherwise the last source decides.
+    const std::string& undo_folder = state_.GivenBack ? state_.GivenBack->folder : state_.UndoDir;
+    // The separator is appended whatever the last character; a doubled one
+    // (after a root) names the same place.
+    const std::string undo_prefix =
+        undo_folder.empty() ? undo_folder : undo_folder + syntax_.Separator();
+    const RunPlan plan = PlanRun(list_, GivenBackCount(), undo_prefix, platform_);
+    const bool passed_over = TellWhatIsPassedOver(plan);
+    if (plan.Count(LinePlan::kMove) == 0) {
+      // The warning said why; only a list without a word of it is nothing to do.
+      if (!passed_over && !state_.Silent) {
         platform_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
         ShowShortHelp(platform_);
       }
       return ExitCode();
     }
-    if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_);
-    // One text for the question and the undo file.
-    const std::string list_text = list_.ListText();
+    const ShownList shown(list_, plan, syntax_);
     if (state_.DryRun) {
-      platform_.Print(list_text);
+      platform_.Print(shown.Text());
       return ExitCode();
     }
 
     // Held from before the question to the end of the run, so that two runs
     // in one folder never write the same undo file: the record of one run's
     // moves could be replaced by the other's.
-    const std::unique_ptr<platform::FolderLock> lock = platform_.TryLockFolder(state_.UndoDir);
+    const std::unique_ptr<platform::FolderLock> lock = platform_.TryLockFolder(undo_folder);
     if (!lock) {
       if (!state_.Silent) {
-        platform_.ShowBox(AnotherRunMessage(UndoFolderShown()), ProgramCaption(),
+        platform_.ShowBox(AnotherRunMessage(FolderShown(undo_folder)), ProgramCaption(),
                           platform::BoxKind::kWarning);
       }
       state_.SomethingUndone = true;
       return ExitCode();
     }
-    const bool go_ahead =
-        state_.Silent || platform_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
-    // The separator is appended whatever the last character; a doubled one
-    // (after a root) names the same place.
-    if (!state_.BaseDir.empty()) state_.BaseDir += syntax_.Separator();
-    if (!state_.UndoDir.empty()) state_.UndoDir += syntax_.Separator();
+    const bool go_ahead = state_.Silent || platform_.AskToRename(shown.Question());
     if (!go_ahead) {
       Tell(NothingRenamedMessage(), {});
       return ExitCode();
     }
-    RenameAndRecord(list_text);
+    RenameAndRecord(plan, undo_prefix);
     return ExitCode();
   }
 
  private:
-  void RenameAndRecord(const std::string& list_text) {
+  std::size_t GivenBackCount() const {
+    return state_.GivenBack ? state_.GivenBack->lines.size() : 0;
+  }
+
+  // Shows, before anything is asked, the files and lines that the run will
+  // pass over, and why. Returns whether there were any.
+  bool TellWhatIsPassedOver(const RunPlan& plan) {
+    std::string text;
+    for (const std::string& path : state_.LeftOut) text += LeftOutFileMessage(path) + "\r\n";
+    for (std::size_t i = 0; i < list_.LineCount(); ++i) {
+      if (IsPassedOver(plan.lines[i])) {
+        text += PassedOverLineMessage(list_.LineAt(i), plan.lines[i]) + "\r\n";
+      }
+    }
+    if (text.empty()) return false;
+    state_.SomethingUndone = true;
+    if (!state_.Silent) platform_.ShowBox(text, ProgramCaption(), platform::BoxKind::kWarning);
+    return true;
+  }
+
+  void RenameAndRecord(const RunPlan& plan, const std::string& undo_prefix) {
     // The undo file is written whole before any file is moved: if the write
     // fails, nothing has changed; if the run is stopped while moving, the
     // record of every old name is already on disk. Once the moves are made
-    // it is written again with only the moves that happened, last first, so
-    // that it never names a move that did not happen; a run that moved
-    // nothing leaves the undo file it found.
-    const std::optional<std::string> before =
-        sources::ReadUndoFileBefore(state_.UndoDir, platform_);
-    sources::SaveUndoFile(state_.UndoDir, list_text, platform_);
-    const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, platform_);
-    if (outcome.moved.empty()) {
-      sources::PutBackUndoFile(state_.UndoDir, before, platform_);
-    } else if (outcome.moved.size() != 1 || list_.LineCount() != 1) {
-      sources::SaveUndoFile(state_.UndoDir, sources::UndoTextOf(list_, outcome.moved), platform_);
+    // it is written again with only what happened, so that it never names a
+    // move that did not happen; a record left with no line is removed.
+    const std::optional<std::string> before = sources::ReadUndoFileBefore(undo_prefix, platform_);
+    EarlierRecord earlier;
+    if (state_.GivenBack) {
+      earlier.given_back = &state_.GivenBack->lines;
+    } else {
+      earlier.found = &before;
     }
+    std::string on_disk = before.value_or(std::string());
+    const std::string ahead = UndoTextAhead(list_, plan, earlier);
+    if (ahead != on_disk) {
+      sources::SaveUndoFile(undo_prefix, ahead, platform_);
+      on_disk = ahead;
+    }
+    const ApplyOutcome outcome = ApplyList(list_, plan, platform_);
+    const std::string after = UndoTextAfter(list_, plan, outcome, earlier);
+    if (after != on_disk) sources::SaveUndoFile(undo_prefix, after, platform_);
     if (!outcome.failed.empty()) state_.SomethingUndone = true;
 
     std::vector<std::string> failures;
     for (const FailedMove& failure : outcome.failed) {
       const std::string& line = list_.LineAt(failure.line);
-      failures.push_back(
-          FailedMoveMessage(list::OldPartOf(line), list::NewPartOf(line), failure.result));
+      const std::string& folder = list_.FolderAt(failure.line);
+      failures.push_back(FailedMoveMessage(syntax_.Resolved(folder, list::OldPartOf(line)),
+                                           syntax_.Resolved(folder, list::NewPartOf(line)),
+                                           failure.result));
     }
-    Tell(RenamedCountMessage(outcome.moved.size(), outcome.listed), failures);
+    const std::size_t moves = plan.Count(LinePlan::kMove) - outcome.settled;
+    const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed) + outcome.settled;
+    Tell(RenamedCountMessage(outcome.moved.size(), moves, already_named,
+                             plan.PassedOverCount() + state_.LeftOut.size()),
+         failures);
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
     if (!state_.Silent) platform_.ReportOutcome(summary, failures);
   }
 
-  // The undo file's folder as a user knows it: the current one when empty.
-  std::string UndoFolderShown() {
-    if (!state_.UndoDir.empty()) return state_.UndoDir;
+  // A folder as a user knows it: the current one when empty.
+  std::string FolderShown(const std::string& folder) {
+    if (!folder.empty()) return folder;
     return platform_.CurrentFolder().value_or(std::string());
   }
 

@@ -3,18 +3,29 @@
 #ifndef ZULEKO_CONTROL_RUN_STATE_H_
 #define ZULEKO_CONTROL_RUN_STATE_H_
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zuleko::control {
 
+// The undo file a run gives back: its folder and its lines as they stand,
+// whose swapped pairs are the first lines of the renaming list.
+struct GivenBackUndoFile {
+  std::string folder;  // as BaseDir holds it: empty for the current folder
+  std::vector<std::string> lines;
+};
+
 struct RunState {
-  bool Silent = false;          // no boxes but help and the unexpected-error report
-  bool NoCap = false;           // skip the capitalisation pass
-  bool NoDic = false;           // the converter skips its dictionary rows
-  bool NoFilt = false;          // the folder scan skips its exclusion list
-  std::string BaseDir;          // where bare-name lines are applied
-  std::string UndoDir;          // where the undo file is written
-  bool NeedDefaultScan = true;  // no argument has named a source yet
+  bool Silent = false;                         // no boxes but help and the unexpected-error report
+  bool NoCap = false;                          // skip the capitalisation pass
+  bool NoDic = false;                          // the converter skips its dictionary rows
+  bool NoFilt = false;                         // the folder scan skips its exclusion list
+  std::string BaseDir;                         // where bare-name lines are applied
+  std::string UndoDir;                         // where the undo file is written
+  bool NeedDefaultScan = true;                 // no argument has named a source yet
+  std::optional<GivenBackUndoFile> GivenBack;  // the last undo file loaded
+  std::vector<std::string> LeftOut;            // files a pair line cannot name
 
   // A command-line tool's additions (see PlatformTraits::command_line_tool).
   bool DryRun = false;           // show the list and end: nothing asked, renamed or written

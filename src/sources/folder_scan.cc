@@ -24,10 +24,14 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
   return !own_file_name.empty() && name == own_file_name;
 }
 
-void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                platform::Platform& platform) {
+ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
+                      platform::Platform& platform) {
   const text::PathSyntax& syntax = platform.Syntax();
-  const std::string line_prefix = folder.empty() ? folder : folder + syntax.Separator();
+  // The separator is appended whatever the last character: after a root the
+  // doubled one names the same place.
+  const std::string prefix = folder.empty() ? folder : folder + syntax.Separator();
+  list.SetFolder(prefix);
+  ScanResult result;
 
   std::string own_file_name;
   if (!options.no_filter) {
@@ -37,11 +41,13 @@ void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingLi
   }
   for (const std::string& name : platform.ListPlainFiles(folder)) {
     if (!options.no_filter && IsExcludedName(name, own_file_name)) continue;
-    if (options.skip_undo_file && HasUndoFileName(text::LowerCase(name), syntax)) continue;
-    list::AddPairLine(line_prefix + name,
-                      line_prefix + convert::ConvertFileName(name, options.no_dictionary, syntax),
-                      list);
+    if (HasUndoFileName(text::LowerCase(name), syntax)) continue;
+    if (!list::AddPairLine(name, convert::ConvertFileName(name, options.no_dictionary, syntax),
+                           list)) {
+      result.left_out.push_back(prefix + name);
+    }
   }
+  return result;
 }
 
 }  // namespace zuleko::sources

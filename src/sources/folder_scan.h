@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "list/renaming_list.h"
 #include "platform/platform.h"
@@ -20,16 +21,21 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name);
 struct ScanOptions {
   bool no_filter = false;      // list the excluded names too
   bool no_dictionary = false;  // the converter skips its dictionary rows
-  // Pass over an undo file lying in the folder. Where names heed letter case,
-  // its capitalised name (Старые имена.Txt) would be another file, and the
-  // record of an earlier run would lose its name beside the new undo file.
-  bool skip_undo_file = false;
 };
 
-// Appends one pair line for every plain file directly in `folder` (the
-// current folder, with bare names, when empty). Shows nothing and never fails.
-void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                platform::Platform& platform);
+// What a scan could not list.
+struct ScanResult {
+  // The paths of the files whose names hold "=": a pair line could not tell
+  // that "=" from its separator, so they are left out.
+  std::vector<std::string> left_out;
+};
+
+// Appends one pair line of bare names for every plain file directly in
+// `folder` (the current folder when empty), in that folder. An undo file
+// lying there is passed over: renamed, it would no longer be found as the
+// record of the runs before, on any platform. Shows nothing and never fails.
+ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
+                      platform::Platform& platform);
 
 }  // namespace zuleko::sources
 

@@ -47,7 +47,9 @@ TEST_F(RunTest, AFileArgumentIsConfirmedRenamedAndRecorded) {
   EXPECT_EQ(fake_.ContentOf(Cp("C:\\Music\\весна-зима.mp3")), "track");
   EXPECT_FALSE(fake_.Exists("C:\\Music\\vesna-zima.mp3"));
   ASSERT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), line);
+  // The undo file names the file from its own folder.
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
+            Cp("vesna-zima.mp3=весна-зима.mp3\r\n"));
 }
 
 TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
@@ -80,8 +82,9 @@ TEST_F(RunTest, WithoutSourcesTheCurrentFolderIsListedByBareNames) {
   EXPECT_TRUE(fake_.boxes().empty());
   EXPECT_EQ(fake_.FileNamesIn("C:\\Work"),
             (std::vector<std::string>{Cp("весна.mp3"), Cp("зима.mp3"), kUndoNameCp1251}));
-  // Written ahead of the moves, then again with what happened, last move first.
-  EXPECT_EQ(fake_.written_paths(), (std::vector<std::string>{kUndoNameCp1251, kUndoNameCp1251}));
+  // Written ahead of the moves, last move first; every move happened, so
+  // the record of what happened is the same and is not written again.
+  EXPECT_EQ(fake_.written_paths(), (std::vector<std::string>{kUndoNameCp1251}));
   EXPECT_EQ(fake_.ContentOf("C:\\Work\\" + kUndoNameCp1251),
             Cp("zima.mp3=зима.mp3\r\nvesna.mp3=весна.mp3\r\n"));
 }
@@ -157,16 +160,16 @@ TEST_F(RunTest, NoCapCountsWhereverItStands) {
 TEST_F(RunTest, AFileArgumentKeepsItsCaseWhileTheUndoFolderIsLowered) {
   fake_.AddFile("C:\\Music\\Noch.mp3");
   Run({"/s", "\t C:\\Music\\Noch.mp3 "});
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
-            Cp("C:\\Music\\Noch.mp3=C:\\Music\\Ночь.Mp3\r\n"));
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("Noch.mp3=Ночь.Mp3\r\n"));
   EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
 }
 
 TEST_F(RunTest, AFolderArgumentGivesLowerCasedLinesAndTheUndoFileThere) {
   fake_.AddFile(Cp("C:\\Музыка\\Vesna.mp3"));
-  Run({"/s", Cp("C:\\Музыка")});
-  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Музыка\\") + kUndoNameCp1251),
-            Cp("c:\\музыка\\Vesna.mp3=c:\\музыка\\Весна.Mp3\r\n"));
+  fake_.QueueAnswer(true);
+  Run({Cp("C:\\Музыка")});
+  EXPECT_EQ(QuestionText(), Cp("c:\\музыка\\Vesna.mp3=c:\\музыка\\Весна.Mp3\r\n"));
+  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Музыка\\") + kUndoNameCp1251), Cp("Vesna.mp3=Весна.Mp3\r\n"));
   EXPECT_TRUE(fake_.Exists(Cp("C:\\Музыка\\Весна.Mp3")));
 }
 
@@ -200,7 +203,7 @@ TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) 
   fake_.AddFile("C:\\work\\zima.mp3");
   Run({"/nc", "/s", "/work"});
   EXPECT_EQ(fake_.ContentOf("C:\\work\\" + kUndoNameCp1251),
-            Cp("/work\\zima.mp3=/work\\зима.mp3\r\nC:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
+            Cp("zima.mp3=зима.mp3\r\nC:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
   EXPECT_TRUE(fake_.Exists(Cp("C:\\Music\\весна.mp3")));
   EXPECT_TRUE(fake_.Exists(Cp("C:\\work\\зима.mp3")));
 }
@@ -209,19 +212,31 @@ TEST_F(RunTest, TheSameFolderTwiceListsEachFileTwice) {
   fake_.AddFile("C:\\Music\\a.mp3");
   Run({"/s", "/nc", "C:\\Music", "c:\\music\\"});
   // The second move finds nothing to move, so only the first is recorded.
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
-            Cp("c:\\music\\a.mp3=c:\\music\\а.mp3\r\n"));
+  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("a.mp3=а.mp3\r\n"));
   ASSERT_EQ(fake_.renames().size(), 2u);
   EXPECT_TRUE(fake_.renames()[0].succeeded);
   EXPECT_FALSE(fake_.renames()[1].succeeded);
 }
 
-TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsNotListedButStillCountsAsASource) {
+TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsLeftOutWithItsReason) {
   fake_.AddFile("C:\\x\\a=b.mp3");
   fake_.AddFile("C:\\Work\\vesna.mp3");
   EXPECT_EQ(Run({"C:\\x\\a=b.mp3"}), 0);
-  EXPECT_EQ(Utf8(fake_.boxes().at(0).text), "Нечего переименовывать!");
+  ASSERT_EQ(fake_.boxes().size(), 1u);  // the reason, in place of "nothing to do" and the help
+  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(fake_.boxes()[0].text),
+            "Пропущен файл: C:\\x\\a=b.mp3 (в имени есть знак =, его нельзя записать в файл "
+            "отмены)\r\n");
   EXPECT_TRUE(fake_.renames().empty());
+}
+
+TEST_F(RunTest, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndRecordedByBareNames) {
+  fake_.AddFile("C:\\a=b\\vesna.mp3", "v");
+  fake_.AddFile("C:\\a=b\\x=y.mp3", "left out");
+  EXPECT_EQ(Run({"/s", "/nc", "C:\\a=b"}), 0);
+  EXPECT_EQ(fake_.ContentOf(Cp("C:\\a=b\\весна.mp3")), "v");
+  EXPECT_EQ(fake_.ContentOf("C:\\a=b\\" + kUndoNameCp1251), Cp("vesna.mp3=весна.mp3\r\n"));
+  EXPECT_EQ(fake_.ContentOf("C:\\a=b\\x=y.mp3"), "left out");
 }
 
 TEST_F(RunTest, AnArgumentWithoutACp1251FormNamesNothingAndNoFolderIsListedInItsPlace) {

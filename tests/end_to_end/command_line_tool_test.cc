@@ -113,16 +113,12 @@ TEST_F(CommandLineTool, ChainsAndSwapsComeBackExactly) {
   folder_.Write(kUndoName, "d=c\r\nc=b\r\nb=a\r\nt=x\r\nx=y\r\ny=t\r\n");
   ProcessResult result = Run({"/s", "/nc", folder_ / kUndoName});
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(folder_.Names(), Sorted(Names{"b", "c", "d", "x", "y", kUndoName}));
+  // Every line carried out: the record is used up, and no reverse record
+  // is written in its place.
+  EXPECT_EQ(folder_.Names(), Sorted(Names{"b", "c", "d", "x", "y"}));
   EXPECT_EQ(folder_.Read("d"), "c");
   EXPECT_EQ(folder_.Read("b"), "a");
   EXPECT_EQ(folder_.Read("x"), "y");
-
-  // Its own undo file, given back, undoes both: last move first.
-  result = Run({"/s", "/nc", folder_ / kUndoName});
-  ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(folder_.Names(), Sorted(Names{"a", "b", "c", "x", "y", kUndoName}));
-  for (const char* name : {"a", "b", "c", "x", "y"}) EXPECT_EQ(folder_.Read(name), name);
 }
 
 TEST_F(CommandLineTool, ARunWithFailuresIsUndoneExactly) {
@@ -132,9 +128,7 @@ TEST_F(CommandLineTool, ARunWithFailuresIsUndoneExactly) {
   const Names before = folder_.Names();
   ASSERT_EQ(Run({"/s", "/nc", folder_.path()}).exit_code, 2);  // yama meets jama's new name
   ASSERT_EQ(Run({"/s", "/nc", folder_ / kUndoName}).exit_code, 0);
-  Names after = folder_.Names();
-  after.erase(std::find(after.begin(), after.end(), kUndoName));
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(folder_.Names(), before);
 }
 
 TEST_F(CommandLineTool, ProgNeverListsAFolderOfPrograms) {

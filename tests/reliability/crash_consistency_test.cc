@@ -195,9 +195,10 @@ TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
 
     const ProcessResult undo = RunZuleko({"/silent", "/nocap", kUndoName}, folder_.path());
     // A run killed before its last move left lines in its undo file whose
-    // move never happened; the undo passes over them and says so (exit 2).
-    ASSERT_TRUE(undo.exit_code == 0 || undo.exit_code == 2) << undo.err;
-    ExpectEveryNameBack(true, "killed after " + std::to_string(outcome.renamed) + " renames");
+    // move never happened: their files bear their old names already, which
+    // is no failure. Every line done, the record is used up.
+    ASSERT_EQ(undo.exit_code, 0) << undo.err;
+    ExpectEveryNameBack(false, "killed after " + std::to_string(outcome.renamed) + " renames");
   }
   std::cout << "[ figures  ] " << points.size() << " kill points survived: " << before_undo_file
             << " before the undo file, " << before_first_rename << " before the first rename, "

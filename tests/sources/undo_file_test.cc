@@ -43,8 +43,12 @@ TEST_F(UndoFileTest, LoadingSwapsEveryLineInOrder) {
                 Cp("c:\\music\\vesna.mp3=c:\\music\\Весна.Mp3\r\nabc\n\ra=b=c\r"));
   list::RenamingList list;
   list.AddLine("dropped=line");
-  ASSERT_TRUE(LoadUndoFile("c:\\music\\" + kUndoNameCp1251, list, fake_));
+  const auto lines = LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, fake_);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->size(), 4u);  // as they stand, to be kept or taken out
+  EXPECT_EQ(lines->at(3), "a=b=c");
   ASSERT_EQ(list.LineCount(), 4u);
+  EXPECT_EQ(list.FolderAt(3), "c:\\music\\");  // where its relative lines lie
   EXPECT_EQ(Utf8(list.LineAt(0)), "c:\\music\\Весна.Mp3=c:\\music\\vesna.mp3");
   EXPECT_EQ(list.LineAt(1), "bc=");
   EXPECT_EQ(list.LineAt(2), "=");
@@ -56,16 +60,22 @@ TEST_F(UndoFileTest, AnUndoFileDiscardsEarlierPairsAndLaterOnesFollowIt) {
   fake_.AddFile("D:\\Pop\\b.mp3");
   fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x.mp3=y.mp3\r\n");
   Run({"/nc", "D:\\Pop\\a.mp3", Cp("D:\\Music\\СТАРЫЕ ИМЕНА.TXT"), "D:\\Pop\\b.mp3"});
-  EXPECT_EQ(Question(), "y.mp3=x.mp3\r\nD:\\Pop\\b.mp3=D:\\Pop\\б.mp3\r\n");
+  // The question shows whole paths; the undo file's lines lie in its folder.
+  EXPECT_EQ(Question(), "d:\\music\\y.mp3=d:\\music\\x.mp3\r\nD:\\Pop\\b.mp3=D:\\Pop\\б.mp3\r\n");
 }
 
-TEST_F(UndoFileTest, TheUndoFileOfARunGoesToTheFolderOfTheLastSource) {
+TEST_F(UndoFileTest, ARunThatGivesAnUndoFileBackRecordsItsOtherMovesThere) {
+  // One undo file for the run, never two: the moves of the later source go
+  // first, by absolute paths since they lie outside the undo file's folder,
+  // and the line that could not be given back stays.
   fake_.AddFile("D:\\Pop\\b.mp3");
   fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x.mp3=y.mp3\r\n");
   Run({"/s", "D:\\Music\\" + kUndoNameCp1251, "D:\\Pop\\b.mp3"});
   for (const std::string& path : fake_.written_paths())
-    EXPECT_EQ(path, "d:\\pop\\" + kUndoNameCp1251);
-  EXPECT_FALSE(fake_.written_paths().empty());
+    EXPECT_EQ(path, "d:\\music\\" + kUndoNameCp1251);
+  EXPECT_FALSE(fake_.Exists("D:\\Pop\\" + kUndoNameCp1251));
+  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
+            Cp("D:\\Pop\\b.mp3=D:\\Pop\\Б.Mp3\r\nx.mp3=y.mp3\r\n"));
 }
 
 TEST_F(UndoFileTest, ASecondUndoFileEmptiesTheListAgain) {
@@ -74,7 +84,11 @@ TEST_F(UndoFileTest, ASecondUndoFileEmptiesTheListAgain) {
   fake_.AddFile("D:\\Two\\d", "d");
   Run({"/s", "D:\\One\\" + kUndoNameCp1251, "D:\\Two\\" + kUndoNameCp1251});
   EXPECT_EQ(fake_.ContentOf("D:\\Two\\C"), "d");  // applied inside the second file's folder
-  EXPECT_EQ(fake_.ContentOf("D:\\Two\\" + kUndoNameCp1251), "d=C\r\n");
+  // Capitalised, the file did not get back its old name "c": the line says
+  // which name it bears now.
+  EXPECT_EQ(fake_.StoredPath("D:\\Two\\C"), "d:\\two\\C");
+  EXPECT_EQ(fake_.ContentOf("D:\\Two\\" + kUndoNameCp1251), "c=C\r\n");
+  EXPECT_EQ(fake_.ContentOf("D:\\One\\" + kUndoNameCp1251), "a=b\r\n");
 }
 
 TEST_F(UndoFileTest, AnEmptyUndoFileLeavesNothingToDo) {
@@ -106,14 +120,15 @@ TEST_F(UndoFileTest, BareNameLinesAreAppliedInTheUndoFilesFolder) {
   EXPECT_EQ(bare.ContentOf("D:\\Music\\vesna.mp3"), "track");
 }
 
-TEST_F(UndoFileTest, ABareFileAfterAnUndoFileIsFoundHereButAppliedThere) {
+TEST_F(UndoFileTest, ABareFileAfterAnUndoFileIsFoundHereButAppliedThereAndRecordedThere) {
   fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "");
   fake_.AddFile("C:\\Work\\song.mp3", "here");
   fake_.AddFile("D:\\Music\\song.mp3", "there");
   Run({"/s", "/nc", "D:\\Music\\" + kUndoNameCp1251, "song.mp3"});
   EXPECT_EQ(fake_.ContentOf(Cp("D:\\Music\\сонг.mp3")), "there");
   EXPECT_EQ(fake_.ContentOf("C:\\Work\\song.mp3"), "here");
-  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{kUndoNameCp1251});  // current folder
+  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("song.mp3=сонг.mp3\r\n"));
+  EXPECT_FALSE(fake_.Exists("C:\\Work\\" + kUndoNameCp1251));
 }
 
 TEST_F(UndoFileTest, AnUndoFileAtADriveRootDoublesTheSeparator) {
@@ -123,7 +138,7 @@ TEST_F(UndoFileTest, AnUndoFileAtADriveRootDoublesTheSeparator) {
   ASSERT_EQ(fake_.renames().size(), 1u);
   EXPECT_EQ(fake_.renames()[0].from, Cp("d:\\\\весна.mp3"));
   EXPECT_TRUE(fake_.renames()[0].succeeded);
-  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{"d:\\\\" + kUndoNameCp1251});
+  EXPECT_FALSE(fake_.Exists("D:\\" + kUndoNameCp1251));  // all given back
 }
 
 TEST_F(UndoFileTest, AnUnreadableUndoFileEndsTheRunWithItsOwnMessage) {
@@ -155,16 +170,12 @@ TEST_F(UndoFileTest, ARunAndItsUndoRestoreEveryNameExactlyWithNoCap) {
       fake_.FileNamesIn("D:\\Music"),
       (std::vector<std::string>{Cp("Весна-Зима.mp3"), Cp("Ночь и день.Mp3"), kUndoNameCp1251}));
 
+  // Given back, the record is used up: no undo file is left, and none holds
+  // a reverse record.
   Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
   EXPECT_EQ(fake_.FileNamesIn("D:\\Music"),
-            (std::vector<std::string>{"vesna-zima.mp3", "noch' i den'.mp3", kUndoNameCp1251}));
+            (std::vector<std::string>{"vesna-zima.mp3", "noch' i den'.mp3"}));
   EXPECT_EQ(fake_.ContentOf("D:\\Music\\vesna-zima.mp3"), "1");
-
-  // The undo run wrote its own undo file; given that, the first renaming is repeated.
-  Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_EQ(
-      fake_.FileNamesIn("D:\\Music"),
-      (std::vector<std::string>{Cp("Весна-Зима.mp3"), Cp("Ночь и день.Mp3"), kUndoNameCp1251}));
 }
 
 TEST_F(UndoFileTest, WithoutNoCapTheRestoredNamesGetCapitals) {
@@ -174,6 +185,22 @@ TEST_F(UndoFileTest, WithoutNoCapTheRestoredNamesGetCapitals) {
   Run({"/s", "D:\\Music\\" + kUndoNameCp1251});
   EXPECT_TRUE(fake_.Exists("D:\\Music\\Vesna-Zima.mp3"));
   EXPECT_EQ(fake_.StoredPath("D:\\Music\\Vesna-Zima.mp3"), "d:\\music\\Vesna-Zima.mp3");
+  // The file did not get back its old name, so the record keeps that name,
+  // beside the name the file bears now.
+  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
+            "d:\\music\\vesna-zima.mp3=d:\\music\\Vesna-Zima.mp3\r\n");
+}
+
+TEST_F(UndoFileTest, AGiveBackWhoseCapitalsLeaveTheNameAsItIsKeepsItsLine) {
+  // Capitalised again, "жара.mp3" would come back as the "Жара.Mp3" it is:
+  // nothing moves, and the old name stays on record.
+  fake_.AddFile(Cp("D:\\Music\\Жара.Mp3"));
+  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("жара.mp3=Жара.Mp3\r\n"));
+  Run({"/s", "D:\\Music\\" + kUndoNameCp1251});
+  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("жара.mp3=Жара.Mp3\r\n"));
+  Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
+  EXPECT_EQ(fake_.FileNamesIn("D:\\Music"), std::vector<std::string>{Cp("жара.mp3")});
 }
 
 TEST_F(UndoFileTest, AnUndoFileThatMayNotBeReplacedEndsTheRunBeforeAnyMove) {
