@@ -5,8 +5,8 @@
 namespace zuleko::control {
 
 ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
-                       platform::Platform& platform) {
-  const text::PathSyntax& syntax = platform.Syntax();
+                       platform::FileSystem& files) {
+  const text::PathSyntax& syntax = files.Syntax();
   ApplyOutcome outcome;
   outcome.lines.assign(list.LineCount(), LineOutcome::kUntried);
   std::vector<std::size_t> missing_given_back;
@@ -15,8 +15,8 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
     const std::string& line = list.LineAt(i);
     const std::string& folder = list.FolderAt(i);
     const platform::RenameResult result =
-        platform.RenameNoReplace(syntax.Resolved(folder, list::OldPartOf(line)),
-                                 syntax.Resolved(folder, list::NewPartOf(line)));
+        files.RenameNoReplace(syntax.Resolved(folder, list::OldPartOf(line)),
+                              syntax.Resolved(folder, list::NewPartOf(line)));
     if (result == platform::RenameResult::kRenamed) {
       outcome.lines[i] = LineOutcome::kMoved;
       outcome.moved.push_back(i);
@@ -32,7 +32,7 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
   // settled too.
   for (const std::size_t i : missing_given_back) {
     const std::string& line = list.LineAt(i);
-    if (platform.FileExists(syntax.Resolved(list.FolderAt(i), list::NewPartOf(line)))) {
+    if (files.FileExists(syntax.Resolved(list.FolderAt(i), list::NewPartOf(line)))) {
       outcome.lines[i] = LineOutcome::kSettled;
       ++outcome.settled;
     } else {

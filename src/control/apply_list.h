@@ -9,7 +9,7 @@
 
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::control {
 
@@ -39,7 +39,7 @@ struct ApplyOutcome {
 // fails leaves that file as it was and the rest go on. The list itself is
 // not changed.
 ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
-                       platform::Platform& platform);
+                       platform::FileSystem& files);
 
 }  // namespace zuleko::control
 

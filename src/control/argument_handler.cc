@@ -62,10 +62,10 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
   if (IsAnyOf(argument, {"--help", "-h"})) {
-    ShowHelp(platform_);
+    ShowHelp(conversation_);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
-    platform_.Print(VersionLine());
+    conversation_.Print(VersionLine());
     continuation = Continuation::kEndRun;
   } else if (argument == "--") {
     state_.OptionsEnded = true;
@@ -79,7 +79,7 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
 
 bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& continuation) {
   if (IsAnyOf(lowered, {"/?", "/h", "/help"})) {
-    ShowHelp(platform_);
+    ShowHelp(conversation_);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(lowered, {"/silent", "/s"})) {
     state_.Silent = true;
@@ -110,13 +110,13 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     return Continuation::kGoOn;
   }
   bool named = false;
-  if (!path.empty() && platform_.FolderExists(path)) {
+  if (!path.empty() && files_.FolderExists(path)) {
     ListFolder(path);
     state_.UndoDir = path;
     state_.NeedDefaultScan = false;
     named = true;
   }
-  const bool is_file = !path.empty() && platform_.FileExists(path);
+  const bool is_file = !path.empty() && files_.FileExists(path);
   if (is_file) {
     // The line names the file within its folder; a bare name lies in the
     // base folder, where an undo file or /prog has set one.
@@ -140,7 +140,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
     const std::string prefix =
         state_.BaseDir.empty() ? std::string() : state_.BaseDir + syntax_.Separator();
     std::optional<std::vector<std::string>> lines =
-        sources::LoadUndoFile(path, prefix, list_, platform_);
+        sources::LoadUndoFile(path, prefix, list_, files_);
     // Pairs gathered before it are gone, and so are their files left out.
     state_.LeftOut.clear();
     state_.GivenBack.reset();
@@ -148,7 +148,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
       // The silent flag counts as it stands here: one given after the undo
       // file has not been seen yet.
       if (!state_.Silent) {
-        platform_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
+        conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
       }
       state_.SomethingUndone = true;
       return Continuation::kEndRun;
@@ -167,7 +167,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
 
 void ArgumentHandler::ListProgramFolder() {
   state_.NeedDefaultScan = false;
-  const std::optional<std::string> own_path = platform_.OwnPath();
+  const std::optional<std::string> own_path = files_.OwnPath();
   if (!own_path) {
     // A folder that cannot be named is not listed.
     if (traits_.command_line_tool) {
@@ -177,7 +177,7 @@ void ArgumentHandler::ListProgramFolder() {
     return;
   }
   const std::string folder(syntax_.FolderOf(*own_path));
-  if (platform_.IsProgramFolder(folder)) {
+  if (files_.IsProgramFolder(folder)) {
     // The option is for a program kept in the folder it works on; an
     // installed program's folder holds other programs, never music.
     Warn(ProgramFolderRefusedMessage(folder));
@@ -191,7 +191,7 @@ void ArgumentHandler::ListProgramFolder() {
 
 void ArgumentHandler::ListCurrentFolder() {
   state_.NeedDefaultScan = false;
-  const std::optional<std::string> current = platform_.CurrentFolder();
+  const std::optional<std::string> current = files_.CurrentFolder();
   if (!current) return;
   state_.UndoDir = *current;
   ListFolder(state_.UndoDir);
@@ -199,12 +199,12 @@ void ArgumentHandler::ListCurrentFolder() {
 
 void ArgumentHandler::ListFolder(const std::string& folder) {
   sources::ScanResult result =
-      sources::ScanFolder(folder, {state_.NoFilt, state_.NoDic}, list_, platform_);
+      sources::ScanFolder(folder, {state_.NoFilt, state_.NoDic}, list_, files_);
   for (std::string& path : result.left_out) state_.LeftOut.push_back(std::move(path));
 }
 
 void ArgumentHandler::Warn(const std::string& message) {
-  if (!state_.Silent) platform_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
+  if (!state_.Silent) conversation_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
 }
 
 }  // namespace zuleko::control

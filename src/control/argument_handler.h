@@ -8,7 +8,8 @@
 
 #include "control/run_state.h"
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/conversation.h"
+#include "platform/file_system.h"
 #include "sources/folder_scan.h"
 
 namespace zuleko::control {
@@ -21,12 +22,14 @@ enum class Continuation { kGoOn, kEndRun };
 
 class ArgumentHandler {
  public:
-  ArgumentHandler(RunState& state, list::RenamingList& list, platform::Platform& platform)
+  ArgumentHandler(RunState& state, list::RenamingList& list, platform::FileSystem& files,
+                  platform::Conversation& conversation)
       : state_(state),
         list_(list),
-        platform_(platform),
-        syntax_(platform.Syntax()),
-        traits_(platform.Traits()) {}
+        files_(files),
+        conversation_(conversation),
+        syntax_(files.Syntax()),
+        traits_(files.Traits()) {}
 
   // Every check is made for every argument; help, the version and an undo
   // file that cannot be loaded end the run.
@@ -51,7 +54,8 @@ class ArgumentHandler {
 
   RunState& state_;
   list::RenamingList& list_;
-  platform::Platform& platform_;
+  platform::FileSystem& files_;
+  platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
 };

@@ -4,16 +4,18 @@
 
 namespace zuleko::control {
 
-void ShowHelp(platform::Platform& platform) {
+void ShowHelp(platform::Conversation& conversation) {
   const std::string caption = HelpCaption();
-  platform.ShowBox(platform.LoadHelpText(kHelpUsageText) + platform.LoadHelpText(kHelpOptionsText),
-                   caption, platform::BoxKind::kInformation);
-  platform.ShowBox(platform.LoadHelpText(kHelpNotesText), caption, platform::BoxKind::kInformation);
+  conversation.ShowBox(
+      conversation.LoadHelpText(kHelpUsageText) + conversation.LoadHelpText(kHelpOptionsText),
+      caption, platform::BoxKind::kInformation);
+  conversation.ShowBox(conversation.LoadHelpText(kHelpNotesText), caption,
+                       platform::BoxKind::kInformation);
 }
 
-void ShowShortHelp(platform::Platform& platform) {
-  platform.ShowBox(platform.LoadHelpText(kHelpUsageText), ShortHelpCaption(),
-                   platform::BoxKind::kInformation);
+void ShowShortHelp(platform::Conversation& conversation) {
+  conversation.ShowBox(conversation.LoadHelpText(kHelpUsageText), ShortHelpCaption(),
+                       platform::BoxKind::kInformation);
 }
 
 }  // namespace zuleko::control

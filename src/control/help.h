@@ -1,9 +1,9 @@
-// The built-in help: three texts loaded from the platform by identifier.
+// The built-in help: three texts loaded through the conversation by identifier.
 #ifndef ZULEKO_CONTROL_HELP_H_
 #define ZULEKO_CONTROL_HELP_H_
 
 #include "control/program_identity.h"
-#include "platform/platform.h"
+#include "platform/conversation.h"
 
 namespace zuleko::control {
 
@@ -13,10 +13,10 @@ namespace zuleko::control {
 
 // Two information boxes: the first two texts joined, then the third. Shown
 // whatever the options say, /silent included.
-void ShowHelp(platform::Platform& platform);
+void ShowHelp(platform::Conversation& conversation);
 
 // The short help that follows the nothing-to-do warning: the first text alone.
-void ShowShortHelp(platform::Platform& platform);
+void ShowShortHelp(platform::Conversation& conversation);
 
 }  // namespace zuleko::control
 

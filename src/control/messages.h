@@ -8,7 +8,7 @@
 
 #include "control/program_identity.h"
 #include "control/run_plan.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 #include "text/cp1251.h"
 
 namespace zuleko::control {

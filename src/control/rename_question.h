@@ -8,7 +8,7 @@
 
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/conversation.h"
 #include "text/path_syntax.h"
 
 namespace zuleko::control {

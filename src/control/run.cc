@@ -23,11 +23,14 @@ namespace {
 
 class Run {
  public:
-  explicit Run(platform::Platform& platform)
-      : platform_(platform), syntax_(platform.Syntax()), traits_(platform.Traits()) {}
+  Run(platform::FileSystem& files, platform::Conversation& conversation)
+      : files_(files),
+        conversation_(conversation),
+        syntax_(files.Syntax()),
+        traits_(files.Traits()) {}
 
   int Execute(const std::vector<Argument>& arguments) {
-    ArgumentHandler handler(state_, list_, platform_);
+    ArgumentHandler handler(state_, list_, files_, conversation_);
     for (const Argument& argument : arguments) {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
@@ -41,35 +44,35 @@ class Run {
     // (after a root) names the same place.
     const std::string undo_prefix =
         undo_folder.empty() ? undo_folder : undo_folder + syntax_.Separator();
-    const RunPlan plan = PlanRun(list_, GivenBackCount(), undo_prefix, platform_);
+    const RunPlan plan = PlanRun(list_, GivenBackCount(), undo_prefix, files_);
     const bool passed_over = TellWhatIsPassedOver(plan);
     if (plan.Count(LinePlan::kMove) == 0) {
       // The warning said why; only a list without a word of it is nothing to do.
       if (!passed_over && !state_.Silent) {
-        platform_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
-        ShowShortHelp(platform_);
+        conversation_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
+        ShowShortHelp(conversation_);
       }
       return ExitCode();
     }
     const ShownList shown(list_, plan, syntax_);
     if (state_.DryRun) {
-      platform_.Print(shown.Text());
+      conversation_.Print(shown.Text());
       return ExitCode();
     }
 
     // Held from before the question to the end of the run, so that two runs
     // in one folder never write the same undo file: the record of one run's
     // moves could be replaced by the other's.
-    const std::unique_ptr<platform::FolderLock> lock = platform_.TryLockFolder(undo_folder);
+    const std::unique_ptr<platform::FolderLock> lock = files_.TryLockFolder(undo_folder);
     if (!lock) {
       if (!state_.Silent) {
-        platform_.ShowBox(AnotherRunMessage(FolderShown(undo_folder)), ProgramCaption(),
-                          platform::BoxKind::kWarning);
+        conversation_.ShowBox(AnotherRunMessage(FolderShown(undo_folder)), ProgramCaption(),
+                              platform::BoxKind::kWarning);
       }
       state_.SomethingUndone = true;
       return ExitCode();
     }
-    const bool go_ahead = state_.Silent || platform_.AskToRename(shown.Question());
+    const bool go_ahead = state_.Silent || conversation_.AskToRename(shown.Question());
     if (!go_ahead) {
       Tell(NothingRenamedMessage(), {});
       return ExitCode();
@@ -95,7 +98,7 @@ class Run {
     }
     if (text.empty()) return false;
     state_.SomethingUndone = true;
-    if (!state_.Silent) platform_.ShowBox(text, ProgramCaption(), platform::BoxKind::kWarning);
+    if (!state_.Silent) conversation_.ShowBox(text, ProgramCaption(), platform::BoxKind::kWarning);
     return true;
   }
 
@@ -105,7 +108,7 @@ class Run {
     // record of every old name is already on disk. Once the moves are made
     // it is written again with only what happened, so that it never names a
     // move that did not happen; a record left with no line is removed.
-    const std::optional<std::string> before = sources::ReadUndoFileBefore(undo_prefix, platform_);
+    const std::optional<std::string> before = sources::ReadUndoFileBefore(undo_prefix, files_);
     EarlierRecord earlier;
     if (state_.GivenBack) {
       earlier.given_back = &state_.GivenBack->lines;
@@ -115,12 +118,12 @@ class Run {
     std::string on_disk = before.value_or(std::string());
     const std::string ahead = UndoTextAhead(list_, plan, earlier);
     if (ahead != on_disk) {
-      sources::SaveUndoFile(undo_prefix, ahead, platform_);
+      sources::SaveUndoFile(undo_prefix, ahead, files_);
       on_disk = ahead;
     }
-    const ApplyOutcome outcome = ApplyList(list_, plan, platform_);
+    const ApplyOutcome outcome = ApplyList(list_, plan, files_);
     const std::string after = UndoTextAfter(list_, plan, outcome, earlier);
-    if (after != on_disk) sources::SaveUndoFile(undo_prefix, after, platform_);
+    if (after != on_disk) sources::SaveUndoFile(undo_prefix, after, files_);
     if (!outcome.failed.empty()) state_.SomethingUndone = true;
 
     std::vector<std::string> failures;
@@ -139,43 +142,46 @@ class Run {
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
-    if (!state_.Silent) platform_.ReportOutcome(summary, failures);
+    if (!state_.Silent) conversation_.ReportOutcome(summary, failures);
   }
 
   // A folder as a user knows it: the current one when empty.
   std::string FolderShown(const std::string& folder) {
     if (!folder.empty()) return folder;
-    return platform_.CurrentFolder().value_or(std::string());
+    return files_.CurrentFolder().value_or(std::string());
   }
 
   int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }
 
-  platform::Platform& platform_;
+  platform::FileSystem& files_;
+  platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
   RunState state_;
   list::RenamingList list_;
 };
 
-void Report(const std::string& description, platform::Platform& platform) {
-  platform.ReportUnexpectedError(UnexpectedErrorMessage(description), ProgramCaption());
+void Report(const std::string& description, platform::Conversation& conversation) {
+  conversation.ReportUnexpectedError(UnexpectedErrorMessage(description), ProgramCaption());
 }
 
 }  // namespace
 
-int RunProgram(const std::vector<Argument>& arguments, platform::Platform& platform) {
-  return Run(platform).Execute(arguments);
+int RunProgram(const std::vector<Argument>& arguments, platform::FileSystem& files,
+               platform::Conversation& conversation) {
+  return Run(files, conversation).Execute(arguments);
 }
 
-int RunAndReport(const std::vector<Argument>& arguments, platform::Platform& platform) {
+int RunAndReport(const std::vector<Argument>& arguments, platform::FileSystem& files,
+                 platform::Conversation& conversation) {
   try {
-    return RunProgram(arguments, platform);
+    return RunProgram(arguments, files, conversation);
   } catch (const std::bad_alloc&) {
-    Report(OutOfMemoryDescription(), platform);
+    Report(OutOfMemoryDescription(), conversation);
   } catch (const std::exception& error) {
-    Report(error.what(), platform);
+    Report(error.what(), conversation);
   } catch (...) {
-    Report(UnknownErrorDescription(), platform);
+    Report(UnknownErrorDescription(), conversation);
   }
   return 1;
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "control/argument_handler.h"
-#include "platform/platform.h"
+#include "platform/conversation.h"
+#include "platform/file_system.h"
 
 namespace zuleko::control {
 
@@ -14,11 +15,13 @@ namespace zuleko::control {
 // every end the program handles itself: 0, or for a command-line tool 2 when
 // something asked was not done. Errors it does not handle (the undo file
 // cannot be written, memory is exhausted) propagate.
-int RunProgram(const std::vector<Argument>& arguments, platform::Platform& platform);
+int RunProgram(const std::vector<Argument>& arguments, platform::FileSystem& files,
+               platform::Conversation& conversation);
 
-// RunProgram, with an unhandled error reported through the platform and
+// RunProgram, with an unhandled error reported through the conversation and
 // turned into exit code 1. This is what an entry point calls.
-int RunAndReport(const std::vector<Argument>& arguments, platform::Platform& platform);
+int RunAndReport(const std::vector<Argument>& arguments, platform::FileSystem& files,
+                 platform::Conversation& conversation);
 
 }  // namespace zuleko::control
 

@@ -37,10 +37,9 @@ std::size_t RunPlan::PassedOverCount() const {
 }
 
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
-                const std::string& undo_prefix, platform::Platform& platform) {
-  return PlanRun(
-      list, given_back, undo_prefix,
-      {platform.Syntax(), platform.Traits().names_ignore_case, platform.CurrentFolder()});
+                const std::string& undo_prefix, platform::FileSystem& files) {
+  return PlanRun(list, given_back, undo_prefix,
+                 {files.Syntax(), files.Traits().names_ignore_case, files.CurrentFolder()});
 }
 
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::control {
 
@@ -59,7 +59,7 @@ RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
 
 // The same where the platform stands.
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
-                const std::string& undo_prefix, platform::Platform& platform);
+                const std::string& undo_prefix, platform::FileSystem& files);
 
 }  // namespace zuleko::control
 

@@ -1,6 +1,7 @@
 #include "sources/folder_scan.h"
 
 #include <array>
+#include <memory>
 
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
@@ -25,21 +26,23 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
 }
 
 ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                      platform::Platform& platform) {
-  const text::PathSyntax& syntax = platform.Syntax();
+                      platform::FileSystem& files) {
+  ScanResult result;
+  const std::unique_ptr<platform::Folder> open_folder = files.OpenFolder(folder);
+  if (!open_folder) return result;
+  const text::PathSyntax& syntax = files.Syntax();
   // The separator is appended whatever the last character: after a root the
   // doubled one names the same place.
   const std::string prefix = folder.empty() ? folder : folder + syntax.Separator();
   list.SetFolder(prefix);
-  ScanResult result;
 
   std::string own_file_name;
   if (!options.no_filter) {
-    if (const std::optional<std::string> own_path = platform.OwnPath()) {
+    if (const std::optional<std::string> own_path = files.OwnPath()) {
       own_file_name = syntax.FileNamePart(*own_path);
     }
   }
-  for (const std::string& name : platform.ListPlainFiles(folder)) {
+  for (const std::string& name : open_folder->ListPlainFiles()) {
     if (!options.no_filter && IsExcludedName(name, own_file_name)) continue;
     if (HasUndoFileName(text::LowerCase(name), syntax)) continue;
     if (!list::AddPairLine(name, convert::ConvertFileName(name, options.no_dictionary, syntax),

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::sources {
 
@@ -35,7 +35,7 @@ struct ScanResult {
 // lying there is passed over: renamed, it would no longer be found as the
 // record of the runs before, on any platform. Shows nothing and never fails.
 ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                      platform::Platform& platform);
+                      platform::FileSystem& files);
 
 }  // namespace zuleko::sources
 

@@ -18,11 +18,11 @@ bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& synt
 std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
                                                      const std::string& prefix,
                                                      list::RenamingList& list,
-                                                     platform::Platform& platform) {
+                                                     platform::FileSystem& files) {
   list.SetListText("");
   try {
     // The bytes as they stand: no byte-order mark or header is recognised.
-    std::vector<std::string> lines = list::LinesOf(platform.ReadWholeFile(path));
+    std::vector<std::string> lines = list::LinesOf(files.ReadWholeFile(path));
     list.SetFolder(prefix);
     for (const std::string& line : lines) {
       const std::string_view old_part = list::OldPartOf(line);
@@ -39,29 +39,29 @@ std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
 }
 
 void SaveUndoFile(const std::string& undo_folder, const std::string& text,
-                  platform::Platform& platform) {
+                  platform::FileSystem& files) {
   const std::string path = UndoFilePath(undo_folder);
   if (!text.empty()) {
-    platform.WriteWholeFile(path, text);
-  } else if (platform.FileExists(path) && !platform.RemoveFile(path)) {
+    files.WriteWholeFile(path, text);
+  } else if (files.FileExists(path) && !files.RemoveFile(path)) {
     // Where it may not be removed, an empty file records nothing just as well.
-    platform.WriteWholeFile(path, text);
+    files.WriteWholeFile(path, text);
   }
 }
 
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
-                                              platform::Platform& platform) {
+                                              platform::FileSystem& files) {
   const std::string path = UndoFilePath(undo_folder);
-  if (!platform.FileExists(path)) return std::nullopt;
-  return platform.ReadWholeFile(path);
+  if (!files.FileExists(path)) return std::nullopt;
+  return files.ReadWholeFile(path);
 }
 
 void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
-                     platform::Platform& platform) {
+                     platform::FileSystem& files) {
   const std::string path = UndoFilePath(undo_folder);
   if (before) {
-    platform.WriteWholeFile(path, *before);
-  } else if (!platform.RemoveFile(path)) {
+    files.WriteWholeFile(path, *before);
+  } else if (!files.RemoveFile(path)) {
     throw platform::FileError("remove", path, "cannot be removed");
   }
 }

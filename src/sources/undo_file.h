@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "list/renaming_list.h"
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::sources {
 
@@ -29,25 +29,25 @@ bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& synt
 std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
                                                      const std::string& prefix,
                                                      list::RenamingList& list,
-                                                     platform::Platform& platform);
+                                                     platform::FileSystem& files);
 
 // Writes `text` as "Старые имена.txt" in `undo_folder` (empty, or ending in a
 // separator), replacing an existing undo file; an empty text removes the
 // file instead, since a record of nothing is no record. Throws
 // platform::FileError.
 void SaveUndoFile(const std::string& undo_folder, const std::string& text,
-                  platform::Platform& platform);
+                  platform::FileSystem& files);
 
 // The undo file in `undo_folder` as it stands before a run writes its own:
 // nothing when there is none. Throws platform::FileError when one is there
 // but cannot be read, since it could then not be kept.
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
-                                              platform::Platform& platform);
+                                              platform::FileSystem& files);
 
 // Puts back what ReadUndoFileBefore found: those bytes, or no file at all.
 // Throws platform::FileError.
 void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
-                     platform::Platform& platform);
+                     platform::FileSystem& files);
 
 // How an undo file in `undo_folder` names the folder `folder_prefix` (empty,
 // or ending in a delimiter), as a prefix for the names in it: empty for the

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::control {
 namespace {
 
 using testing::Cp;
-using testing::FakePlatform;
+using testing::FakeFileSystem;
 
 class ApplyListTest : public ::testing::Test {
  protected:
@@ -20,30 +20,30 @@ class ApplyListTest : public ::testing::Test {
     list::RenamingList list;
     list.SetFolder(base);
     for (const std::string& line : lines) list.AddLine(line);
-    return ApplyList(list, PlanRun(list, given_back, base, fake_), fake_);
+    return ApplyList(list, PlanRun(list, given_back, base, files_), files_);
   }
-  FakePlatform fake_;
+  FakeFileSystem files_;
 };
 
 TEST_F(ApplyListTest, BareNamesMoveInTheBaseFolderOrTheCurrentOne) {
-  fake_.AddFile("C:\\Work\\vesna.mp3", "w");
-  fake_.AddFile("C:\\Music\\vesna.mp3", "m");
+  files_.AddFile("C:\\Work\\vesna.mp3", "w");
+  files_.AddFile("C:\\Music\\vesna.mp3", "m");
   Apply({Cp("vesna.mp3=весна.mp3")});
   Apply({Cp("vesna.mp3=весна.mp3")}, "c:\\music\\");
-  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Work\\весна.mp3")), "w");
-  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Music\\весна.mp3")), "m");
-  EXPECT_FALSE(fake_.Exists("C:\\Work\\vesna.mp3"));
-  EXPECT_FALSE(fake_.Exists("C:\\Music\\vesna.mp3"));
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Work\\весна.mp3")), "w");
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\весна.mp3")), "m");
+  EXPECT_FALSE(files_.Exists("C:\\Work\\vesna.mp3"));
+  EXPECT_FALSE(files_.Exists("C:\\Music\\vesna.mp3"));
 }
 
 TEST_F(ApplyListTest, RelativeLinesLieInTheirFolderAndAbsoluteOnesStandAsTheyAre) {
-  fake_.AddFile("C:\\Music\\Sub\\a.mp3", "below");
-  fake_.AddFile("C:\\Work\\Sub\\a.mp3", "current");
-  fake_.AddFile("D:\\Other\\c.mp3", "absolute");
+  files_.AddFile("C:\\Music\\Sub\\a.mp3", "below");
+  files_.AddFile("C:\\Work\\Sub\\a.mp3", "current");
+  files_.AddFile("D:\\Other\\c.mp3", "absolute");
   Apply({"Sub\\a.mp3=Sub\\b.mp3", "D:\\Other\\c.mp3=D:\\Other\\d.mp3"}, "c:\\music\\");
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\Sub\\b.mp3"), "below");
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\Sub\\a.mp3"), "current");
-  EXPECT_EQ(fake_.ContentOf("D:\\Other\\d.mp3"), "absolute");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\Sub\\b.mp3"), "below");
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\Sub\\a.mp3"), "current");
+  EXPECT_EQ(files_.ContentOf("D:\\Other\\d.mp3"), "absolute");
 }
 
 // Lines that would take a file out of its folder or bring one in, as a
@@ -51,7 +51,7 @@ TEST_F(ApplyListTest, RelativeLinesLieInTheirFolderAndAbsoluteOnesStandAsTheyAre
 class LinesBetweenFolders : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LinesBetweenFolders, AreNeverCarriedOut) {
-  FakePlatform fake;
+  FakeFileSystem fake;
   for (const char* path : {"C:\\Music\\a.mp3", "C:\\Music\\d\\payload.txt",
                            "C:\\Music\\outside\\secret.txt", "C:\\Music\\c.mp3"}) {
     fake.AddFile(path);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinesBetweenFolders,
 TEST_F(ApplyListTest, AGivenBackLineWhoseFileBearsItsOldNameIsSettled) {
   // A run stopped half way: "old" was never moved to "new", so giving back
   // finds "old" there and "new" gone. Without a file on either side it fails.
-  fake_.AddFile("C:\\Work\\old", "old name already");
+  files_.AddFile("C:\\Work\\old", "old name already");
   const ApplyOutcome outcome = Apply({"new=old", "other=gone"}, "", 2);
   EXPECT_EQ(outcome.lines, (std::vector<LineOutcome>{LineOutcome::kSettled, LineOutcome::kFailed}));
   EXPECT_EQ(outcome.settled, 1u);
@@ -87,7 +87,7 @@ TEST_F(ApplyListTest, AGivenBackLineWhoseFileBearsItsOldNameIsSettled) {
   EXPECT_EQ(outcome.failed[0].result, platform::RenameResult::kSourceMissing);
 
   // The same in a renaming run is a failure: it names a file that is gone.
-  FakePlatform renaming;
+  FakeFileSystem renaming;
   renaming.AddFile("C:\\Work\\old");
   list::RenamingList list;
   list.AddLine("new=old");
@@ -98,58 +98,58 @@ TEST_F(ApplyListTest, AGivenBackLineWhoseFileBearsItsOldNameIsSettled) {
 TEST_F(ApplyListTest, ALineIsSettledWhenALaterLineBringsItsFileBack) {
   // Two lines for one old name, as a stopped give-back leaves them: the first
   // finds nothing, the second brings the file back.
-  fake_.AddFile("C:\\Work\\T", "t");
+  files_.AddFile("C:\\Work\\T", "t");
   const ApplyOutcome outcome = Apply({"N=o", "T=o"}, "", 2);
   EXPECT_EQ(outcome.lines, (std::vector<LineOutcome>{LineOutcome::kSettled, LineOutcome::kMoved}));
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\o"), "t");
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\o"), "t");
 }
 
 TEST_F(ApplyListTest, NeverReplacesAndGoesOnAfterAFailure) {
-  fake_.AddFile("C:\\Work\\a.mp3", "a");
-  fake_.AddFile("C:\\Work\\b.mp3", "b");
+  files_.AddFile("C:\\Work\\a.mp3", "a");
+  files_.AddFile("C:\\Work\\b.mp3", "b");
   Apply({"a.mp3=b.mp3", "b.mp3=c.mp3"});
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\a.mp3"), "a");
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\c.mp3"), "b");
-  EXPECT_FALSE(fake_.renames()[0].succeeded);
-  EXPECT_TRUE(fake_.renames()[1].succeeded);
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\a.mp3"), "a");
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\c.mp3"), "b");
+  EXPECT_FALSE(files_.renames()[0].succeeded);
+  EXPECT_TRUE(files_.renames()[1].succeeded);
 }
 
 TEST_F(ApplyListTest, TheOppositeOrderMovesBoth) {
-  fake_.AddFile("C:\\Work\\a.mp3", "a");
-  fake_.AddFile("C:\\Work\\b.mp3", "b");
+  files_.AddFile("C:\\Work\\a.mp3", "a");
+  files_.AddFile("C:\\Work\\b.mp3", "b");
   Apply({"b.mp3=c.mp3", "a.mp3=b.mp3"});
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\b.mp3"), "a");
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\c.mp3"), "b");
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\b.mp3"), "a");
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\c.mp3"), "b");
 }
 
 TEST_F(ApplyListTest, ASecondLineForTheSameFileFindsNothingToMove) {
-  fake_.AddFile("C:\\Work\\a.mp3");
+  files_.AddFile("C:\\Work\\a.mp3");
   Apply({"a.mp3=b.mp3", "a.mp3=b.mp3"});
-  EXPECT_TRUE(fake_.Exists("C:\\Work\\b.mp3"));
-  EXPECT_FALSE(fake_.renames()[1].succeeded);
+  EXPECT_TRUE(files_.Exists("C:\\Work\\b.mp3"));
+  EXPECT_FALSE(files_.renames()[1].succeeded);
 }
 
 TEST_F(ApplyListTest, ALetterCaseOnlyChangeIsMade) {
-  fake_.AddFile(Cp("C:\\Work\\песня.mp3"));
+  files_.AddFile(Cp("C:\\Work\\песня.mp3"));
   Apply({Cp("песня.mp3=Песня.mp3")});
-  EXPECT_EQ(fake_.StoredPath(Cp("C:\\Work\\песня.mp3")), Cp("C:\\Work\\Песня.mp3"));
+  EXPECT_EQ(files_.StoredPath(Cp("C:\\Work\\песня.mp3")), Cp("C:\\Work\\Песня.mp3"));
 }
 
 TEST_F(ApplyListTest, LinesThatCannotBeTrustedMoveNothing) {
   // "a=b.mp3=а=б.mp3" was built for the file "a=b.mp3"; split at its first
   // "=", it would move the unrelated file "a".
-  fake_.AddFile("C:\\Work\\a", "unrelated");
-  fake_.AddFile("C:\\Work\\a=b.mp3");
-  fake_.AddFolder("C:\\Work\\Sub");
+  files_.AddFile("C:\\Work\\a", "unrelated");
+  files_.AddFile("C:\\Work\\a=b.mp3");
+  files_.AddFolder("C:\\Work\\Sub");
   Apply({Cp("a=b.mp3=а=б.mp3"), "=", "=x", "Sub=", "abc"}, "c:\\work\\", 5);
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\a"), "unrelated");
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\a"), "unrelated");
 }
 
 TEST_F(ApplyListTest, AFolderNamedByAHandEditedLineIsMovedLikeAFile) {
-  fake_.AddFile("C:\\Work\\Old\\song.mp3", "s");
+  files_.AddFile("C:\\Work\\Old\\song.mp3", "s");
   Apply({"c:\\work\\old=c:\\work\\new"});
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\New\\song.mp3"), "s");
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\New\\song.mp3"), "s");
 }
 
 }  // namespace

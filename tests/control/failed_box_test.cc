@@ -4,14 +4,16 @@
 
 #include "control/messages.h"
 #include "control/run.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::control {
 namespace {
 
 using testing::Cp;
-using testing::FakePlatform;
+using testing::FakeConversation;
+using testing::FakeFileSystem;
 using testing::Utf8;
 
 struct FailedBoxCase {
@@ -23,26 +25,27 @@ struct FailedBoxCase {
 class FailedBoxTest : public ::testing::TestWithParam<FailedBoxCase> {};
 
 TEST_P(FailedBoxTest, EndsTheRunAsAnUnexpectedErrorWithNothingMoved) {
-  FakePlatform fake;
-  fake.AddFile("C:\\Music\\vesna.mp3", "track");
-  fake.AddFile(Cp("C:\\Music\\Старые имена.txt"), "vesna.mp3=leto.mp3\r\n");
-  fake.FailReadsOf(Cp("C:\\Music\\Старые имена.txt"));
-  fake.AddFolder("C:\\Empty");
-  fake.QueueAnswer(true);
-  fake.FailBoxes();
+  FakeFileSystem files;
+  FakeConversation conversation;
+  files.AddFile("C:\\Music\\vesna.mp3", "track");
+  files.AddFile(Cp("C:\\Music\\Старые имена.txt"), "vesna.mp3=leto.mp3\r\n");
+  files.FailReadsOf(Cp("C:\\Music\\Старые имена.txt"));
+  files.AddFolder("C:\\Empty");
+  conversation.QueueAnswer(true);
+  conversation.FailBoxes();
 
   std::vector<Argument> arguments;
   for (const std::string& argument : GetParam().arguments) arguments.push_back(Cp(argument));
-  EXPECT_EQ(RunAndReport(arguments, fake), 1);
+  EXPECT_EQ(RunAndReport(arguments, files, conversation), 1);
 
-  ASSERT_EQ(fake.boxes().size(), 1u);
+  ASSERT_EQ(conversation.boxes().size(), 1u);
   const std::string caption = GetParam().caption();
-  EXPECT_EQ(Utf8(fake.boxes()[0].caption), Utf8(caption));
-  EXPECT_TRUE(fake.renames().empty());
-  EXPECT_TRUE(fake.written_paths().empty());
-  EXPECT_EQ(fake.ContentOf("C:\\Music\\vesna.mp3"), "track");
-  ASSERT_EQ(fake.reported_errors().size(), 1u);
-  const std::string& report = fake.reported_errors()[0].text;
+  EXPECT_EQ(Utf8(conversation.boxes()[0].caption), Utf8(caption));
+  EXPECT_TRUE(files.renames().empty());
+  EXPECT_TRUE(files.written_paths().empty());
+  EXPECT_EQ(files.ContentOf("C:\\Music\\vesna.mp3"), "track");
+  ASSERT_EQ(conversation.reported_errors().size(), 1u);
+  const std::string& report = conversation.reported_errors()[0].text;
   EXPECT_EQ(report.rfind(UnexpectedErrorMessage(""), 0), 0u) << Utf8(report);
   EXPECT_NE(report.find(caption), std::string::npos) << Utf8(report);
 }

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::control {
 namespace {
 
 using testing::Cp;
-using testing::FakePlatform;
+using testing::FakeConversation;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -22,8 +22,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(HelpTexts, TheUsageTextIsExact) {
-  FakePlatform fake;
-  const std::string usage = fake.LoadHelpText(kHelpUsageText);
+  FakeConversation conversation;
+  const std::string usage = conversation.LoadHelpText(kHelpUsageText);
   EXPECT_EQ(usage.size(), 416u);
   const std::vector<std::string> lines = Lines(usage);
   ASSERT_EQ(lines.size(), 12u);  // eleven lines, each ending with CR LF
@@ -37,8 +37,8 @@ TEST(HelpTexts, TheUsageTextIsExact) {
 }
 
 TEST(HelpTexts, TheOptionsTextIsExactAndPointsToTheNextBox) {
-  FakePlatform fake;
-  const std::string options = fake.LoadHelpText(kHelpOptionsText);
+  FakeConversation conversation;
+  const std::string options = conversation.LoadHelpText(kHelpOptionsText);
   EXPECT_EQ(options.size(), 701u);
   const std::vector<std::string> lines = Lines(options);
   ASSERT_EQ(lines.size(), 13u);  // no CR LF after the last line
@@ -48,8 +48,8 @@ TEST(HelpTexts, TheOptionsTextIsExactAndPointsToTheNextBox) {
 }
 
 TEST(HelpTexts, TheNotesTextFitsTheStringTableBuffer) {
-  FakePlatform fake;
-  const std::string notes = fake.LoadHelpText(kHelpNotesText);
+  FakeConversation conversation;
+  const std::string notes = conversation.LoadHelpText(kHelpNotesText);
   EXPECT_LT(notes.size(), 1024u);
   const std::vector<std::string> lines = Lines(notes);
   EXPECT_EQ(lines[0],
@@ -59,30 +59,30 @@ TEST(HelpTexts, TheNotesTextFitsTheStringTableBuffer) {
   // The version in the closing block is the program's own, filled in by the build.
   EXPECT_EQ(lines[10], "\tZuLeKo v" + std::string(kProgramVersion));
   EXPECT_NE(lines.back(), "");  // ends without CR LF
-  EXPECT_EQ(fake.LoadHelpText(4), "");
+  EXPECT_EQ(conversation.LoadHelpText(4), "");
 }
 
 TEST(ShowHelp, ShowsTheFirstTwoTextsJoinedThenTheThird) {
-  FakePlatform fake;
-  ShowHelp(fake);
-  ASSERT_EQ(fake.boxes().size(), 2u);
-  EXPECT_EQ(fake.boxes()[0].text,
-            fake.LoadHelpText(kHelpUsageText) + fake.LoadHelpText(kHelpOptionsText));
-  EXPECT_EQ(fake.boxes()[1].text, fake.LoadHelpText(kHelpNotesText));
-  for (const auto& box : fake.boxes()) {
+  FakeConversation conversation;
+  ShowHelp(conversation);
+  ASSERT_EQ(conversation.boxes().size(), 2u);
+  EXPECT_EQ(conversation.boxes()[0].text, conversation.LoadHelpText(kHelpUsageText) +
+                                              conversation.LoadHelpText(kHelpOptionsText));
+  EXPECT_EQ(conversation.boxes()[1].text, conversation.LoadHelpText(kHelpNotesText));
+  for (const auto& box : conversation.boxes()) {
     EXPECT_EQ(box.caption, Cp("О программе ZuLeKo v0.2"));
     EXPECT_EQ(box.kind, platform::BoxKind::kInformation);
   }
 }
 
 TEST(ShowHelp, ATextThatCannotBeLoadedCountsAsEmpty) {
-  FakePlatform fake;
-  fake.SetHelpText(kHelpOptionsText, "");
-  fake.SetHelpText(kHelpNotesText, "");
-  ShowHelp(fake);
-  ASSERT_EQ(fake.boxes().size(), 2u);
-  EXPECT_EQ(fake.boxes()[0].text, fake.LoadHelpText(kHelpUsageText));
-  EXPECT_EQ(fake.boxes()[1].text, "");
+  FakeConversation conversation;
+  conversation.SetHelpText(kHelpOptionsText, "");
+  conversation.SetHelpText(kHelpNotesText, "");
+  ShowHelp(conversation);
+  ASSERT_EQ(conversation.boxes().size(), 2u);
+  EXPECT_EQ(conversation.boxes()[0].text, conversation.LoadHelpText(kHelpUsageText));
+  EXPECT_EQ(conversation.boxes()[1].text, "");
 }
 
 }  // namespace

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "control/messages.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::control {
 namespace {
 
 using testing::Cp;
-using testing::FakePlatform;
+using testing::FakeConversation;
+using testing::FakeFileSystem;
 using testing::Utf8;
 
 // A row as text, for comparing: "folder|old name|new name", in UTF-8.
@@ -49,7 +51,7 @@ TEST(BuildRenameQuestion, WindowsPathsSplitIntoFolderAndNames) {
                      "\\top.mp3=\\Топ.mp3",                        // the drive's root
                      "noch.mp3=Ночь.mp3",                          // a bare name
                      "c:\\music\\pesnja.mp3=c:\\music\\Песня.mp3"},
-                    FakePlatform().Syntax());
+                    FakeFileSystem().Syntax());
   EXPECT_EQ(built.rows,
             (std::vector<std::string>{"c:\\music|vesna.mp3|Весна.mp3", "C:\\|song.mp3|Сонг.mp3",
                                       "C:|track.mp3|Трацк.mp3", "\\|top.mp3|Топ.mp3",
@@ -129,15 +131,16 @@ TEST(AlreadyNamedNote, CountsInRussian) {
 }
 
 TEST(AskToRename, APlatformWithoutATableAsksWithTheListText) {
-  FakePlatform fake;
-  fake.QueueAnswer(true);
-  const Built built({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, fake.Syntax());
-  EXPECT_TRUE(fake.AskToRename(built.question));
-  EXPECT_FALSE(fake.AskToRename(built.question));  // no answer left is No
-  ASSERT_EQ(fake.boxes().size(), 2u);
-  EXPECT_EQ(fake.boxes()[0].text, built.shown.Text());
-  EXPECT_EQ(Utf8(fake.boxes()[0].caption), "Переименовать?");
-  EXPECT_EQ(fake.boxes()[0].kind, platform::BoxKind::kQuestion);
+  FakeFileSystem files;
+  FakeConversation conversation;
+  conversation.QueueAnswer(true);
+  const Built built({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, files.Syntax());
+  EXPECT_TRUE(conversation.AskToRename(built.question));
+  EXPECT_FALSE(conversation.AskToRename(built.question));  // no answer left is No
+  ASSERT_EQ(conversation.boxes().size(), 2u);
+  EXPECT_EQ(conversation.boxes()[0].text, built.shown.Text());
+  EXPECT_EQ(Utf8(conversation.boxes()[0].caption), "Переименовать?");
+  EXPECT_EQ(conversation.boxes()[0].kind, platform::BoxKind::kQuestion);
 }
 
 }  // namespace

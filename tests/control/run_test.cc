@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "control/help.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::control {
@@ -11,7 +12,8 @@ namespace {
 
 using platform::BoxKind;
 using testing::Cp;
-using testing::FakePlatform;
+using testing::FakeConversation;
+using testing::FakeFileSystem;
 using testing::kUndoNameCp1251;
 using testing::Utf8;
 
@@ -19,242 +21,251 @@ class RunTest : public ::testing::Test {
  protected:
   int Run(std::vector<std::string> arguments) {
     std::vector<Argument> converted(arguments.begin(), arguments.end());
-    return RunAndReport(converted, fake_);
+    return RunAndReport(converted, files_, conversation_);
   }
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;
-    for (const auto& box : fake_.boxes()) captions.push_back(Utf8(box.caption));
+    for (const auto& box : conversation_.boxes()) captions.push_back(Utf8(box.caption));
     return captions;
   }
   std::string QuestionText() const {
-    for (const auto& box : fake_.boxes()) {
+    for (const auto& box : conversation_.boxes()) {
       if (box.kind == BoxKind::kQuestion) return box.text;
     }
     return "<no question>";
   }
 
-  FakePlatform fake_;
+  FakeFileSystem files_;
+
+  FakeConversation conversation_;
 };
 
 TEST_F(RunTest, AFileArgumentIsConfirmedRenamedAndRecorded) {
-  fake_.AddFile("C:\\Music\\vesna-zima.mp3", "track");
-  fake_.QueueAnswer(true);
+  files_.AddFile("C:\\Music\\vesna-zima.mp3", "track");
+  conversation_.QueueAnswer(true);
   EXPECT_EQ(Run({"/nocap", "C:\\Music\\vesna-zima.mp3"}), 0);
 
   const std::string line = Cp("C:\\Music\\vesna-zima.mp3=C:\\Music\\весна-зима.mp3\r\n");
   EXPECT_EQ(QuestionText(), line);
   EXPECT_EQ(Captions(), std::vector<std::string>{"Переименовать?"});
-  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Music\\весна-зима.mp3")), "track");
-  EXPECT_FALSE(fake_.Exists("C:\\Music\\vesna-zima.mp3"));
-  ASSERT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\весна-зима.mp3")), "track");
+  EXPECT_FALSE(files_.Exists("C:\\Music\\vesna-zima.mp3"));
+  ASSERT_EQ(files_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
   // The undo file names the file from its own folder.
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
             Cp("vesna-zima.mp3=весна-зима.mp3\r\n"));
 }
 
 TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
-  fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.FailWritesOf("C:\\Music\\" + kUndoNameCp1251);
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.FailWritesOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 1);
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_TRUE(fake_.Exists("C:\\Music\\vesna.mp3"));
-  ASSERT_EQ(fake_.reported_errors().size(), 1u);
-  const testing::RecordedBox& report = fake_.reported_errors()[0];
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.Exists("C:\\Music\\vesna.mp3"));
+  ASSERT_EQ(conversation_.reported_errors().size(), 1u);
+  const testing::RecordedBox& report = conversation_.reported_errors()[0];
   EXPECT_EQ(Utf8(report.caption), "ZuLeKo v" + std::string(kProgramVersion));
   EXPECT_EQ(Utf8(report.text).rfind("Непредвиденная ошибка: ", 0), 0u) << Utf8(report.text);
   EXPECT_NE(report.text.find(kUndoNameCp1251), std::string::npos);
 }
 
 TEST_F(RunTest, TheAnswerNoMovesNothingAndWritesNoUndoFile) {
-  fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier run\r\n");
-  fake_.QueueAnswer(false);
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier run\r\n");
+  conversation_.QueueAnswer(false);
   EXPECT_EQ(Run({"C:\\Music\\vesna.mp3"}), 0);
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_TRUE(fake_.written_paths().empty());
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "earlier run\r\n");
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.written_paths().empty());
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "earlier run\r\n");
 }
 
 TEST_F(RunTest, WithoutSourcesTheCurrentFolderIsListedByBareNames) {
-  fake_.AddFile("C:\\Work\\vesna.mp3");
-  fake_.AddFile("C:\\Work\\zima.mp3");
+  files_.AddFile("C:\\Work\\vesna.mp3");
+  files_.AddFile("C:\\Work\\zima.mp3");
   EXPECT_EQ(Run({"/silent", "/nocap"}), 0);
-  EXPECT_TRUE(fake_.boxes().empty());
-  EXPECT_EQ(fake_.FileNamesIn("C:\\Work"),
+  EXPECT_TRUE(conversation_.boxes().empty());
+  EXPECT_EQ(files_.FileNamesIn("C:\\Work"),
             (std::vector<std::string>{Cp("весна.mp3"), Cp("зима.mp3"), kUndoNameCp1251}));
   // Written ahead of the moves, last move first; every move happened, so
   // the record of what happened is the same and is not written again.
-  EXPECT_EQ(fake_.written_paths(), (std::vector<std::string>{kUndoNameCp1251}));
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\" + kUndoNameCp1251),
+  EXPECT_EQ(files_.written_paths(), (std::vector<std::string>{kUndoNameCp1251}));
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\" + kUndoNameCp1251),
             Cp("zima.mp3=зима.mp3\r\nvesna.mp3=весна.mp3\r\n"));
 }
 
 TEST_F(RunTest, AMistypedPathAsTheOnlyArgumentListsTheCurrentFolder) {
-  fake_.AddFile("C:\\Work\\vesna.mp3");
+  files_.AddFile("C:\\Work\\vesna.mp3");
   for (const char* ignored : {"C:\\Nowhere\\x.mp3", "-h", "/x", "/silent:1", "-s"}) {
-    FakePlatform fresh;
-    fresh.AddFile("C:\\Work\\vesna.mp3");
+    FakeFileSystem fresh_files;
+    FakeConversation fresh_conversation;
+    fresh_files.AddFile("C:\\Work\\vesna.mp3");
     std::vector<Argument> arguments{std::string(ignored)};
-    EXPECT_EQ(RunAndReport(arguments, fresh), 0);
-    ASSERT_EQ(fresh.boxes().size(), 1u) << ignored;
-    EXPECT_EQ(fresh.boxes()[0].text, Cp("vesna.mp3=Весна.Mp3\r\n")) << ignored;
+    EXPECT_EQ(RunAndReport(arguments, fresh_files, fresh_conversation), 0);
+    ASSERT_EQ(fresh_conversation.boxes().size(), 1u) << ignored;
+    EXPECT_EQ(fresh_conversation.boxes()[0].text, Cp("vesna.mp3=Весна.Mp3\r\n")) << ignored;
   }
 }
 
 TEST_F(RunTest, AnEmptyListIsReportedWithTheShortHelp) {
   EXPECT_EQ(Run({"C:\\Work"}), 0);
-  ASSERT_EQ(fake_.boxes().size(), 2u);
-  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
-  EXPECT_EQ(Utf8(fake_.boxes()[0].caption), "ZuLeKo v0.2");
-  EXPECT_EQ(Utf8(fake_.boxes()[0].text), "Нечего переименовывать!");
-  EXPECT_EQ(fake_.boxes()[1].kind, BoxKind::kInformation);
-  EXPECT_EQ(Utf8(fake_.boxes()[1].caption), "О программе ");
-  EXPECT_EQ(fake_.boxes()[1].text, fake_.LoadHelpText(kHelpUsageText));
+  ASSERT_EQ(conversation_.boxes().size(), 2u);
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].caption), "ZuLeKo v0.2");
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Нечего переименовывать!");
+  EXPECT_EQ(conversation_.boxes()[1].kind, BoxKind::kInformation);
+  EXPECT_EQ(Utf8(conversation_.boxes()[1].caption), "О программе ");
+  EXPECT_EQ(conversation_.boxes()[1].text, conversation_.LoadHelpText(kHelpUsageText));
 }
 
 TEST_F(RunTest, AnEmptyListUnderSilentEndsWithoutAWord) {
   EXPECT_EQ(Run({"C:\\Work", "/s"}), 0);
-  EXPECT_TRUE(fake_.boxes().empty());
-  EXPECT_TRUE(fake_.written_paths().empty());
+  EXPECT_TRUE(conversation_.boxes().empty());
+  EXPECT_TRUE(files_.written_paths().empty());
 }
 
 TEST_F(RunTest, HelpEndsTheRunWhereItStandsEvenUnderSilent) {
-  fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
-  fake_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
+  files_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music", "/HELP", "C:\\Music\\" + kUndoNameCp1251}), 0);
   EXPECT_EQ(Captions(),
             (std::vector<std::string>{"О программе ZuLeKo v0.2", "О программе ZuLeKo v0.2"}));
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_TRUE(fake_.written_paths().empty());
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.written_paths().empty());
 }
 
 TEST_F(RunTest, EveryHelpSpellingShowsTheHelp) {
   for (const char* help : {"/?", "/h", "/help", "/Help", " /H "}) {
-    FakePlatform fresh;
+    FakeFileSystem fresh_files;
+    FakeConversation fresh_conversation;
     std::vector<Argument> arguments{std::string(help)};
-    EXPECT_EQ(RunAndReport(arguments, fresh), 0);
-    EXPECT_EQ(fresh.boxes().size(), 2u) << help;
+    EXPECT_EQ(RunAndReport(arguments, fresh_files, fresh_conversation), 0);
+    EXPECT_EQ(fresh_conversation.boxes().size(), 2u) << help;
   }
 }
 
 TEST_F(RunTest, NoDicCountsOnlyForTheSourcesAfterIt) {
-  fake_.AddFile("C:\\Music\\noch.mp3");
+  files_.AddFile("C:\\Music\\noch.mp3");
   Run({"/nocap", "/nodic", "C:\\Music\\noch.mp3"});
   EXPECT_EQ(QuestionText(), Cp("C:\\Music\\noch.mp3=C:\\Music\\ноч.mp3\r\n"));
 
-  FakePlatform later;
-  later.AddFile("C:\\Music\\noch.mp3");
+  FakeFileSystem later_files;
+
+  FakeConversation later_conversation;
+  later_files.AddFile("C:\\Music\\noch.mp3");
   std::vector<Argument> arguments{std::string("/nocap"), std::string("C:\\Music\\noch.mp3"),
                                   std::string("/nodic")};
-  RunAndReport(arguments, later);
-  EXPECT_EQ(later.boxes().at(0).text, Cp("C:\\Music\\noch.mp3=C:\\Music\\ночь.mp3\r\n"));
+  RunAndReport(arguments, later_files, later_conversation);
+  EXPECT_EQ(later_conversation.boxes().at(0).text,
+            Cp("C:\\Music\\noch.mp3=C:\\Music\\ночь.mp3\r\n"));
 }
 
 TEST_F(RunTest, NoCapCountsWhereverItStands) {
-  fake_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile("C:\\Music\\vesna.mp3");
   Run({"C:\\Music\\vesna.mp3", "/NC"});
   EXPECT_EQ(QuestionText(), Cp("C:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
 }
 
 TEST_F(RunTest, AFileArgumentKeepsItsCaseWhileTheUndoFolderIsLowered) {
-  fake_.AddFile("C:\\Music\\Noch.mp3");
+  files_.AddFile("C:\\Music\\Noch.mp3");
   Run({"/s", "\t C:\\Music\\Noch.mp3 "});
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("Noch.mp3=Ночь.Mp3\r\n"));
-  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("Noch.mp3=Ночь.Mp3\r\n"));
+  EXPECT_EQ(files_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
 }
 
 TEST_F(RunTest, AFolderArgumentGivesLowerCasedLinesAndTheUndoFileThere) {
-  fake_.AddFile(Cp("C:\\Музыка\\Vesna.mp3"));
-  fake_.QueueAnswer(true);
+  files_.AddFile(Cp("C:\\Музыка\\Vesna.mp3"));
+  conversation_.QueueAnswer(true);
   Run({Cp("C:\\Музыка")});
   EXPECT_EQ(QuestionText(), Cp("c:\\музыка\\Vesna.mp3=c:\\музыка\\Весна.Mp3\r\n"));
-  EXPECT_EQ(fake_.ContentOf(Cp("C:\\Музыка\\") + kUndoNameCp1251), Cp("Vesna.mp3=Весна.Mp3\r\n"));
-  EXPECT_TRUE(fake_.Exists(Cp("C:\\Музыка\\Весна.Mp3")));
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Музыка\\") + kUndoNameCp1251), Cp("Vesna.mp3=Весна.Mp3\r\n"));
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Музыка\\Весна.Mp3")));
 }
 
 TEST_F(RunTest, ABareFileNameMovesInTheCurrentFolderUnlessABaseFolderIsSet) {
-  fake_.AddFile("C:\\Work\\noch.mp3");
+  files_.AddFile("C:\\Work\\noch.mp3");
   Run({"/s", "/nc", "noch.mp3"});
-  EXPECT_TRUE(fake_.Exists(Cp("C:\\Work\\ночь.mp3")));
-  EXPECT_EQ(fake_.written_paths(), std::vector<std::string>{kUndoNameCp1251});
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Work\\ночь.mp3")));
+  EXPECT_EQ(files_.written_paths(), std::vector<std::string>{kUndoNameCp1251});
 
   // After /prog the same kind of line is applied inside the program's folder.
-  FakePlatform prog;
-  prog.AddFile("C:\\Work\\noch.mp3");
-  prog.AddFile("C:\\Tools\\noch.mp3");
+  FakeFileSystem prog_files;
+  FakeConversation prog_conversation;
+  prog_files.AddFile("C:\\Work\\noch.mp3");
+  prog_files.AddFile("C:\\Tools\\noch.mp3");
   std::vector<Argument> arguments{std::string("/s"), std::string("/nc"), std::string("/p"),
                                   std::string("noch.mp3")};
-  RunAndReport(arguments, prog);
-  EXPECT_TRUE(prog.Exists("C:\\Work\\noch.mp3"));
-  EXPECT_FALSE(prog.Exists("C:\\Tools\\noch.mp3"));
-  EXPECT_TRUE(prog.Exists(Cp("C:\\Tools\\ночь.mp3")));
+  RunAndReport(arguments, prog_files, prog_conversation);
+  EXPECT_TRUE(prog_files.Exists("C:\\Work\\noch.mp3"));
+  EXPECT_FALSE(prog_files.Exists("C:\\Tools\\noch.mp3"));
+  EXPECT_TRUE(prog_files.Exists(Cp("C:\\Tools\\ночь.mp3")));
 }
 
 TEST_F(RunTest, ProgListsTheProgramFolderWithoutTheProgram) {
-  fake_.AddFile("C:\\Tools\\vesna.mp3");
+  files_.AddFile("C:\\Tools\\vesna.mp3");
   Run({"/prog"});
   EXPECT_EQ(QuestionText(), Cp("C:\\Tools\\vesna.mp3=C:\\Tools\\Весна.Mp3\r\n"));
 }
 
 TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) {
-  fake_.SetCurrentFolder("C:\\Music");
-  fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.AddFile("C:\\work\\zima.mp3");
+  files_.SetCurrentFolder("C:\\Music");
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile("C:\\work\\zima.mp3");
   Run({"/nc", "/s", "/work"});
-  EXPECT_EQ(fake_.ContentOf("C:\\work\\" + kUndoNameCp1251),
+  EXPECT_EQ(files_.ContentOf("C:\\work\\" + kUndoNameCp1251),
             Cp("zima.mp3=зима.mp3\r\nC:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
-  EXPECT_TRUE(fake_.Exists(Cp("C:\\Music\\весна.mp3")));
-  EXPECT_TRUE(fake_.Exists(Cp("C:\\work\\зима.mp3")));
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\весна.mp3")));
+  EXPECT_TRUE(files_.Exists(Cp("C:\\work\\зима.mp3")));
 }
 
 TEST_F(RunTest, TheSameFolderTwiceListsEachFileTwice) {
-  fake_.AddFile("C:\\Music\\a.mp3");
+  files_.AddFile("C:\\Music\\a.mp3");
   Run({"/s", "/nc", "C:\\Music", "c:\\music\\"});
   // The second move finds nothing to move, so only the first is recorded.
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("a.mp3=а.mp3\r\n"));
-  ASSERT_EQ(fake_.renames().size(), 2u);
-  EXPECT_TRUE(fake_.renames()[0].succeeded);
-  EXPECT_FALSE(fake_.renames()[1].succeeded);
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("a.mp3=а.mp3\r\n"));
+  ASSERT_EQ(files_.renames().size(), 2u);
+  EXPECT_TRUE(files_.renames()[0].succeeded);
+  EXPECT_FALSE(files_.renames()[1].succeeded);
 }
 
 TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsLeftOutWithItsReason) {
-  fake_.AddFile("C:\\x\\a=b.mp3");
-  fake_.AddFile("C:\\Work\\vesna.mp3");
+  files_.AddFile("C:\\x\\a=b.mp3");
+  files_.AddFile("C:\\Work\\vesna.mp3");
   EXPECT_EQ(Run({"C:\\x\\a=b.mp3"}), 0);
-  ASSERT_EQ(fake_.boxes().size(), 1u);  // the reason, in place of "nothing to do" and the help
-  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
-  EXPECT_EQ(Utf8(fake_.boxes()[0].text),
+  ASSERT_EQ(conversation_.boxes().size(),
+            1u);  // the reason, in place of "nothing to do" and the help
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
             "Пропущен файл: C:\\x\\a=b.mp3 (в имени есть знак =, его нельзя записать в файл "
             "отмены)\r\n");
-  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(files_.renames().empty());
 }
 
 TEST_F(RunTest, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndRecordedByBareNames) {
-  fake_.AddFile("C:\\a=b\\vesna.mp3", "v");
-  fake_.AddFile("C:\\a=b\\x=y.mp3", "left out");
+  files_.AddFile("C:\\a=b\\vesna.mp3", "v");
+  files_.AddFile("C:\\a=b\\x=y.mp3", "left out");
   EXPECT_EQ(Run({"/s", "/nc", "C:\\a=b"}), 0);
-  EXPECT_EQ(fake_.ContentOf(Cp("C:\\a=b\\весна.mp3")), "v");
-  EXPECT_EQ(fake_.ContentOf("C:\\a=b\\" + kUndoNameCp1251), Cp("vesna.mp3=весна.mp3\r\n"));
-  EXPECT_EQ(fake_.ContentOf("C:\\a=b\\x=y.mp3"), "left out");
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\a=b\\весна.mp3")), "v");
+  EXPECT_EQ(files_.ContentOf("C:\\a=b\\" + kUndoNameCp1251), Cp("vesna.mp3=весна.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\a=b\\x=y.mp3"), "left out");
 }
 
 TEST_F(RunTest, AnArgumentWithoutACp1251FormNamesNothingAndNoFolderIsListedInItsPlace) {
-  fake_.AddFile("C:\\Work\\vesna.mp3");
+  files_.AddFile("C:\\Work\\vesna.mp3");
   std::vector<Argument> arguments{std::nullopt, std::string("/s")};
-  EXPECT_EQ(RunAndReport(arguments, fake_), 0);
-  EXPECT_TRUE(fake_.Exists("C:\\Work\\vesna.mp3"));
-  EXPECT_FALSE(fake_.Exists(Cp("C:\\Work\\Весна.Mp3")));
+  EXPECT_EQ(RunAndReport(arguments, files_, conversation_), 0);
+  EXPECT_TRUE(files_.Exists("C:\\Work\\vesna.mp3"));
+  EXPECT_FALSE(files_.Exists(Cp("C:\\Work\\Весна.Mp3")));
 }
 
 TEST_F(RunTest, BlankOrEmptyArgumentsAreIgnored) {
-  fake_.AddFile("C:\\Work\\vesna.mp3");
+  files_.AddFile("C:\\Work\\vesna.mp3");
   Run({"   ", ""});
   EXPECT_EQ(QuestionText(), Cp("vesna.mp3=Весна.Mp3\r\n"));
 }
 
 TEST_F(RunTest, TheQuestionShowsEveryLine) {
-  for (int i = 0; i < 500; ++i) fake_.AddFile("C:\\Music\\t" + std::to_string(i) + ".mp3");
+  for (int i = 0; i < 500; ++i) files_.AddFile("C:\\Music\\t" + std::to_string(i) + ".mp3");
   Run({"C:\\Music"});
   std::size_t lines = 0;
   for (char c : QuestionText()) lines += c == '\n';
@@ -264,84 +275,85 @@ TEST_F(RunTest, TheQuestionShowsEveryLine) {
 TEST_F(RunTest, AWildcardIsASourceThatAddsNothing) {
   // No Windows file name holds "*" or "?": the argument is a pattern, which
   // names no one file and never stands for the current folder.
-  fake_.AddFile("C:\\Work\\vesna.mp3");
+  files_.AddFile("C:\\Work\\vesna.mp3");
   EXPECT_EQ(Run({"/silent", "*.mp3"}), 0);
   EXPECT_EQ(Run({"/silent", "C:\\Work\\vesn?.mp3"}), 0);
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_TRUE(fake_.Exists("C:\\Work\\vesna.mp3"));
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.Exists("C:\\Work\\vesna.mp3"));
 }
 
 TEST_F(RunTest, ARunThatMovesNothingPutsBackTheUndoFileItFound) {
-  fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.AddFile(Cp("C:\\Music\\Весна.Mp3"), "in the way");
-  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier\r\n");
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile(Cp("C:\\Music\\Весна.Mp3"), "in the way");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier\r\n");
   EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 0);
-  EXPECT_EQ(fake_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "earlier\r\n");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "earlier\r\n");
 
-  fake_.Remove("C:\\Music\\" + kUndoNameCp1251);
+  files_.Remove("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music\\vesna.mp3"}), 0);
-  EXPECT_FALSE(fake_.Exists("C:\\Music\\" + kUndoNameCp1251));
+  EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
 }
 
 // The same core behaves as a command-line tool where the platform says so.
 class CommandLineToolRunTest : public RunTest {
  protected:
   CommandLineToolRunTest() {
-    platform::PlatformTraits traits = fake_.Traits();
+    platform::PlatformTraits traits = files_.Traits();
     traits.command_line_tool = true;
-    fake_.SetTraits(traits);
+    files_.SetTraits(traits);
   }
 };
 
 TEST_F(CommandLineToolRunTest, SaysWhatHappenedAndEndsWithTwoWhenSomethingWasNotDone) {
-  fake_.AddFile("C:\\Music\\jama.mp3");
-  fake_.AddFile("C:\\Music\\yama.mp3");
-  fake_.AddFile("C:\\Music\\leto.mp3");
-  fake_.QueueAnswer(true);
+  files_.AddFile("C:\\Music\\jama.mp3");
+  files_.AddFile("C:\\Music\\yama.mp3");
+  files_.AddFile("C:\\Music\\leto.mp3");
+  conversation_.QueueAnswer(true);
   EXPECT_EQ(Run({"/nc", "C:\\Music"}), 2);
-  ASSERT_EQ(fake_.outcomes().size(), 1u);
-  EXPECT_EQ(Utf8(fake_.outcomes()[0].summary), "Переименовано файлов: 2 из 3.");
-  ASSERT_EQ(fake_.outcomes()[0].failures.size(), 1u);
-  EXPECT_EQ(Utf8(fake_.outcomes()[0].failures[0]),
+  ASSERT_EQ(conversation_.outcomes().size(), 1u);
+  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary), "Переименовано файлов: 2 из 3.");
+  ASSERT_EQ(conversation_.outcomes()[0].failures.size(), 1u);
+  EXPECT_EQ(Utf8(conversation_.outcomes()[0].failures[0]),
             "Не переименован: c:\\music\\yama.mp3 -> c:\\music\\яма.mp3 (новое имя уже занято)");
 }
 
 TEST_F(CommandLineToolRunTest, ProgWithoutAKnownFolderOrInAFolderOfProgramsListsNothing) {
-  fake_.AddFile("C:\\Tools\\vesna.mp3");
-  fake_.SetOwnPath(std::nullopt);
+  files_.AddFile("C:\\Tools\\vesna.mp3");
+  files_.SetOwnPath(std::nullopt);
   EXPECT_EQ(Run({"/prog"}), 2);
   // The warning, then the nothing-to-do boxes; no question.
-  ASSERT_FALSE(fake_.boxes().empty());
-  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
+  ASSERT_FALSE(conversation_.boxes().empty());
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
   EXPECT_EQ(QuestionText(), "<no question>");
 
-  fake_.SetOwnPath(std::string("C:\\Tools\\zuleko.exe"));
-  fake_.MarkProgramFolder("C:\\Tools");
+  files_.SetOwnPath(std::string("C:\\Tools\\zuleko.exe"));
+  files_.MarkProgramFolder("C:\\Tools");
   EXPECT_EQ(Run({"/prog", "/silent"}), 2);
-  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(files_.renames().empty());
 }
 
 TEST_F(CommandLineToolRunTest, AnUndoFileThatCannotBeLoadedEndsWithTwo) {
-  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
-  fake_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
+  files_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music\\" + kUndoNameCp1251}), 2);
 }
 
 TEST_F(RunTest, AFolderWhereAnotherRunWorksIsLeftAlone) {
-  fake_.AddFile("C:\\Music\\vesna.mp3");
-  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier\r\n");
-  fake_.LockFolderByAnotherRun("C:\\Music");
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier\r\n");
+  files_.LockFolderByAnotherRun("C:\\Music");
   EXPECT_EQ(Run({"C:\\Music\\vesna.mp3"}), 0);  // the program's own ends keep 0
-  ASSERT_EQ(fake_.boxes().size(), 1u);
-  EXPECT_EQ(fake_.boxes()[0].kind, BoxKind::kWarning);
-  EXPECT_EQ(Utf8(fake_.boxes()[0].text).rfind("В этой папке уже работает другой запуск", 0), 0u);
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_TRUE(fake_.written_paths().empty());
+  ASSERT_EQ(conversation_.boxes().size(), 1u);
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text).rfind("В этой папке уже работает другой запуск", 0),
+            0u);
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.written_paths().empty());
 
   // Another folder is never held up.
-  fake_.AddFile("C:\\Pop\\zima.mp3");
+  files_.AddFile("C:\\Pop\\zima.mp3");
   EXPECT_EQ(Run({"/s", "C:\\Pop\\zima.mp3"}), 0);
-  EXPECT_TRUE(fake_.Exists(Cp("C:\\Pop\\Зима.Mp3")));
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Pop\\Зима.Mp3")));
 }
 
 }  // namespace

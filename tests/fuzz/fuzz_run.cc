@@ -14,14 +14,16 @@
 #include "control/run.h"
 #include "list/renaming_list.h"
 #include "tests/fuzz/check.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 #include "text/cp1251.h"
 
 namespace {
 
 using zuleko::list::RenamingList;
-using zuleko::testing::FakePlatform;
+using zuleko::testing::FakeConversation;
+using zuleko::testing::FakeFileSystem;
 
 const char* const kFolders[] = {"C:\\Work\\", "C:\\Music\\", "C:\\Music\\Sub\\", "D:\\"};
 // Names the converter rewrites, to give the run something to do besides the
@@ -42,9 +44,9 @@ bool IsUndoFileName(const std::string& normalized_path) {
 
 // How many files hold each content. Every file but the undo files has a
 // content of its own, starting with "#".
-std::map<std::string, int> ContentCounts(const FakePlatform& fake) {
+std::map<std::string, int> ContentCounts(const FakeFileSystem& files) {
   std::map<std::string, int> counts;
-  for (const std::string& path : fake.AllFiles()) ++counts[fake.ContentOf(path)];
+  for (const std::string& path : files.AllFiles()) ++counts[files.ContentOf(path)];
   return counts;
 }
 
@@ -65,55 +67,56 @@ bool IsAskedFor(const zuleko::testing::RecordedRename& rename, const RenamingLis
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  FakePlatform fake;
-  fake.AddFolder("C:\\Music\\Sub");
-  fake.AddFolder("D:\\");
+  FakeFileSystem files;
+  FakeConversation conversation;
+  files.AddFolder("C:\\Music\\Sub");
+  files.AddFolder("D:\\");
   int next_content = 0;
   const auto add_file = [&](const std::string& path) {
     // The undo file's name is kept for undo files, which a run may replace.
-    if (fake.Exists(path) || IsUndoFileName(fake.Normalize(path))) return;
+    if (files.Exists(path) || IsUndoFileName(files.Normalize(path))) return;
     const zuleko::testing::FileAttributes attributes{input.ConsumeBool() && input.ConsumeBool(),
                                                      false, input.ConsumeBool()};
-    fake.AddFile(path, "#" + std::to_string(next_content++), attributes);
+    files.AddFile(path, "#" + std::to_string(next_content++), attributes);
   };
-  for (int files = input.ConsumeIntegralInRange(0, 6); files > 0; --files) {
+  for (int count = input.ConsumeIntegralInRange(0, 6); count > 0; --count) {
     const char* folder = input.PickValueInArray(kFolders);
     add_file(folder + (input.ConsumeBool() ? std::string(input.PickValueInArray(kNames))
                                            : input.ConsumeRandomLengthString(24)));
   }
   if (input.ConsumeBool()) {
-    fake.AddFile(std::string(input.PickValueInArray(kFolders)) + zuleko::testing::kUndoNameCp1251,
-                 "x" + input.ConsumeRandomLengthString(200));
+    files.AddFile(std::string(input.PickValueInArray(kFolders)) + zuleko::testing::kUndoNameCp1251,
+                  "x" + input.ConsumeRandomLengthString(200));
   }
-  fake.QueueAnswer(input.ConsumeBool());
+  conversation.QueueAnswer(input.ConsumeBool());
   std::vector<zuleko::control::Argument> arguments;
   for (std::string& argument :
        zuleko::control::SplitCommandLine("zuleko.exe " + input.ConsumeRemainingBytesAsString())) {
     arguments.emplace_back(std::move(argument));
   }
 
-  const std::map<std::string, int> before = ContentCounts(fake);
-  const int exit_code = zuleko::control::RunAndReport(arguments, fake);
+  const std::map<std::string, int> before = ContentCounts(files);
+  const int exit_code = zuleko::control::RunAndReport(arguments, files, conversation);
 
   ZULEKO_CHECK(exit_code == 0 || exit_code == 1);
-  ZULEKO_CHECK((exit_code == 1) == !fake.reported_errors().empty());
+  ZULEKO_CHECK((exit_code == 1) == !conversation.reported_errors().empty());
   // Nothing lost, nothing overwritten: every file is still there, once.
-  const std::map<std::string, int> after = ContentCounts(fake);
+  const std::map<std::string, int> after = ContentCounts(files);
   for (const auto& [content, count] : before) {
     if (content.rfind("#", 0) == 0)
       ZULEKO_CHECK(after.count(content) == 1 && after.at(content) == 1);
   }
   // The list shown is the list applied: every move made is one it asked for.
   const zuleko::testing::RecordedBox* question = nullptr;
-  for (const auto& box : fake.boxes()) {
+  for (const auto& box : conversation.boxes()) {
     if (box.kind == zuleko::platform::BoxKind::kQuestion) question = &box;
   }
   if (question != nullptr) {
     RenamingList shown;
     shown.SetListText(question->text);
-    for (const auto& rename : fake.renames()) ZULEKO_CHECK(IsAskedFor(rename, shown));
+    for (const auto& rename : files.renames()) ZULEKO_CHECK(IsAskedFor(rename, shown));
   }
   // Nothing moves without a record of it.
-  if (!fake.renames().empty()) ZULEKO_CHECK(!fake.written_paths().empty());
+  if (!files.renames().empty()) ZULEKO_CHECK(!files.written_paths().empty());
   return 0;
 }

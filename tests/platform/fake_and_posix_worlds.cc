@@ -1,5 +1,6 @@
-// The platform contract's worlds in the unit tests: the in-memory fake and
-// the real POSIX platform on a temporary folder.
+// The contracts' worlds in the unit tests: the in-memory fakes, the real
+// POSIX file system on a temporary folder, and the POSIX conversation on a
+// terminal made of string streams.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,9 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "platform/posix/posix_platform.h"
-#include "tests/platform/platform_contract.h"
-#include "tests/support/fake_platform.h"
+#include "platform/posix/posix_conversation.h"
+#include "platform/posix/posix_file_system.h"
+#include "tests/platform/conversation_contract.h"
+#include "tests/platform/file_system_contract.h"
+#include "tests/support/fake_conversation.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform::contract {
@@ -19,7 +23,7 @@ namespace {
 
 class FakeWorld : public World {
  public:
-  Platform& platform() override { return fake_; }
+  FileSystem& files() override { return fake_; }
   std::string Path(const std::string& name) const override { return "C:\\Play\\" + name; }
   void MakeFile(const std::string& name, const std::string& content) override {
     fake_.AddFile(Path(name), content);
@@ -37,13 +41,12 @@ class FakeWorld : public World {
   bool NamesMayHoldLineBreaks() override { return true; }
 
  private:
-  testing::FakePlatform fake_;
+  testing::FakeFileSystem fake_;
 };
 
 class PosixWorld : public World {
  public:
-  PosixWorld() : platform_(in_, out_, out_) {}
-  Platform& platform() override { return platform_; }
+  FileSystem& files() override { return files_; }
   std::string Path(const std::string& name) const override {
     return *text::Utf8ToCp1251(folder_.path()) + "/" + name;
   }
@@ -74,19 +77,17 @@ class PosixWorld : public World {
  private:
   std::optional<std::filesystem::path> entered_from_;
   testing::TestFolder folder_;
-  std::istringstream in_;
-  std::ostringstream out_;
-  PosixPlatform platform_;
+  PosixFileSystem files_;
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Platforms, PlatformContract,
+    Platforms, FileSystemContract,
     ::testing::Values(WorldKind{"Fake", [] { return std::unique_ptr<World>(new FakeWorld); }},
                       WorldKind{"Posix", [] { return std::unique_ptr<World>(new PosixWorld); }}),
     WorldName);
 
-TEST(FakePlatformLocks, AFolderLockedByAnotherRunIsRefusedWhateverItsSpelling) {
-  testing::FakePlatform fake;
+TEST(FakeFileSystemLocks, AFolderLockedByAnotherRunIsRefusedWhateverItsSpelling) {
+  testing::FakeFileSystem fake;
   fake.AddFolder("C:\\Music");
   fake.LockFolderByAnotherRun("c:\\music\\");
   EXPECT_EQ(fake.TryLockFolder("C:\\Music"), nullptr);
@@ -96,3 +97,64 @@ TEST(FakePlatformLocks, AFolderLockedByAnotherRunIsRefusedWhateverItsSpelling) {
 
 }  // namespace
 }  // namespace zuleko::platform::contract
+
+namespace zuleko::platform::conversation_contract {
+namespace {
+
+class FakeWorld : public World {
+ public:
+  Conversation& conversation() override { return fake_; }
+  void AnswerNext(bool yes) override { fake_.QueueAnswer(yes); }
+  std::string Seen() const override {
+    std::string seen;
+    for (const testing::RecordedBox& box : fake_.boxes()) seen += box.caption + "\n" + box.text;
+    for (const testing::RecordedOutcome& outcome : fake_.outcomes()) {
+      seen += outcome.summary + "\n";
+      for (const std::string& failure : outcome.failures) seen += failure + "\n";
+    }
+    return seen;
+  }
+  bool MakeBoxesFail() override {
+    fake_.FailBoxes();
+    return true;
+  }
+
+ private:
+  testing::FakeConversation fake_;
+};
+
+// Questions read their answers from `in_`, one line each.
+class PosixTerminalWorld : public World {
+ public:
+  PosixTerminalWorld() : conversation_(in_, out_, err_) {}
+  Conversation& conversation() override { return conversation_; }
+  void AnswerNext(bool yes) override {
+    answers_ += yes ? "y\n" : "n\n";
+    const std::streampos read = in_.tellg();
+    in_.clear();
+    in_.str(answers_);
+    in_.seekg(read == std::streampos(-1) ? std::streampos(0) : read);
+  }
+  std::string Seen() const override {
+    return text::Utf8ToCp1251(out_.str() + err_.str()).value_or("(not UTF-8)");
+  }
+  // A terminal shows every box.
+  bool MakeBoxesFail() override { return false; }
+
+ private:
+  std::string answers_;
+  std::istringstream in_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+  PosixConversation conversation_;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversations, ConversationContract,
+    ::testing::Values(WorldKind{"Fake", [] { return std::unique_ptr<World>(new FakeWorld); }},
+                      WorldKind{"PosixTerminal",
+                                [] { return std::unique_ptr<World>(new PosixTerminalWorld); }}),
+    WorldName);
+
+}  // namespace
+}  // namespace zuleko::platform::conversation_contract

@@ -7,9 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sstream>
-
-#include "platform/posix/posix_platform.h"
+#include "platform/posix/posix_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {
@@ -32,10 +30,8 @@ class LockHolder {
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
       close(ready[0]);
-      std::istringstream in;
-      std::ostringstream out;
-      PosixPlatform platform(in, out, out);
-      const std::unique_ptr<FolderLock> lock = platform.TryLockFolder(Cp1251(folder));
+      PosixFileSystem files;
+      const std::unique_ptr<FolderLock> lock = files.TryLockFolder(Cp1251(folder));
       const char answer = lock ? 'L' : 'N';
       if (write(ready[1], &answer, 1) != 1) _exit(1);
       close(ready[1]);
@@ -72,12 +68,10 @@ class PosixFolderLock : public ::testing::Test {
     folder_.Write("other/zima.mp3");
   }
   std::unique_ptr<FolderLock> Lock(const std::string& name) {
-    return platform_.TryLockFolder(Cp1251(folder_ / name));
+    return files_.TryLockFolder(Cp1251(folder_ / name));
   }
   TestFolder folder_;
-  std::istringstream in_;
-  std::ostringstream out_;
-  PosixPlatform platform_{in_, out_, out_};
+  PosixFileSystem files_;
 };
 
 TEST_F(PosixFolderLock, AnotherProcessKeepsUsOutOfItsFolderOnlyAndUntilItIsKilled) {

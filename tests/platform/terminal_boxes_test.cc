@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/posix/posix_platform.h"
+#include "platform/posix/posix_conversation.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {
@@ -130,16 +130,16 @@ TEST_F(TerminalBoxesTest, OnlyInformationBoxesKeepTheirTabs) {
   EXPECT_EQ(err_.str(), "ZuLeKo v0.2\na\\tb\n");
 }
 
-TEST(PosixPlatformQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
+TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   std::istringstream in("y\n");
   std::ostringstream out;
   std::ostringstream err;
-  PosixPlatform platform(in, out, err);
+  PosixConversation conversation(in, out, err);
   const std::string list_text = Cp("/m/vesna.mp3=/m/Весна.mp3\r\n");
   const RenameQuestion question{
       Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}};
-  EXPECT_TRUE(platform.AskToRename(question));
-  platform.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")});
+  EXPECT_TRUE(conversation.AskToRename(question));
+  conversation.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")});
   EXPECT_EQ(out.str(),
             "Переименовать?\n/m/vesna.mp3=/m/Весна.mp3\nПереименовать? (да/нет): \n"
             "Переименовано 0 из 1.\n");

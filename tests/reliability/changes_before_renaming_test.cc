@@ -7,28 +7,30 @@
 
 #include "control/run.h"
 #include "tests/support/child_process.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::testing {
 namespace {
 
 TEST(ChangesBeforeRenaming, OnlyTheFileConcernedKeepsItsName) {
-  FakePlatform fake;
-  fake.AddFile("D:\\Music\\vesna.mp3", "vesna");
-  fake.AddFile("D:\\Music\\zima.mp3", "zima");
-  fake.AddFile("D:\\Music\\leto.mp3", "leto");
-  fake.BeforeFirstRename([&fake] {
-    fake.Remove("D:\\Music\\zima.mp3");
-    fake.AddFile(Cp("D:\\Music\\Лето.mp3"), "intruder");
+  FakeFileSystem files;
+  FakeConversation conversation;
+  files.AddFile("D:\\Music\\vesna.mp3", "vesna");
+  files.AddFile("D:\\Music\\zima.mp3", "zima");
+  files.AddFile("D:\\Music\\leto.mp3", "leto");
+  files.BeforeFirstRename([&files] {
+    files.Remove("D:\\Music\\zima.mp3");
+    files.AddFile(Cp("D:\\Music\\Лето.mp3"), "intruder");
   });
   const std::vector<control::Argument> arguments{std::string("/s"), std::string("D:\\Music")};
-  EXPECT_EQ(control::RunAndReport(arguments, fake), 0);
-  EXPECT_EQ(fake.ContentOf(Cp("D:\\Music\\Весна.mp3")), "vesna");
-  EXPECT_EQ(fake.ContentOf("D:\\Music\\leto.mp3"), "leto");
-  EXPECT_EQ(fake.ContentOf(Cp("D:\\Music\\Лето.mp3")), "intruder");
-  EXPECT_FALSE(fake.Exists(Cp("D:\\Music\\Зима.mp3")));
-  EXPECT_TRUE(fake.reported_errors().empty());
+  EXPECT_EQ(control::RunAndReport(arguments, files, conversation), 0);
+  EXPECT_EQ(files.ContentOf(Cp("D:\\Music\\Весна.mp3")), "vesna");
+  EXPECT_EQ(files.ContentOf("D:\\Music\\leto.mp3"), "leto");
+  EXPECT_EQ(files.ContentOf(Cp("D:\\Music\\Лето.mp3")), "intruder");
+  EXPECT_FALSE(files.Exists(Cp("D:\\Music\\Зима.mp3")));
+  EXPECT_TRUE(conversation.reported_errors().empty());
 }
 
 TEST(ChangesBeforeRenaming, TheRealProgramWhileItWaitsForTheAnswer) {

@@ -9,7 +9,8 @@
 
 #include "control/command_line.h"
 #include "control/run.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::testing {
@@ -44,38 +45,39 @@ void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.what; }
 class HostileUndoFile : public ::testing::TestWithParam<UndoCase> {
  protected:
   void SetUp() override {
-    for (const std::string& path : kFiles) fake_.AddFile(path, path);
-    fake_.AddFile(kUndo, GetParam().content);
+    for (const std::string& path : kFiles) files_.AddFile(path, path);
+    files_.AddFile(kUndo, GetParam().content);
   }
   int Run(std::vector<std::string> arguments) {
     std::vector<control::Argument> converted(arguments.begin(), arguments.end());
-    return control::RunAndReport(converted, fake_);
+    return control::RunAndReport(converted, files_, conversation_);
   }
-  FakePlatform fake_;
+  FakeFileSystem files_;
+  FakeConversation conversation_;
 };
 
 TEST_P(HostileUndoFile, IsShownAndAppliedOnlyToWhatItNames) {
   EXPECT_EQ(Run({"/nocap", kUndo}), 0);  // answered No
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_TRUE(fake_.reported_errors().empty());
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(conversation_.reported_errors().empty());
 
   EXPECT_EQ(Run({"/silent", "/nocap", kUndo}), 0);
-  EXPECT_TRUE(fake_.reported_errors().empty());
+  EXPECT_TRUE(conversation_.reported_errors().empty());
   for (const std::string& path : kFiles) {
     const auto it = GetParam().moved.find(path);
     const std::string now = it == GetParam().moved.end() ? path : it->second;
-    EXPECT_EQ(fake_.ContentOf(now), path) << path << " should be at " << now;
+    EXPECT_EQ(files_.ContentOf(now), path) << path << " should be at " << now;
   }
   const auto same_path = [&](const std::string& a, const std::string& b) {
-    return text::LowerCase(fake_.Normalize(a)) == text::LowerCase(fake_.Normalize(b));
+    return text::LowerCase(files_.Normalize(a)) == text::LowerCase(files_.Normalize(b));
   };
-  for (const RecordedRename& rename : fake_.renames()) {
+  for (const RecordedRename& rename : files_.renames()) {
     if (!rename.succeeded) continue;
     // A moved file, or the folder that took it along.
     const bool expected =
         std::any_of(GetParam().moved.begin(), GetParam().moved.end(), [&](const auto& move) {
           return same_path(move.first, rename.from) ||
-                 same_path(std::string(fake_.Syntax().FolderOf(move.first)), rename.from);
+                 same_path(std::string(files_.Syntax().FolderOf(move.first)), rename.from);
         });
     EXPECT_TRUE(expected) << "moved unexpectedly: " << rename.from;
   }
@@ -140,32 +142,34 @@ TEST(HostileCommandLine, SplitsIntoSaneArgumentsWhateverItHolds) {
 }
 
 TEST(HostileCommandLine, ArgumentsThatNameNothingLeaveTheDefaultScan) {
-  FakePlatform fake;
-  fake.AddFile("C:\\Work\\vesna.mp3", "v");
-  fake.AddFile("C:\\Other\\zima.mp3", "z");
+  FakeFileSystem files;
+  FakeConversation conversation;
+  files.AddFile("C:\\Work\\vesna.mp3", "v");
+  files.AddFile("C:\\Other\\zima.mp3", "z");
   std::vector<control::Argument> arguments;
   for (const std::string& argument :
        control::SplitCommandLine("z /s /nc \"C:\\Other\\zima.mp3 \x01\x02 " +
                                  std::string(1 << 16, 'x') + " \"\"\xff\"  \"\\\\?\\")) {
     arguments.emplace_back(argument);
   }
-  EXPECT_EQ(control::RunAndReport(arguments, fake), 0);
-  EXPECT_EQ(fake.ContentOf(Cp("C:\\Work\\весна.mp3")), "v");
-  EXPECT_EQ(fake.ContentOf("C:\\Other\\zima.mp3"), "z");
+  EXPECT_EQ(control::RunAndReport(arguments, files, conversation), 0);
+  EXPECT_EQ(files.ContentOf(Cp("C:\\Work\\весна.mp3")), "v");
+  EXPECT_EQ(files.ContentOf("C:\\Other\\zima.mp3"), "z");
 }
 
 // Found by fuzzing: the fake platform listed the drive's current folder for
 // "C:", while the scan's lines ("c:\\name") name files in its root, so that a
 // run could rename files it never listed.
 TEST(HostileCommandLine, ADriveWithoutAFolderListsAndRenamesItsRoot) {
-  FakePlatform fake;
-  fake.AddFile("C:\\Work\\vesna.mp3", "in the current folder");
-  fake.AddFile("C:\\zima.mp3", "in the root");
+  FakeFileSystem files;
+  FakeConversation conversation;
+  files.AddFile("C:\\Work\\vesna.mp3", "in the current folder");
+  files.AddFile("C:\\zima.mp3", "in the root");
   const std::vector<control::Argument> arguments{std::string("/s"), std::string("/nc"),
                                                  std::string("C:")};
-  EXPECT_EQ(control::RunAndReport(arguments, fake), 0);
-  EXPECT_EQ(fake.ContentOf(Cp("C:\\зима.mp3")), "in the root");
-  EXPECT_EQ(fake.ContentOf("C:\\Work\\vesna.mp3"), "in the current folder");
+  EXPECT_EQ(control::RunAndReport(arguments, files, conversation), 0);
+  EXPECT_EQ(files.ContentOf(Cp("C:\\зима.mp3")), "in the root");
+  EXPECT_EQ(files.ContentOf("C:\\Work\\vesna.mp3"), "in the current folder");
 }
 
 }  // namespace

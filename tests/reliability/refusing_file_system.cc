@@ -3,7 +3,10 @@
 // neither a no-replace rename nor hard links: renameat2 with RENAME_NOREPLACE
 // answers EINVAL, link and linkat answer EPERM. Every such answer is logged,
 // one line per call, to the file named by ZULEKO_REFUSALS_LOG when it is set,
-// so that a test can count how often the program asked.
+// so that a test can count how often the program asked. A second name for a
+// named entry (link, or linkat without AT_SYMLINK_FOLLOW, as a move makes
+// it) is logged as "link"; a name for an open file (linkat following
+// /proc/self/fd, as a save makes it) as "linkat".
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,6 +45,8 @@ int renameat2(int old_folder, const char* old_path, int new_folder, const char* 
 
 int link(const char*, const char*) { return Refuse("link", EPERM); }
 
-int linkat(int, const char*, int, const char*, int) { return Refuse("linkat", EPERM); }
+int linkat(int, const char*, int, const char*, int flags) {
+  return Refuse((flags & AT_SYMLINK_FOLLOW) != 0 ? "linkat" : "link", EPERM);
+}
 
 }  // extern "C"

@@ -9,9 +9,8 @@
 
 #include <cstring>
 #include <functional>
-#include <sstream>
 
-#include "platform/posix/posix_platform.h"
+#include "platform/posix/posix_file_system.h"
 #include "tests/reliability/small_disk.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/test_support.h"
@@ -27,11 +26,9 @@ mode_t ModeOf(const std::string& path) {
 class SaveTest : public ::testing::Test {
  protected:
   void Write(const TestFolder& folder, const std::string& name, const std::string& bytes) {
-    platform_.WriteWholeFile(*text::Utf8ToCp1251(folder / name), bytes);
+    files_.WriteWholeFile(*text::Utf8ToCp1251(folder / name), bytes);
   }
-  std::istringstream in_;
-  std::ostringstream out_;
-  platform::PosixPlatform platform_{in_, out_, out_};
+  platform::PosixFileSystem files_;
 };
 
 struct Blocker {

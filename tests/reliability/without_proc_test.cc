@@ -9,9 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sstream>
-
-#include "platform/posix/posix_platform.h"
+#include "platform/posix/posix_file_system.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/test_support.h"
 
@@ -96,15 +94,13 @@ ChildOutcome SaveAndAskOwnPathWithoutProc(const std::string& folder) {
       mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
     return kCannotHideProc;
   }
-  std::istringstream in;
-  std::ostringstream out;
-  platform::PosixPlatform platform(in, out, out);
-  if (platform.OwnPath()) return kOwnPathKnown;
+  platform::PosixFileSystem files;
+  if (files.OwnPath()) return kOwnPathKnown;
   const std::string path = *text::Utf8ToCp1251(folder + "/f");
   try {
-    platform.WriteWholeFile(path, "first");
-    platform.WriteWholeFile(path, "second");
-    if (platform.ReadWholeFile(path) != "second") return kWrongContent;
+    files.WriteWholeFile(path, "first");
+    files.WriteWholeFile(path, "second");
+    if (files.ReadWholeFile(path) != "second") return kWrongContent;
   } catch (const platform::FileError&) {
     return kWriteFailed;
   }

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "control/run.h"
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_conversation.h"
+#include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::sources {
 namespace {
 
 using testing::Cp;
-using testing::FakePlatform;
+using testing::FakeConversation;
+using testing::FakeFileSystem;
 using testing::kUndoNameCp1251;
 using testing::Utf8;
 
@@ -18,15 +20,16 @@ class UndoFileTest : public ::testing::Test {
  protected:
   int Run(std::vector<std::string> arguments) {
     std::vector<control::Argument> converted(arguments.begin(), arguments.end());
-    return control::RunAndReport(converted, fake_);
+    return control::RunAndReport(converted, files_, conversation_);
   }
   std::string Question() const {
-    for (const auto& box : fake_.boxes()) {
+    for (const auto& box : conversation_.boxes()) {
       if (box.kind == platform::BoxKind::kQuestion) return Utf8(box.text);
     }
     return "<no question>";
   }
-  FakePlatform fake_;
+  FakeFileSystem files_;
+  FakeConversation conversation_;
 };
 
 TEST(UndoFileName, IsRecognisedInAnyLetterCaseAndOnlyAsAWholeName) {
@@ -39,11 +42,11 @@ TEST(UndoFileName, IsRecognisedInAnyLetterCaseAndOnlyAsAWholeName) {
 }
 
 TEST_F(UndoFileTest, LoadingSwapsEveryLineInOrder) {
-  fake_.AddFile("C:\\Music\\" + kUndoNameCp1251,
-                Cp("c:\\music\\vesna.mp3=c:\\music\\Весна.Mp3\r\nabc\n\ra=b=c\r"));
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
+                 Cp("c:\\music\\vesna.mp3=c:\\music\\Весна.Mp3\r\nabc\n\ra=b=c\r"));
   list::RenamingList list;
   list.AddLine("dropped=line");
-  const auto lines = LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, fake_);
+  const auto lines = LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, files_);
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->size(), 4u);  // as they stand, to be kept or taken out
   EXPECT_EQ(lines->at(3), "a=b=c");
@@ -56,9 +59,9 @@ TEST_F(UndoFileTest, LoadingSwapsEveryLineInOrder) {
 }
 
 TEST_F(UndoFileTest, AnUndoFileDiscardsEarlierPairsAndLaterOnesFollowIt) {
-  fake_.AddFile("D:\\Pop\\a.mp3");
-  fake_.AddFile("D:\\Pop\\b.mp3");
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x.mp3=y.mp3\r\n");
+  files_.AddFile("D:\\Pop\\a.mp3");
+  files_.AddFile("D:\\Pop\\b.mp3");
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x.mp3=y.mp3\r\n");
   Run({"/nc", "D:\\Pop\\a.mp3", Cp("D:\\Music\\СТАРЫЕ ИМЕНА.TXT"), "D:\\Pop\\b.mp3"});
   // The question shows whole paths; the undo file's lines lie in its folder.
   EXPECT_EQ(Question(), "d:\\music\\y.mp3=d:\\music\\x.mp3\r\nD:\\Pop\\b.mp3=D:\\Pop\\б.mp3\r\n");
@@ -68,148 +71,149 @@ TEST_F(UndoFileTest, ARunThatGivesAnUndoFileBackRecordsItsOtherMovesThere) {
   // One undo file for the run, never two: the moves of the later source go
   // first, by absolute paths since they lie outside the undo file's folder,
   // and the line that could not be given back stays.
-  fake_.AddFile("D:\\Pop\\b.mp3");
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x.mp3=y.mp3\r\n");
+  files_.AddFile("D:\\Pop\\b.mp3");
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x.mp3=y.mp3\r\n");
   Run({"/s", "D:\\Music\\" + kUndoNameCp1251, "D:\\Pop\\b.mp3"});
-  for (const std::string& path : fake_.written_paths())
+  for (const std::string& path : files_.written_paths())
     EXPECT_EQ(path, "d:\\music\\" + kUndoNameCp1251);
-  EXPECT_FALSE(fake_.Exists("D:\\Pop\\" + kUndoNameCp1251));
-  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
+  EXPECT_FALSE(files_.Exists("D:\\Pop\\" + kUndoNameCp1251));
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
             Cp("D:\\Pop\\b.mp3=D:\\Pop\\Б.Mp3\r\nx.mp3=y.mp3\r\n"));
 }
 
 TEST_F(UndoFileTest, ASecondUndoFileEmptiesTheListAgain) {
-  fake_.AddFile("D:\\One\\" + kUndoNameCp1251, "a=b\r\n");
-  fake_.AddFile("D:\\Two\\" + kUndoNameCp1251, "c=d\r\n");
-  fake_.AddFile("D:\\Two\\d", "d");
+  files_.AddFile("D:\\One\\" + kUndoNameCp1251, "a=b\r\n");
+  files_.AddFile("D:\\Two\\" + kUndoNameCp1251, "c=d\r\n");
+  files_.AddFile("D:\\Two\\d", "d");
   Run({"/s", "D:\\One\\" + kUndoNameCp1251, "D:\\Two\\" + kUndoNameCp1251});
-  EXPECT_EQ(fake_.ContentOf("D:\\Two\\C"), "d");  // applied inside the second file's folder
+  EXPECT_EQ(files_.ContentOf("D:\\Two\\C"), "d");  // applied inside the second file's folder
   // Capitalised, the file did not get back its old name "c": the line says
   // which name it bears now.
-  EXPECT_EQ(fake_.StoredPath("D:\\Two\\C"), "d:\\two\\C");
-  EXPECT_EQ(fake_.ContentOf("D:\\Two\\" + kUndoNameCp1251), "c=C\r\n");
-  EXPECT_EQ(fake_.ContentOf("D:\\One\\" + kUndoNameCp1251), "a=b\r\n");
+  EXPECT_EQ(files_.StoredPath("D:\\Two\\C"), "d:\\two\\C");
+  EXPECT_EQ(files_.ContentOf("D:\\Two\\" + kUndoNameCp1251), "c=C\r\n");
+  EXPECT_EQ(files_.ContentOf("D:\\One\\" + kUndoNameCp1251), "a=b\r\n");
 }
 
 TEST_F(UndoFileTest, AnEmptyUndoFileLeavesNothingToDo) {
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "");
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "");
   EXPECT_EQ(Run({"D:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_EQ(Utf8(fake_.boxes().at(0).text), "Нечего переименовывать!");
-  EXPECT_TRUE(fake_.written_paths().empty());
+  EXPECT_EQ(Utf8(conversation_.boxes().at(0).text), "Нечего переименовывать!");
+  EXPECT_TRUE(files_.written_paths().empty());
 }
 
 TEST_F(UndoFileTest, AFolderNamedLikeTheUndoFileIsScannedNotLoaded) {
-  fake_.AddFile("D:\\" + kUndoNameCp1251 + "\\vesna.mp3");
+  files_.AddFile("D:\\" + kUndoNameCp1251 + "\\vesna.mp3");
   Run({"/nc", "D:\\" + kUndoNameCp1251});
   EXPECT_EQ(Question(), "d:\\старые имена.txt\\vesna.mp3=d:\\старые имена.txt\\весна.mp3\r\n");
 }
 
 TEST_F(UndoFileTest, BareNameLinesAreAppliedInTheUndoFilesFolder) {
-  fake_.AddFile(Cp("D:\\Music\\весна.mp3"), "track");
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("vesna.mp3=весна.mp3\r\n"));
+  files_.AddFile(Cp("D:\\Music\\весна.mp3"), "track");
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("vesna.mp3=весна.mp3\r\n"));
   Run({"/s", "/nc", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_EQ(fake_.ContentOf("D:\\Music\\vesna.mp3"), "track");
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\vesna.mp3"), "track");
 
   // Named by a bare name from within its folder, the same file does the same.
-  FakePlatform bare;
-  bare.SetCurrentFolder("D:\\Music");
-  bare.AddFile(Cp("D:\\Music\\весна.mp3"), "track");
-  bare.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("vesna.mp3=весна.mp3\r\n"));
+  FakeFileSystem bare_files;
+  FakeConversation bare_conversation;
+  bare_files.SetCurrentFolder("D:\\Music");
+  bare_files.AddFile(Cp("D:\\Music\\весна.mp3"), "track");
+  bare_files.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("vesna.mp3=весна.mp3\r\n"));
   std::vector<control::Argument> arguments{std::string("/s"), std::string("/nc"), kUndoNameCp1251};
-  control::RunAndReport(arguments, bare);
-  EXPECT_EQ(bare.ContentOf("D:\\Music\\vesna.mp3"), "track");
+  control::RunAndReport(arguments, bare_files, bare_conversation);
+  EXPECT_EQ(bare_files.ContentOf("D:\\Music\\vesna.mp3"), "track");
 }
 
 TEST_F(UndoFileTest, ABareFileAfterAnUndoFileIsFoundHereButAppliedThereAndRecordedThere) {
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "");
-  fake_.AddFile("C:\\Work\\song.mp3", "here");
-  fake_.AddFile("D:\\Music\\song.mp3", "there");
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "");
+  files_.AddFile("C:\\Work\\song.mp3", "here");
+  files_.AddFile("D:\\Music\\song.mp3", "there");
   Run({"/s", "/nc", "D:\\Music\\" + kUndoNameCp1251, "song.mp3"});
-  EXPECT_EQ(fake_.ContentOf(Cp("D:\\Music\\сонг.mp3")), "there");
-  EXPECT_EQ(fake_.ContentOf("C:\\Work\\song.mp3"), "here");
-  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("song.mp3=сонг.mp3\r\n"));
-  EXPECT_FALSE(fake_.Exists("C:\\Work\\" + kUndoNameCp1251));
+  EXPECT_EQ(files_.ContentOf(Cp("D:\\Music\\сонг.mp3")), "there");
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\song.mp3"), "here");
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("song.mp3=сонг.mp3\r\n"));
+  EXPECT_FALSE(files_.Exists("C:\\Work\\" + kUndoNameCp1251));
 }
 
 TEST_F(UndoFileTest, AnUndoFileAtADriveRootDoublesTheSeparator) {
-  fake_.AddFile("D:\\" + kUndoNameCp1251, Cp("vesna.mp3=весна.mp3\r\n"));
-  fake_.AddFile(Cp("D:\\весна.mp3"));
+  files_.AddFile("D:\\" + kUndoNameCp1251, Cp("vesna.mp3=весна.mp3\r\n"));
+  files_.AddFile(Cp("D:\\весна.mp3"));
   Run({"/s", "/nc", "D:\\" + kUndoNameCp1251});
-  ASSERT_EQ(fake_.renames().size(), 1u);
-  EXPECT_EQ(fake_.renames()[0].from, Cp("d:\\\\весна.mp3"));
-  EXPECT_TRUE(fake_.renames()[0].succeeded);
-  EXPECT_FALSE(fake_.Exists("D:\\" + kUndoNameCp1251));  // all given back
+  ASSERT_EQ(files_.renames().size(), 1u);
+  EXPECT_EQ(files_.renames()[0].from, Cp("d:\\\\весна.mp3"));
+  EXPECT_TRUE(files_.renames()[0].succeeded);
+  EXPECT_FALSE(files_.Exists("D:\\" + kUndoNameCp1251));  // all given back
 }
 
 TEST_F(UndoFileTest, AnUnreadableUndoFileEndsTheRunWithItsOwnMessage) {
-  fake_.AddFile("D:\\Music\\vesna.mp3");
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
-  fake_.FailReadsOf("D:\\Music\\" + kUndoNameCp1251);
+  files_.AddFile("D:\\Music\\vesna.mp3");
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
+  files_.FailReadsOf("D:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"D:\\Music\\vesna.mp3", "D:\\Music\\" + kUndoNameCp1251, "/silent"}), 0);
-  ASSERT_EQ(fake_.boxes().size(), 1u);
-  EXPECT_EQ(fake_.boxes()[0].kind, platform::BoxKind::kError);
-  EXPECT_EQ(fake_.boxes()[0].caption, "ZuLeKo v0.2");
-  EXPECT_EQ(Utf8(fake_.boxes()[0].text), "Ошибка при загрузке файла отмены!");
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_TRUE(fake_.written_paths().empty());
+  ASSERT_EQ(conversation_.boxes().size(), 1u);
+  EXPECT_EQ(conversation_.boxes()[0].kind, platform::BoxKind::kError);
+  EXPECT_EQ(conversation_.boxes()[0].caption, "ZuLeKo v0.2");
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Ошибка при загрузке файла отмены!");
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.written_paths().empty());
 }
 
 TEST_F(UndoFileTest, SilentBeforeAnUnreadableUndoFileKeepsItQuiet) {
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
-  fake_.FailReadsOf("D:\\Music\\" + kUndoNameCp1251);
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
+  files_.FailReadsOf("D:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "D:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_TRUE(fake_.boxes().empty());
-  EXPECT_TRUE(fake_.renames().empty());
+  EXPECT_TRUE(conversation_.boxes().empty());
+  EXPECT_TRUE(files_.renames().empty());
 }
 
 TEST_F(UndoFileTest, ARunAndItsUndoRestoreEveryNameExactlyWithNoCap) {
-  fake_.AddFile("D:\\Music\\vesna-zima.mp3", "1");
-  fake_.AddFile("D:\\Music\\noch' i den'.mp3", "2");
+  files_.AddFile("D:\\Music\\vesna-zima.mp3", "1");
+  files_.AddFile("D:\\Music\\noch' i den'.mp3", "2");
   Run({"/s", "D:\\Music"});
   EXPECT_EQ(
-      fake_.FileNamesIn("D:\\Music"),
+      files_.FileNamesIn("D:\\Music"),
       (std::vector<std::string>{Cp("Весна-Зима.mp3"), Cp("Ночь и день.Mp3"), kUndoNameCp1251}));
 
   // Given back, the record is used up: no undo file is left, and none holds
   // a reverse record.
   Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_EQ(fake_.FileNamesIn("D:\\Music"),
+  EXPECT_EQ(files_.FileNamesIn("D:\\Music"),
             (std::vector<std::string>{"vesna-zima.mp3", "noch' i den'.mp3"}));
-  EXPECT_EQ(fake_.ContentOf("D:\\Music\\vesna-zima.mp3"), "1");
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\vesna-zima.mp3"), "1");
 }
 
 TEST_F(UndoFileTest, WithoutNoCapTheRestoredNamesGetCapitals) {
-  fake_.AddFile(Cp("D:\\Music\\Весна-Зима.mp3"));
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251,
-                Cp("d:\\music\\vesna-zima.mp3=d:\\music\\Весна-Зима.mp3\r\n"));
+  files_.AddFile(Cp("D:\\Music\\Весна-Зима.mp3"));
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251,
+                 Cp("d:\\music\\vesna-zima.mp3=d:\\music\\Весна-Зима.mp3\r\n"));
   Run({"/s", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_TRUE(fake_.Exists("D:\\Music\\Vesna-Zima.mp3"));
-  EXPECT_EQ(fake_.StoredPath("D:\\Music\\Vesna-Zima.mp3"), "d:\\music\\Vesna-Zima.mp3");
+  EXPECT_TRUE(files_.Exists("D:\\Music\\Vesna-Zima.mp3"));
+  EXPECT_EQ(files_.StoredPath("D:\\Music\\Vesna-Zima.mp3"), "d:\\music\\Vesna-Zima.mp3");
   // The file did not get back its old name, so the record keeps that name,
   // beside the name the file bears now.
-  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
             "d:\\music\\vesna-zima.mp3=d:\\music\\Vesna-Zima.mp3\r\n");
 }
 
 TEST_F(UndoFileTest, AGiveBackWhoseCapitalsLeaveTheNameAsItIsKeepsItsLine) {
   // Capitalised again, "жара.mp3" would come back as the "Жара.Mp3" it is:
   // nothing moves, and the old name stays on record.
-  fake_.AddFile(Cp("D:\\Music\\Жара.Mp3"));
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("жара.mp3=Жара.Mp3\r\n"));
+  files_.AddFile(Cp("D:\\Music\\Жара.Mp3"));
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("жара.mp3=Жара.Mp3\r\n"));
   Run({"/s", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("жара.mp3=Жара.Mp3\r\n"));
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("жара.mp3=Жара.Mp3\r\n"));
   Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_EQ(fake_.FileNamesIn("D:\\Music"), std::vector<std::string>{Cp("жара.mp3")});
+  EXPECT_EQ(files_.FileNamesIn("D:\\Music"), std::vector<std::string>{Cp("жара.mp3")});
 }
 
 TEST_F(UndoFileTest, AnUndoFileThatMayNotBeReplacedEndsTheRunBeforeAnyMove) {
-  fake_.AddFile("D:\\Music\\vesna.mp3");
-  fake_.AddFile("D:\\Music\\" + kUndoNameCp1251, "old\r\n", testing::kReadOnly);
+  files_.AddFile("D:\\Music\\vesna.mp3");
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "old\r\n", testing::kReadOnly);
   EXPECT_EQ(Run({"/s", "D:\\Music\\vesna.mp3"}), 1);
-  EXPECT_TRUE(fake_.renames().empty());
-  EXPECT_EQ(fake_.ContentOf("D:\\Music\\" + kUndoNameCp1251), "old\r\n");
-  EXPECT_EQ(fake_.reported_errors().size(), 1u);
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251), "old\r\n");
+  EXPECT_EQ(conversation_.reported_errors().size(), 1u);
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_file_system.h"
 
 namespace {
 
 using zuleko::platform::FolderLock;
-using zuleko::platform::Win32Platform;
+using zuleko::platform::Win32FileSystem;
 
 int failures = 0;
 
@@ -47,9 +47,9 @@ bool RefusedToAnotherProcess(const std::wstring& self, const std::wstring& folde
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  Win32Platform platform(nullptr);
+  Win32FileSystem files;
   if (argc == 3 && std::wstring(argv[1]) == L"/try") {
-    const auto lock = platform.TryLockFolder(zuleko::platform::Narrow(argv[2]).value_or(""));
+    const auto lock = files.TryLockFolder(zuleko::platform::Narrow(argv[2]).value_or(""));
     return lock ? 3 : 2;
   }
   if (argc != 2) return 1;
@@ -63,7 +63,7 @@ int wmain(int argc, wchar_t** argv) {
   const auto narrow = [](const std::wstring& path) {
     return zuleko::platform::Narrow(path).value_or("");
   };
-  const auto lock = [&](const std::wstring& path) { return platform.TryLockFolder(narrow(path)); };
+  const auto lock = [&](const std::wstring& path) { return files.TryLockFolder(narrow(path)); };
 
   std::unique_ptr<FolderLock> first = lock(music);
   Expect(first != nullptr, "a free folder is locked");

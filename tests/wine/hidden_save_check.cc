@@ -9,12 +9,12 @@
 #include <string>
 
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_file_system.h"
 
 namespace {
 
 struct Save {
-  zuleko::platform::Platform* platform = nullptr;
+  zuleko::platform::FileSystem* files = nullptr;
   std::string path;
   std::string bytes;
   std::atomic<bool> done{false};
@@ -24,7 +24,7 @@ struct Save {
 DWORD WINAPI WriteIt(void* argument) {
   Save& save = *static_cast<Save*>(argument);
   try {
-    save.platform->WriteWholeFile(save.path, save.bytes);
+    save.files->WriteWholeFile(save.path, save.bytes);
   } catch (const std::exception& error) {
     save.error = error.what();
   }
@@ -40,9 +40,9 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   const std::wstring folder = argv[1];
-  zuleko::platform::Win32Platform platform(GetModuleHandleW(nullptr));
+  zuleko::platform::Win32FileSystem files;
   Save save;
-  save.platform = &platform;
+  save.files = &files;
   save.path = zuleko::platform::Narrow(folder).value() + "\\saved.txt";
   save.bytes.assign(64 << 20, 'x');
   const HANDLE writer = CreateThread(nullptr, 0, WriteIt, &save, 0, nullptr);

@@ -12,18 +12,18 @@
 #include "control/program_identity.h"
 #include "platform/embedded_help_texts.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_conversation.h"
 #include "text/cp1251.h"
 
 namespace {
 
 using zuleko::platform::Narrow;
 
-bool CheckHelpText(zuleko::platform::Platform& platform, int id) {
+bool CheckHelpText(zuleko::platform::Conversation& conversation, int id) {
   // The loader's buffer holds 1,023 characters and the closing NUL.
   const std::string expected =
       zuleko::text::Utf8ToCp1251(zuleko::platform::EmbeddedHelpText(id)).value().substr(0, 1023);
-  const std::string loaded = platform.LoadHelpText(id);
+  const std::string loaded = conversation.LoadHelpText(id);
   if (loaded == expected) return true;
   std::size_t at = 0;
   while (at < loaded.size() && at < expected.size() && loaded[at] == expected[at]) ++at;
@@ -70,13 +70,13 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("cannot load the program's resources (%lu)\n", GetLastError());
     return 1;
   }
-  zuleko::platform::Win32Platform platform(program);
+  zuleko::platform::Win32Conversation conversation(program);
   bool all_hold = true;
   for (int id : {zuleko::control::kHelpUsageText, zuleko::control::kHelpOptionsText,
                  zuleko::control::kHelpNotesText}) {
-    all_hold = CheckHelpText(platform, id) && all_hold;
+    all_hold = CheckHelpText(conversation, id) && all_hold;
   }
-  if (!platform.LoadHelpText(1).empty()) {
+  if (!conversation.LoadHelpText(1).empty()) {
     std::printf("an identifier without a text gives a text\n");
     all_hold = false;
   }

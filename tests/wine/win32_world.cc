@@ -1,7 +1,6 @@
-// The platform contract's world on Windows: the Win32 platform over a fresh
+// The file-system contract's world on Windows: the Win32 file system over a fresh
 // folder in the system's temporary folder (under Wine, the prefix's), made
-// and changed through the wide calls as a user's programs would. The help
-// texts come from this program's own string table, the same as zuleko.exe's.
+// and changed through the wide calls as a user's programs would.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,8 +10,8 @@
 #include <string>
 
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
-#include "tests/platform/platform_contract.h"
+#include "platform/win32/win32_file_system.h"
+#include "tests/platform/file_system_contract.h"
 
 namespace zuleko::platform::contract {
 namespace {
@@ -58,13 +57,13 @@ std::wstring FreshFolder() {
 
 class Win32World : public World {
  public:
-  Win32World() : platform_(GetModuleHandleW(nullptr)), folder_(FreshFolder()) {}
+  Win32World() : folder_(FreshFolder()) {}
   ~Win32World() override {
     if (entered_from_) SetCurrentDirectoryW(entered_from_->c_str());
     RemoveTree(folder_);
   }
 
-  Platform& platform() override { return platform_; }
+  FileSystem& files() override { return files_; }
   std::string Path(const std::string& name) const override {
     return *Narrow(folder_) + "\\" + name;
   }
@@ -112,12 +111,12 @@ class Win32World : public World {
         << "cannot set the attributes of " << name << ": " << LastErrorText();
   }
 
-  Win32Platform platform_;
+  Win32FileSystem files_;
   std::wstring folder_;
   std::optional<std::wstring> entered_from_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Platforms, PlatformContract,
+INSTANTIATE_TEST_SUITE_P(Platforms, FileSystemContract,
                          ::testing::Values(WorldKind{
                              "Win32", [] { return std::unique_ptr<World>(new Win32World); }}),
                          WorldName);

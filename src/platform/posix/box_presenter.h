@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/conversation.h"
 
 namespace zuleko::platform {
 

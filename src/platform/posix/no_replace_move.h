@@ -12,11 +12,13 @@ namespace zuleko::platform {
 
 class NoReplaceMover {
  public:
-  // Gives the entry at `from` the name `to` (UTF-8 paths). True when it
-  // moved; false with errno telling why when it did not (EEXIST when `to` is
-  // taken), and then nothing changed. Never replaces an existing entry; the
-  // last method leaves one narrow window, described where it is written.
-  bool Move(const std::string& from, const std::string& to);
+  // Gives the entry at `from` the name `to`, both UTF-8 paths relative to the
+  // open folder `folder` (AT_FDCWD: the current folder; an absolute path
+  // ignores it). True when it moved; false with errno telling why when it did
+  // not (EEXIST when `to` is taken), and then nothing changed. Never replaces
+  // an existing entry; the last method leaves one narrow window, described
+  // where it is written.
+  bool Move(int folder, const std::string& from, const std::string& to);
 
   // The ways to move without replacing, in order of preference. A file
   // system that refuses one is asked with the next, and remembered, so that

@@ -1,6 +1,8 @@
 // The file-system services of the POSIX platform. Paths arrive as CP1251 and
 // go to the system as UTF-8 (always exact in that direction); names come back
 // only when they have an exact CP1251 form.
+#include "platform/posix/posix_file_system.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,11 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
+#include <vector>
 
-#include "platform/posix/posix_platform.h"
 #include "platform/posix/replace_whole_file.h"
 #include "platform/temporary_names.h"
 #include "text/cp1251.h"
@@ -46,20 +49,6 @@ bool IsPlainFile(int dir_fd, const dirent& entry) {
   return fstatat(dir_fd, entry.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
-bool SameEntry(const std::string& a, const std::string& b) {
-  struct stat sa {};
-  struct stat sb {};
-  return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
-// The path with its last piece replaced by the in-between name for a letter
-// case change.
-std::string StopoverFor(const std::string& native_path) {
-  const std::size_t name = native_path.rfind('/') + 1;  // 0 without a folder
-  return native_path.substr(0, name) + LetterCaseStopover(native_path.substr(name));
-}
-
 RenameResult RenameResultOf(int error) {
   switch (error) {
     case EEXIST:
@@ -78,23 +67,60 @@ RenameResult RenameResultOf(int error) {
   }
 }
 
-}  // namespace
-
-bool PosixPlatform::FolderExists(const std::string& path) {
-  struct stat st {};
-  return stat(Native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+bool SameEntry(int folder, const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return fstatat(folder, a.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
+         fstatat(folder, b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
-bool PosixPlatform::FileExists(const std::string& path) {
-  const std::string native = Native(path);
-  struct stat st {};
-  if (lstat(native.c_str(), &st) != 0) return false;
-  return !(stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+// The path with its last piece replaced by the in-between name for a letter
+// case change.
+std::string StopoverFor(const std::string& native_path) {
+  const std::size_t name = native_path.rfind('/') + 1;  // 0 without a folder
+  return native_path.substr(0, name) + LetterCaseStopover(native_path.substr(name));
 }
 
-std::vector<std::string> PosixPlatform::ListPlainFiles(const std::string& folder) {
-  DIR* dir = opendir(folder.empty() ? "." : Native(folder).c_str());
-  if (dir == nullptr) return {};
+// Moves `from` to `to` (UTF-8, relative to `folder`) without replacing; a
+// letter-case change on a file system that ignores case goes through a free
+// in-between name. False with errno set when the move did not happen.
+// `letter_case_change` tells whether the names differ only in letter case.
+bool MoveCaseAware(NoReplaceMover& mover, int folder, const std::string& from,
+                   const std::string& to, bool letter_case_change) {
+  if (mover.Move(folder, from, to)) return true;
+  // On a file system that ignores letter case, a new name that differs only
+  // in case finds the file itself in its way.
+  if (errno != EEXIST || !letter_case_change || !SameEntry(folder, from, to)) {
+    return false;
+  }
+  return MoveThroughStopover(
+      from, StopoverFor(from), to,
+      [&](const std::string& a, const std::string& b) { return mover.Move(folder, a, b); });
+}
+
+// What a failed move tells, with errno as the move left it.
+RenameResult FailedMoveResult(int folder, const std::string& from) {
+  const int error = errno;
+  // "No such entry" may mean the new name's folder as well as the file.
+  struct stat st {};
+  if (error == ENOENT && fstatat(folder, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    return RenameResult::kFailed;
+  }
+  return RenameResultOf(error);
+}
+
+// The plain files of the folder open at `fd`, sorted by name, as the
+// contract of Folder::ListPlainFiles says.
+std::vector<std::string> PlainFilesIn(int fd) {
+  // A description of its own, so that reading it moves nobody else's offset.
+  const int own = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (own < 0) return {};
+  DIR* dir = fdopendir(own);
+  if (dir == nullptr) {
+    close(own);
+    return {};
+  }
   // Sorted by name, as a file manager shows them, so that the list and the
   // undo file come out the same from run to run.
   std::vector<std::string> names;  // UTF-8 until sorted, then CP1251
@@ -117,34 +143,105 @@ std::vector<std::string> PosixPlatform::ListPlainFiles(const std::string& folder
   return names;
 }
 
-bool PosixPlatform::RemoveFile(const std::string& path) {
+class PosixFolder : public Folder {
+ public:
+  PosixFolder(int fd, std::shared_ptr<NoReplaceMover> mover) : fd_(fd), mover_(std::move(mover)) {}
+  PosixFolder(const PosixFolder&) = delete;
+  PosixFolder& operator=(const PosixFolder&) = delete;
+  ~PosixFolder() override { close(fd_); }
+
+  std::vector<std::string> ListPlainFiles() override { return PlainFilesIn(fd_); }
+
+  RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
+    // A bare name only: a separator would reach out of the folder.
+    if (name.find('/') != std::string::npos || new_name.find('/') != std::string::npos) {
+      return RenameResult::kFailed;
+    }
+    const std::string native_name = Native(name);
+    if (MoveCaseAware(*mover_, fd_, native_name, Native(new_name),
+                      IsLetterCaseChange(name, new_name))) {
+      return RenameResult::kRenamed;
+    }
+    return FailedMoveResult(fd_, native_name);
+  }
+
+ private:
+  int fd_;
+  std::shared_ptr<NoReplaceMover> mover_;
+};
+
+}  // namespace
+
+bool PosixFileSystem::FolderExists(const std::string& path) {
+  struct stat st {};
+  return stat(Native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PosixFileSystem::FileExists(const std::string& path) {
+  const std::string native = Native(path);
+  struct stat st {};
+  if (lstat(native.c_str(), &st) != 0) return false;
+  return !(stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+std::unique_ptr<Folder> PosixFileSystem::OpenFolder(const std::string& folder) {
+  const int fd =
+      open(folder.empty() ? "." : Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PosixFolder>(fd, mover_);
+}
+
+bool PosixFileSystem::RemoveFile(const std::string& path) {
   return unlink(Native(path).c_str()) == 0;
 }
 
-RenameResult PosixPlatform::RenameNoReplace(const std::string& from, const std::string& to) {
-  if (MoveCaseAware(from, to)) return RenameResult::kRenamed;
-  const int error = errno;
-  // "No such entry" may mean the new name's folder as well as the file.
-  struct stat st {};
-  if (error == ENOENT && lstat(Native(from).c_str(), &st) == 0) return RenameResult::kFailed;
-  return RenameResultOf(error);
-}
-
-bool PosixPlatform::MoveCaseAware(const std::string& from, const std::string& to) {
+RenameResult PosixFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
   const std::string native_from = Native(from);
-  const std::string native_to = Native(to);
-  if (mover_.Move(native_from, native_to)) return true;
-  // On a file system that ignores letter case, a new name that differs only
-  // in case finds the file itself in its way.
-  if (errno != EEXIST || !IsLetterCaseChange(from, to) || !SameEntry(native_from, native_to)) {
-    return false;
+  if (MoveCaseAware(*mover_, AT_FDCWD, native_from, Native(to), IsLetterCaseChange(from, to))) {
+    return RenameResult::kRenamed;
   }
-  return MoveThroughStopover(
-      native_from, StopoverFor(native_from), native_to,
-      [this](const std::string& a, const std::string& b) { return mover_.Move(a, b); });
+  return FailedMoveResult(AT_FDCWD, native_from);
 }
 
-std::string PosixPlatform::ReadWholeFile(const std::string& path) {
+bool PosixFileSystem::IsProgramFolder(const std::string& folder) {
+  const std::string native = Native(folder);
+  for (const char* system_root : {"/usr", "/bin", "/sbin", "/opt"}) {
+    const std::string root = system_root;
+    if (native == root || native.rfind(root + "/", 0) == 0) return true;
+  }
+  // Any folder the shell searches for commands holds programs.
+  const char* search_path = std::getenv("PATH");
+  std::string_view rest = search_path == nullptr ? "" : search_path;
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    // Compared as the system resolves them: the own folder comes resolved.
+    const std::string entry(rest.substr(0, colon));
+    if (char* resolved = realpath(entry.c_str(), nullptr)) {
+      const bool same = native == resolved;
+      std::free(resolved);
+      if (same) return true;
+    }
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return false;
+}
+
+std::optional<std::string> PosixFileSystem::OwnPath() {
+  std::string buffer(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return std::nullopt;
+  buffer.resize(static_cast<std::size_t>(length));
+  return text::Utf8ToCp1251(buffer);
+}
+
+std::optional<std::string> PosixFileSystem::CurrentFolder() {
+  std::string buffer(4096, '\0');
+  if (getcwd(buffer.data(), buffer.size()) == nullptr) return std::nullopt;
+  buffer.resize(buffer.find('\0'));
+  return text::Utf8ToCp1251(buffer);
+}
+
+std::string PosixFileSystem::ReadWholeFile(const std::string& path) {
   // Non-blocking, so that a pipe standing at the name cannot stall the run.
   FileDescriptor fd(open(Native(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) throw FileError("open", path, Reason(errno));
@@ -164,7 +261,7 @@ std::string PosixPlatform::ReadWholeFile(const std::string& path) {
   return content;
 }
 
-void PosixPlatform::WriteWholeFile(const std::string& path, const std::string& bytes) {
+void PosixFileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
   ReplaceWholeFile(Native(path), path, bytes);
 }
 

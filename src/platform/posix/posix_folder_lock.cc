@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "platform/posix/posix_platform.h"
+#include "platform/posix/posix_file_system.h"
 #include "text/cp1251.h"
 
 namespace zuleko::platform {
@@ -30,7 +30,7 @@ class DescriptorLock : public FolderLock {
 
 }  // namespace
 
-std::unique_ptr<FolderLock> PosixPlatform::TryLockFolder(const std::string& folder) {
+std::unique_ptr<FolderLock> PosixFileSystem::TryLockFolder(const std::string& folder) {
   const std::string native = folder.empty() ? "." : text::Cp1251ToUtf8(folder);
   // Closed on exec: a dialog tool started meanwhile must not hold the lock on.
   const int fd = open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

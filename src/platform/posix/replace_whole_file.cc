@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/platform.h"
+#include "platform/file_system.h"
 #include "platform/temporary_names.h"
 
 namespace zuleko::platform {

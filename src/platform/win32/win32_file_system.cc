@@ -2,6 +2,8 @@
 // calls: paths go to the system as UTF-16 (always exact from CP1251), in the
 // extended-length form when they are too long for the plain one, and names
 // come back only when they have an exact CP1251 form.
+#include "platform/win32/win32_file_system.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "platform/temporary_names.h"
 #include "platform/win32/system_path.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
 #include "text/cp1251.h"
 
 namespace zuleko::platform {
@@ -126,36 +127,88 @@ bool MoveCaseAware(const std::wstring& wide_from, const std::wstring& wide_to,
                              });
 }
 
+// A folder by its path: Windows renames by path, so the folder's path is
+// joined to each name here, once, rather than by every caller.
+class Win32Folder : public Folder {
+ public:
+  Win32Folder(Win32FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+
+  std::vector<std::string> ListPlainFiles() override {
+    // The separator is added whatever the folder's last character: after a
+    // root ("d:\") the doubled one is read as one.
+    const std::string pattern = path_.empty() ? "*.*" : path_ + "\\*.*";
+    WIN32_FIND_DATAW entry;
+    const FindHandle find = FindFirst(SystemForm(pattern), entry);
+    if (!find) return {};
+    std::vector<std::string> names;
+    do {
+      if ((entry.dwFileAttributes & kNotAPlainFile) != 0) continue;
+      std::optional<std::string> name = Narrow(entry.cFileName);
+      if (!name || name->find_first_of("\r\n") != std::string::npos) continue;
+      names.push_back(*std::move(name));
+    } while (FindNextFileW(find.get(), &entry));
+    return names;
+  }
+
+  RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
+    // A bare name only: a separator would reach out of the folder.
+    if (name.find_first_of("\\/:") != std::string::npos ||
+        new_name.find_first_of("\\/:") != std::string::npos) {
+      return RenameResult::kFailed;
+    }
+    const std::string prefix = path_.empty() ? path_ : path_ + "\\";
+    return files_.RenameNoReplace(prefix + name, prefix + new_name);
+  }
+
+ private:
+  Win32FileSystem& files_;
+  std::string path_;
+};
+
 }  // namespace
 
-bool Win32Platform::FolderExists(const std::string& path) {
+bool Win32FileSystem::FolderExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool Win32Platform::FileExists(const std::string& path) {
+bool Win32FileSystem::FileExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::vector<std::string> Win32Platform::ListPlainFiles(const std::string& folder) {
-  // The separator is added whatever the folder's last character: after a
-  // root ("d:\") the doubled one is read as one.
-  const std::string pattern = folder.empty() ? "*.*" : folder + "\\*.*";
-  WIN32_FIND_DATAW entry;
-  const FindHandle find = FindFirst(SystemForm(pattern), entry);
-  if (!find) return {};
-  std::vector<std::string> names;
-  do {
-    if ((entry.dwFileAttributes & kNotAPlainFile) != 0) continue;
-    std::optional<std::string> name = Narrow(entry.cFileName);
-    if (!name || name->find_first_of("\r\n") != std::string::npos) continue;
-    names.push_back(*std::move(name));
-  } while (FindNextFileW(find.get(), &entry));
-  return names;
+std::unique_ptr<Folder> Win32FileSystem::OpenFolder(const std::string& folder) {
+  if (!folder.empty() && !FolderExists(folder)) return nullptr;
+  return std::make_unique<Win32Folder>(*this, folder);
 }
 
-RenameResult Win32Platform::RenameNoReplace(const std::string& from, const std::string& to) {
+std::optional<std::string> Win32FileSystem::OwnPath() {
+  // The whole path, however long: a cut one would name another folder.
+  std::wstring buffer(MAX_PATH + 1, L'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(buffer.size());
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), size);
+    if (length == 0) return std::nullopt;
+    if (length < size) return Narrow(std::wstring_view(buffer.data(), length));
+    if (buffer.size() >= 32768) return std::nullopt;
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::optional<std::string> Win32FileSystem::CurrentFolder() {
+  // Windows reports it without a final "\" except at a drive root.
+  for (;;) {
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    if (needed == 0) return std::nullopt;
+    std::wstring buffer(needed, L'\0');
+    const DWORD length = GetCurrentDirectoryW(needed, buffer.data());
+    if (length == 0) return std::nullopt;
+    // It may have changed in between; then ask again.
+    if (length < needed) return Narrow(std::wstring_view(buffer.data(), length));
+  }
+}
+
+RenameResult Win32FileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
   const std::wstring wide_from = SystemForm(from);
   const std::wstring wide_to = SystemForm(to);
   if (MoveCaseAware(wide_from, wide_to, from, to)) return RenameResult::kRenamed;
@@ -168,11 +221,11 @@ RenameResult Win32Platform::RenameNoReplace(const std::string& from, const std::
   return RenameResultOf(error);
 }
 
-bool Win32Platform::RemoveFile(const std::string& path) {
+bool Win32FileSystem::RemoveFile(const std::string& path) {
   return DeleteFileW(SystemForm(path).c_str()) != 0;
 }
 
-std::string Win32Platform::ReadWholeFile(const std::string& path) {
+std::string Win32FileSystem::ReadWholeFile(const std::string& path) {
   // Others may read it meanwhile, nobody may write it: a file open for
   // writing elsewhere cannot be read half-written.
   const FileHandle file =
@@ -198,7 +251,7 @@ std::string Win32Platform::ReadWholeFile(const std::string& path) {
   return content;
 }
 
-void Win32Platform::WriteWholeFile(const std::string& path, const std::string& bytes) {
+void Win32FileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
   // The new content goes to a fresh file beside the old one and takes its
   // name only once it is complete and on disk: a failed write (a full disk)
   // leaves the previous file as it was. The fresh file is hidden until then,

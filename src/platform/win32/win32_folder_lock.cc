@@ -21,7 +21,7 @@
 #include <optional>
 
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_file_system.h"
 
 namespace zuleko::platform {
 namespace {
@@ -74,7 +74,7 @@ std::wstring LockObjectName(std::wstring path) {
 
 }  // namespace
 
-std::unique_ptr<FolderLock> Win32Platform::TryLockFolder(const std::string& folder) {
+std::unique_ptr<FolderLock> Win32FileSystem::TryLockFolder(const std::string& folder) {
   const std::optional<std::wstring> path = FinalFolderPath(Wide(folder.empty() ? "." : folder));
   if (!path) return std::make_unique<KernelObjectLock>(nullptr);
   const HANDLE object = CreateMutexW(nullptr, FALSE, LockObjectName(*path).c_str());

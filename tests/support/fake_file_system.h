@@ -1,12 +1,11 @@
-// An in-memory Windows for unit tests: drive-letter paths, "\" and "/" both
-// separate folders, a doubled separator reads as one, names ignore letter
-// case but keep the case they were stored with. Boxes and renames are
-// recorded, questions answered from a script, and faults injected per path.
-#ifndef ZULEKO_TESTS_FAKE_PLATFORM_H_
-#define ZULEKO_TESTS_FAKE_PLATFORM_H_
+// An in-memory Windows file system for unit tests: drive-letter paths, "\"
+// and "/" both separate folders, a doubled separator reads as one, names
+// ignore letter case but keep the case they were stored with. Renames and
+// writes are recorded, and faults injected per path.
+#ifndef ZULEKO_TESTS_SUPPORT_FAKE_FILE_SYSTEM_H_
+#define ZULEKO_TESTS_SUPPORT_FAKE_FILE_SYSTEM_H_
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,25 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::testing {
-
-struct RecordedBox {
-  std::string text;
-  std::string caption;
-  platform::BoxKind kind;
-};
 
 struct RecordedRename {
   std::string from;
   std::string to;
   bool succeeded;
-};
-
-struct RecordedOutcome {
-  std::string summary;
-  std::vector<std::string> failures;
 };
 
 struct FileAttributes {
@@ -45,11 +33,11 @@ inline constexpr FileAttributes kHidden{true, false, false};
 inline constexpr FileAttributes kSystem{false, true, false};
 inline constexpr FileAttributes kReadOnly{false, false, true};
 
-class FakePlatform : public platform::Platform {
+class FakeFileSystem : public platform::FileSystem {
  public:
   // Starts with the folders C:\Work (the current folder) and C:\Tools, which
   // holds the program's own file C:\Tools\zuleko.exe.
-  FakePlatform();
+  FakeFileSystem();
 
   // --- Building the file system (paths in CP1251) ---
   void AddFolder(const std::string& path);  // parents are created too
@@ -57,17 +45,12 @@ class FakePlatform : public platform::Platform {
                FileAttributes attributes = {});
   void SetCurrentFolder(const std::string& path) { current_folder_ = path; }
   void SetOwnPath(std::optional<std::string> path) { own_path_ = std::move(path); }
-  void SetHelpText(int id, const std::string& text) { help_texts_[id] = text; }
   // The Windows program's conventions by default; a test may take on those
   // of a command-line tool while keeping the fake's Windows paths.
   void SetTraits(const platform::PlatformTraits& traits) { traits_ = traits; }
   void MarkProgramFolder(const std::string& folder) { program_folders_.insert(Key(folder)); }
 
   // --- Scripting and faults ---
-  // Answers to the coming questions, in order; with none left the answer is No.
-  void QueueAnswer(bool yes) { answers_.push_back(yes); }
-  // Every box from now on fails to show: ShowBox records it and throws.
-  void FailBoxes() { boxes_fail_ = true; }
   void FailReadsOf(const std::string& path) { failing_reads_.insert(Key(path)); }
   void FailWritesOf(const std::string& path) { failing_writes_.insert(Key(path)); }
   void FailRenamesOf(const std::string& path) { failing_renames_.insert(Key(path)); }
@@ -87,34 +70,24 @@ class FakePlatform : public platform::Platform {
   std::vector<std::string> AllFiles() const;
   // Stored names of the files directly in a folder, in the order created.
   std::vector<std::string> FileNamesIn(const std::string& folder) const;
-  const std::vector<RecordedBox>& boxes() const { return boxes_; }
   const std::vector<RecordedRename>& renames() const { return renames_; }
-  const std::vector<RecordedOutcome>& outcomes() const { return outcomes_; }
-  const std::string& printed() const { return printed_; }
-  const std::vector<RecordedBox>& reported_errors() const { return reported_errors_; }
   // Every path a whole-file write succeeded on, as the program named it.
   const std::vector<std::string>& written_paths() const { return written_paths_; }
 
-  // --- The platform ---
+  // --- The file system ---
   const text::PathSyntax& Syntax() const override { return syntax_; }
   const platform::PlatformTraits& Traits() const override { return traits_; }
-  bool ShowBox(const std::string& text, const std::string& caption,
-               platform::BoxKind kind) override;
-  void Print(const std::string& text) override { printed_ += text; }
-  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
   std::optional<std::string> OwnPath() override { return own_path_; }
   std::optional<std::string> CurrentFolder() override { return current_folder_; }
   bool FolderExists(const std::string& path) override;
   bool FileExists(const std::string& path) override;
-  std::vector<std::string> ListPlainFiles(const std::string& folder) override;
+  std::unique_ptr<platform::Folder> OpenFolder(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
   platform::RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
   std::unique_ptr<platform::FolderLock> TryLockFolder(const std::string& folder) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
-  std::string LoadHelpText(int id) override;
-  void ReportUnexpectedError(const std::string& text, const std::string& caption) override;
 
   // The full, normalised form of a path: absolute, "\" only, no doubled or
   // final separator (except after the drive), "." and ".." resolved.
@@ -132,21 +105,19 @@ class FakePlatform : public platform::Platform {
   std::string Key(const std::string& path) const;
   std::string ParentKey(const std::string& key) const;
   const Entry* Find(const std::string& path) const;
+  // What an open folder lists: `folder` is normalised and exists.
+  std::vector<std::string> PlainFilesIn(const std::string& folder) const;
+  class OpenedFolder;
 
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
   platform::PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
                                    /*paths_exactly_as_given=*/false,
                                    /*command_line_tool=*/false};
   std::set<std::string> program_folders_;
-  std::vector<RecordedOutcome> outcomes_;
-  std::string printed_;
   std::map<std::string, Entry> entries_;  // by lower-cased normalised path
   std::uint64_t next_order_ = 0;
   std::string current_folder_ = "C:\\Work";
   std::optional<std::string> own_path_ = std::string("C:\\Tools\\zuleko.exe");
-  std::map<int, std::string> help_texts_;
-  std::deque<bool> answers_;
-  bool boxes_fail_ = false;
   std::set<std::string> failing_reads_;
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_renames_;
@@ -154,12 +125,10 @@ class FakePlatform : public platform::Platform {
   std::set<std::string> locked_elsewhere_;
   // Shared with the locks handed out, which may outlive this object.
   std::shared_ptr<std::set<std::string>> locked_here_ = std::make_shared<std::set<std::string>>();
-  std::vector<RecordedBox> boxes_;
   std::vector<RecordedRename> renames_;
-  std::vector<RecordedBox> reported_errors_;
   std::vector<std::string> written_paths_;
 };
 
 }  // namespace zuleko::testing
 
-#endif  // ZULEKO_TESTS_FAKE_PLATFORM_H_
+#endif  // ZULEKO_TESTS_SUPPORT_FAKE_FILE_SYSTEM_H_

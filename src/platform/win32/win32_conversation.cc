@@ -1,6 +1,6 @@
-// The services of the Windows platform that are not about files: boxes, the
-// program's own path, the current folder, help texts, the error report.
-#include "platform/win32/win32_platform.h"
+// The conversation of the Windows platform: boxes, the question dialog,
+// help texts, the error report.
+#include "platform/win32/win32_conversation.h"
 
 #include <array>
 
@@ -29,7 +29,7 @@ UINT BoxStyle(BoxKind kind) {
 
 }  // namespace
 
-bool Win32Platform::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
+bool Win32Conversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
   const std::wstring wide_text = Wide(text);
   const std::wstring wide_caption = Wide(caption);
   // A question too long for a message box, whose buttons would go off the
@@ -48,33 +48,7 @@ bool Win32Platform::ShowBox(const std::string& text, const std::string& caption,
   return kind == BoxKind::kQuestion && button == IDYES;
 }
 
-std::optional<std::string> Win32Platform::OwnPath() {
-  // The whole path, however long: a cut one would name another folder.
-  std::wstring buffer(MAX_PATH + 1, L'\0');
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(buffer.size());
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), size);
-    if (length == 0) return std::nullopt;
-    if (length < size) return Narrow(std::wstring_view(buffer.data(), length));
-    if (buffer.size() >= 32768) return std::nullopt;
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
-std::optional<std::string> Win32Platform::CurrentFolder() {
-  // Windows reports it without a final "\" except at a drive root.
-  for (;;) {
-    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
-    if (needed == 0) return std::nullopt;
-    std::wstring buffer(needed, L'\0');
-    const DWORD length = GetCurrentDirectoryW(needed, buffer.data());
-    if (length == 0) return std::nullopt;
-    // It may have changed in between; then ask again.
-    if (length < needed) return Narrow(std::wstring_view(buffer.data(), length));
-  }
-}
-
-std::string Win32Platform::LoadHelpText(int id) {
+std::string Win32Conversation::LoadHelpText(int id) {
   // A buffer of 1,024 units: at most 1,023 characters of a text are shown.
   std::array<wchar_t, 1024> buffer{};
   const int length = LoadStringW(resources_, static_cast<UINT>(id), buffer.data(),
@@ -84,7 +58,7 @@ std::string Win32Platform::LoadHelpText(int id) {
       .value_or(std::string());
 }
 
-void Win32Platform::ReportUnexpectedError(const std::string& text, const std::string& caption) {
+void Win32Conversation::ReportUnexpectedError(const std::string& text, const std::string& caption) {
   MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(),
               MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }

@@ -1,26 +1,23 @@
-// The seam between the program and the operating system.
+// The file-system seam: everything the program asks of files and folders.
 //
-// Everything above this interface talks to the system only through it, so
-// that the core runs unchanged on Windows, on POSIX and on the in-memory fake
-// of the unit tests. Every text that crosses it is Windows-1251 bytes; each
+// The converter, the sources and the applying of the list see only this
+// interface, so a signature that takes it alone says the code never talks to
+// the user. Every text that crosses it is Windows-1251 bytes; each
 // implementation converts at its own edge, exactly or not at all: a name that
 // has no exact form on the other side names nothing.
-#ifndef ZULEKO_PLATFORM_PLATFORM_H_
-#define ZULEKO_PLATFORM_PLATFORM_H_
+#ifndef ZULEKO_PLATFORM_FILE_SYSTEM_H_
+#define ZULEKO_PLATFORM_FILE_SYSTEM_H_
 
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/platform_traits.h"
 #include "text/path_syntax.h"
 
 namespace zuleko::platform {
-
-enum class BoxKind { kInformation, kWarning, kError, kQuestion };
 
 // A file operation that failed: which one, on what path, and the system's reason.
 class FileError : public std::runtime_error {
@@ -48,80 +45,45 @@ enum class RenameResult {
   kFailed,         // any other reason
 };
 
-// One file of the confirmation: the folder it is in (empty for a bare name),
-// its name now and its new name.
-struct RenameRow {
-  std::string_view folder;
-  std::string_view old_name;
-  std::string_view new_name;
-};
-
-// The headings of a confirmation table's columns.
-struct RenameColumns {
-  std::string folder;
-  std::string old_name;
-  std::string new_name;
-};
-
-// The confirmation question. `list_text` is the list's whole text form, what
-// a plain box shows; `rows` are the files a table shows, those whose name
-// changes; `note` is a line above the table that counts the files it leaves
-// out (empty when it leaves none out). The views point into the renaming
-// list, which outlives the question.
-struct RenameQuestion {
-  std::string caption;
-  std::string_view list_text;
-  std::string prompt;  // the last line of a question asked in lines of text
-  std::vector<RenameRow> rows;
-  std::string note;
-  RenameColumns columns;
-};
-
-// A run's hold on a folder, taken by Platform::TryLockFolder and given back
+// A run's hold on a folder, taken by FileSystem::TryLockFolder and given back
 // when the object goes (and by the system when the process ends, however).
 class FolderLock {
  public:
   virtual ~FolderLock() = default;
 };
 
-// A box the system could not show (no display, too little memory): nobody
-// saw it, so it gives no answer, not even No.
-class BoxError : public std::runtime_error {
+// A folder held open, whose entries are listed and moved by their bare names
+// relative to it: no full path is built per file, and on POSIX the folder's
+// descriptor is used, so that the folder stays the one opened even when a
+// path that named it comes to name another. Given back when the object goes.
+class Folder {
  public:
-  BoxError(const std::string& caption, const std::string& reason)
-      : std::runtime_error("box \"" + caption + "\": " + reason) {}
+  virtual ~Folder() = default;
+
+  // The names of the plain files directly in this folder. Folders, hidden and
+  // system entries never appear, nor names that cannot be lines of the
+  // renaming list (no CP1251 form, CR or LF). A folder that can no longer be
+  // read gives none. The order is the platform's own and not promised here
+  // (the file system's on Windows; sorted by name on POSIX, so that a run
+  // lists the same folder the same way every time).
+  virtual std::vector<std::string> ListPlainFiles() = 0;
+
+  // Gives the entry `name` of this folder the name `new_name` in the same
+  // folder (both bare names, no separator), possibly differing from it only
+  // in letter case. Never replaces an existing entry; a failure changes
+  // nothing. A process killed in the middle of a letter-case change may leave
+  // the file under its in-between name, never lose it.
+  virtual RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) = 0;
 };
 
-class Platform {
+class FileSystem {
  public:
-  virtual ~Platform() = default;
+  virtual ~FileSystem() = default;
 
-  // The path syntax of this platform's file system.
+  // The path syntax of this file system.
   virtual const text::PathSyntax& Syntax() const = 0;
   // This platform's conventions for a run.
   virtual const PlatformTraits& Traits() const = 0;
-
-  // Shows a box without an owner window and blocks until it is closed.
-  // Returns true only when a question is answered Yes. Throws BoxError when
-  // the box cannot be shown at all.
-  virtual bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) = 0;
-
-  // Writes text for the user where the program's output goes (standard
-  // output), not as a box: a result asked for, such as the version. Lines end
-  // with CR LF, as in every text of the program.
-  virtual void Print(const std::string& text) = 0;
-
-  // Asks whether to rename; true only on Yes. A platform without a table view
-  // shows the list text as a question box.
-  virtual bool AskToRename(const RenameQuestion& question) {
-    return ShowBox(std::string(question.list_text), question.caption, BoxKind::kQuestion);
-  }
-
-  // What a run did, after applying: one summary line and one line per move
-  // that did not happen, finished texts. The default shows nothing, as a
-  // program that reports no failures per file.
-  virtual void ReportOutcome(const std::string& /*summary*/,
-                             const std::vector<std::string>& /*failures*/) {}
 
   // Full path of the running program's own file, as the system reports it
   // (never the first command-line token); nothing when it cannot be told.
@@ -135,13 +97,10 @@ class Platform {
   // True when the path names an existing entry that is not a folder.
   virtual bool FileExists(const std::string& path) = 0;
 
-  // The names of the plain files directly in `folder` (the current folder
-  // when empty). Folders, hidden and system entries never appear, nor names
-  // that cannot be lines of the renaming list (no CP1251 form, CR or LF). A
-  // folder that cannot be read gives none. The order is the platform's own
-  // and not promised here (the file system's on Windows; sorted by name on
-  // POSIX, so that a run lists the same folder the same way every time).
-  virtual std::vector<std::string> ListPlainFiles(const std::string& folder) = 0;
+  // Opens `folder` (the current folder when empty) for listing and moving by
+  // name; null when it cannot be opened (missing, not a folder, no right to
+  // read it). What is done through it heeds the folder as it was opened.
+  virtual std::unique_ptr<Folder> OpenFolder(const std::string& folder) = 0;
 
   // True when `folder` is where installed programs live, so that listing it
   // would rename programs rather than the user's files.
@@ -149,6 +108,8 @@ class Platform {
 
   // Gives the file at `from` the name `to`, possibly in another folder or
   // letter case. Never replaces an existing file; a failure changes nothing.
+  // A process killed in the middle of a letter-case change may leave the
+  // file under its in-between name, never lose it.
   virtual RenameResult RenameNoReplace(const std::string& from, const std::string& to) = 0;
 
   // Removes the file at `path`; false when it cannot (it is then unchanged).
@@ -172,16 +133,8 @@ class Platform {
   // Whatever fails, and even if the process dies meanwhile, the name holds
   // either the previous content or the whole new one, never a part of it.
   virtual void WriteWholeFile(const std::string& path, const std::string& bytes) = 0;
-
-  // A help text by its identifier; empty when there is none.
-  virtual std::string LoadHelpText(int id) = 0;
-
-  // Tells the user about an error the program did not handle, in a box with
-  // this finished text and caption; shown even under /silent. The caller then
-  // ends the process with exit code 1.
-  virtual void ReportUnexpectedError(const std::string& text, const std::string& caption) = 0;
 };
 
 }  // namespace zuleko::platform
 
-#endif  // ZULEKO_PLATFORM_PLATFORM_H_
+#endif  // ZULEKO_PLATFORM_FILE_SYSTEM_H_

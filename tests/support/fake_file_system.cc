@@ -1,9 +1,8 @@
-#include "tests/support/fake_platform.h"
+#include "tests/support/fake_file_system.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/embedded_help_texts.h"
 #include "text/cp1251.h"
 
 namespace zuleko::testing {
@@ -29,12 +28,12 @@ std::vector<std::string> Components(const std::string& path) {
 
 }  // namespace
 
-FakePlatform::FakePlatform() {
+FakeFileSystem::FakeFileSystem() {
   AddFolder("C:\\Work");
   AddFile("C:\\Tools\\zuleko.exe");
 }
 
-std::string FakePlatform::Normalize(const std::string& raw) const {
+std::string FakeFileSystem::Normalize(const std::string& raw) const {
   std::string path = raw;
   std::replace(path.begin(), path.end(), '/', '\\');
   if (path.empty()) return "";
@@ -65,22 +64,22 @@ std::string FakePlatform::Normalize(const std::string& raw) const {
   return normalized;
 }
 
-std::string FakePlatform::Key(const std::string& path) const {
+std::string FakeFileSystem::Key(const std::string& path) const {
   return text::LowerCase(Normalize(path));
 }
 
-std::string FakePlatform::ParentKey(const std::string& key) const {
+std::string FakeFileSystem::ParentKey(const std::string& key) const {
   if (key.size() <= 3) return "";  // a drive root has no parent
   const std::size_t slash = key.rfind('\\');
   return slash == 2 ? key.substr(0, 3) : key.substr(0, slash);
 }
 
-const FakePlatform::Entry* FakePlatform::Find(const std::string& path) const {
+const FakeFileSystem::Entry* FakeFileSystem::Find(const std::string& path) const {
   const auto it = entries_.find(Key(path));
   return it == entries_.end() ? nullptr : &it->second;
 }
 
-void FakePlatform::AddFolder(const std::string& path) {
+void FakeFileSystem::AddFolder(const std::string& path) {
   const std::string key = Key(path);
   if (key.empty() || entries_.count(key)) return;
   const std::string parent = ParentKey(key);
@@ -88,24 +87,24 @@ void FakePlatform::AddFolder(const std::string& path) {
   entries_[key] = Entry{Normalize(path), true, "", {}, next_order_++};
 }
 
-void FakePlatform::AddFile(const std::string& path, const std::string& content,
-                           FileAttributes attributes) {
+void FakeFileSystem::AddFile(const std::string& path, const std::string& content,
+                             FileAttributes attributes) {
   const std::string key = Key(path);
   AddFolder(Normalize(path).substr(0, ParentKey(key).size()));
   entries_[key] = Entry{Normalize(path), false, content, attributes, next_order_++};
 }
 
-std::string FakePlatform::StoredPath(const std::string& path) const {
+std::string FakeFileSystem::StoredPath(const std::string& path) const {
   const Entry* entry = Find(path);
   return entry ? entry->stored_path : std::string();
 }
 
-std::string FakePlatform::ContentOf(const std::string& path) const {
+std::string FakeFileSystem::ContentOf(const std::string& path) const {
   const Entry* entry = Find(path);
   return entry ? entry->content : std::string();
 }
 
-std::vector<std::string> FakePlatform::AllFiles() const {
+std::vector<std::string> FakeFileSystem::AllFiles() const {
   std::vector<std::string> paths;
   for (const auto& [key, entry] : entries_) {
     if (!entry.is_folder) paths.push_back(entry.stored_path);
@@ -113,7 +112,7 @@ std::vector<std::string> FakePlatform::AllFiles() const {
   return paths;
 }
 
-std::vector<std::string> FakePlatform::FileNamesIn(const std::string& folder) const {
+std::vector<std::string> FakeFileSystem::FileNamesIn(const std::string& folder) const {
   const std::string folder_key = Key(folder);
   std::vector<const Entry*> files;
   for (const auto& [key, entry] : entries_) {
@@ -128,31 +127,47 @@ std::vector<std::string> FakePlatform::FileNamesIn(const std::string& folder) co
   return names;
 }
 
-bool FakePlatform::ShowBox(const std::string& text, const std::string& caption,
-                           platform::BoxKind kind) {
-  boxes_.push_back({text, caption, kind});
-  if (boxes_fail_) throw platform::BoxError(caption, "no display");
-  if (kind != platform::BoxKind::kQuestion || answers_.empty()) return false;
-  const bool yes = answers_.front();
-  answers_.pop_front();
-  return yes;
-}
-
-bool FakePlatform::FolderExists(const std::string& path) {
+bool FakeFileSystem::FolderExists(const std::string& path) {
   const Entry* entry = Find(path);
   return entry && entry->is_folder;
 }
 
-bool FakePlatform::FileExists(const std::string& path) {
+bool FakeFileSystem::FileExists(const std::string& path) {
   const Entry* entry = Find(path);
   return entry && !entry->is_folder;
 }
 
-std::vector<std::string> FakePlatform::ListPlainFiles(const std::string& folder) {
+// A folder of the fake, by its normalised path; moves by name go through
+// the fake's own rename, so that they are recorded and faults injected alike.
+class FakeFileSystem::OpenedFolder : public platform::Folder {
+ public:
+  OpenedFolder(FakeFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+
+  std::vector<std::string> ListPlainFiles() override { return files_.PlainFilesIn(path_); }
+  platform::RenameResult MoveNoReplace(const std::string& name,
+                                       const std::string& new_name) override {
+    if (name.find_first_of("\\/:") != std::string::npos ||
+        new_name.find_first_of("\\/:") != std::string::npos) {
+      return platform::RenameResult::kFailed;
+    }
+    const std::string prefix = path_.back() == '\\' ? path_ : path_ + "\\";
+    return files_.RenameNoReplace(prefix + name, prefix + new_name);
+  }
+
+ private:
+  FakeFileSystem& files_;
+  std::string path_;
+};
+
+std::unique_ptr<platform::Folder> FakeFileSystem::OpenFolder(const std::string& folder) {
   // The folder the scan's lines name: "C:" is listed as "C:\\", the root,
   // since its lines read "C:\\name" (not the drive's current folder).
   const std::string where = Normalize(folder.empty() ? current_folder_ : folder + "\\");
-  if (!FolderExists(where)) return {};
+  if (!FolderExists(where)) return nullptr;
+  return std::make_unique<OpenedFolder>(*this, where);
+}
+
+std::vector<std::string> FakeFileSystem::PlainFilesIn(const std::string& where) const {
   std::vector<std::string> names;
   for (const std::string& name : FileNamesIn(where)) {
     const Entry& entry = *Find(where + "\\" + name);
@@ -163,8 +178,8 @@ std::vector<std::string> FakePlatform::ListPlainFiles(const std::string& folder)
   return names;
 }
 
-platform::RenameResult FakePlatform::RenameNoReplace(const std::string& from,
-                                                     const std::string& to) {
+platform::RenameResult FakeFileSystem::RenameNoReplace(const std::string& from,
+                                                       const std::string& to) {
   using platform::RenameResult;
   if (before_first_rename_) std::exchange(before_first_rename_, nullptr)();
   const std::string from_key = Key(from);
@@ -204,23 +219,18 @@ platform::RenameResult FakePlatform::RenameNoReplace(const std::string& from,
   return record(RenameResult::kRenamed);
 }
 
-bool FakePlatform::RemoveFile(const std::string& path) {
+bool FakeFileSystem::RemoveFile(const std::string& path) {
   const auto entry = entries_.find(Key(path));
   if (entry == entries_.end() || entry->second.is_folder) return false;
   entries_.erase(entry);
   return true;
 }
 
-bool FakePlatform::IsProgramFolder(const std::string& folder) {
+bool FakeFileSystem::IsProgramFolder(const std::string& folder) {
   return program_folders_.count(Key(folder)) != 0;
 }
 
-void FakePlatform::ReportOutcome(const std::string& summary,
-                                 const std::vector<std::string>& failures) {
-  outcomes_.push_back({summary, failures});
-}
-
-std::unique_ptr<platform::FolderLock> FakePlatform::TryLockFolder(const std::string& folder) {
+std::unique_ptr<platform::FolderLock> FakeFileSystem::TryLockFolder(const std::string& folder) {
   class Lock : public platform::FolderLock {
    public:
     Lock(std::shared_ptr<std::set<std::string>> held, std::string key)
@@ -239,7 +249,7 @@ std::unique_ptr<platform::FolderLock> FakePlatform::TryLockFolder(const std::str
   return std::make_unique<Lock>(locked_here_, key);
 }
 
-std::string FakePlatform::ReadWholeFile(const std::string& path) {
+std::string FakeFileSystem::ReadWholeFile(const std::string& path) {
   const Entry* entry = Find(path);
   if (!entry || entry->is_folder || failing_reads_.count(Key(path))) {
     throw platform::FileError("open", path, "cannot open");
@@ -247,7 +257,7 @@ std::string FakePlatform::ReadWholeFile(const std::string& path) {
   return entry->content;
 }
 
-void FakePlatform::WriteWholeFile(const std::string& path, const std::string& bytes) {
+void FakeFileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::string key = Key(path);
   const std::string parent = ParentKey(key);
   if (key.empty() || !entries_.count(parent) || !entries_.at(parent).is_folder) {
@@ -267,16 +277,6 @@ void FakePlatform::WriteWholeFile(const std::string& path, const std::string& by
   } else {
     entries_[key] = Entry{Normalize(path), false, bytes, {}, next_order_++};
   }
-}
-
-std::string FakePlatform::LoadHelpText(int id) {
-  const auto it = help_texts_.find(id);
-  if (it != help_texts_.end()) return it->second;
-  return text::Utf8ToCp1251(platform::EmbeddedHelpText(id)).value_or(std::string());
-}
-
-void FakePlatform::ReportUnexpectedError(const std::string& text, const std::string& caption) {
-  reported_errors_.push_back({text, caption, platform::BoxKind::kError});
 }
 
 }  // namespace zuleko::testing

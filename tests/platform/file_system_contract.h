@@ -1,27 +1,28 @@
-// The promises of the platform seam as one suite of tests, run against every
-// platform there is: the in-memory fake and the POSIX platform in the unit
-// tests, the Win32 platform under Wine. The suite is written once
-// (platform_contract_suite.cc); each program of tests brings its worlds and
+// The promises of the file-system seam as one suite of tests, run against
+// every file system there is: the in-memory fake and the POSIX one in the
+// unit tests, the Win32 one under Wine. The suite is written once
+// (file_system_contract_suite.cc); each program of tests brings its worlds and
 // instantiates the suite over them, so that the fake cannot drift from the
 // systems the program really runs on.
-#ifndef ZULEKO_TESTS_PLATFORM_PLATFORM_CONTRACT_H_
-#define ZULEKO_TESTS_PLATFORM_PLATFORM_CONTRACT_H_
+#ifndef ZULEKO_TESTS_PLATFORM_FILE_SYSTEM_CONTRACT_H_
+#define ZULEKO_TESTS_PLATFORM_FILE_SYSTEM_CONTRACT_H_
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::platform::contract {
 
-// One platform and a fresh folder on it to play in, gone with the world.
+// One file system and a fresh folder on it to play in, gone with the world.
 class World {
  public:
   virtual ~World() = default;
-  virtual Platform& platform() = 0;
+  virtual FileSystem& files() = 0;
   // The path of `name` in the play folder (CP1251); "" gives the play folder
   // with a final separator.
   virtual std::string Path(const std::string& name) const = 0;
@@ -56,17 +57,23 @@ inline std::string WorldName(const ::testing::TestParamInfo<WorldKind>& info) {
   return info.param.name;
 }
 
-class PlatformContract : public ::testing::TestWithParam<WorldKind> {
+class FileSystemContract : public ::testing::TestWithParam<WorldKind> {
  protected:
   void SetUp() override {
     world_ = GetParam().make();
     world_->MakeFolder("");
   }
-  Platform& platform() { return world_->platform(); }
+  FileSystem& files() { return world_->files(); }
+  // The plain files of `folder` through a folder opened for it; none when it
+  // cannot be opened.
+  std::vector<std::string> Listed(const std::string& folder) {
+    const std::unique_ptr<Folder> open = files().OpenFolder(folder);
+    return open ? open->ListPlainFiles() : std::vector<std::string>();
+  }
   std::string Path(const std::string& name) const { return world_->Path(name); }
   std::unique_ptr<World> world_;
 };
 
 }  // namespace zuleko::platform::contract
 
-#endif  // ZULEKO_TESTS_PLATFORM_PLATFORM_CONTRACT_H_
+#endif  // ZULEKO_TESTS_PLATFORM_FILE_SYSTEM_CONTRACT_H_

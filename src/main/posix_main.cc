@@ -6,7 +6,8 @@
 
 #include "control/run.h"
 #include "platform/posix/box_presenter_choice.h"
-#include "platform/posix/posix_platform.h"
+#include "platform/posix/posix_conversation.h"
+#include "platform/posix/posix_file_system.h"
 #include "text/cp1251.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +17,9 @@ int main(int argc, char** argv) {
   // manager), or neither.
   const zuleko::platform::StartSurroundings surroundings =
       zuleko::platform::ReadStartSurroundings();
-  zuleko::platform::PosixPlatform platform(
+  zuleko::platform::PosixFileSystem files;
+  zuleko::platform::PosixConversation conversation(
       zuleko::platform::ChooseBoxPresenter(surroundings, std::cin, std::cout, std::cerr), std::cout,
       surroundings.terminals.output);
-  return zuleko::control::RunAndReport(arguments, platform);
+  return zuleko::control::RunAndReport(arguments, files, conversation);
 }

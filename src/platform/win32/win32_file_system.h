@@ -1,32 +1,26 @@
-// The platform on Windows: the wide (UTF-16) system calls behind every
-// service, real message boxes, the help texts from the string table.
-#ifndef ZULEKO_PLATFORM_WIN32_WIN32_PLATFORM_H_
-#define ZULEKO_PLATFORM_WIN32_WIN32_PLATFORM_H_
+// The file system on Windows: the wide (UTF-16) system calls behind every
+// service, paths converted exactly from CP1251, names given back only when
+// they have an exact CP1251 form.
+#ifndef ZULEKO_PLATFORM_WIN32_WIN32_FILE_SYSTEM_H_
+#define ZULEKO_PLATFORM_WIN32_WIN32_FILE_SYSTEM_H_
 
-#include <windows.h>
+#include <memory>
+#include <optional>
+#include <string>
 
-#include "platform/platform.h"
+#include "platform/file_system.h"
 
 namespace zuleko::platform {
 
-class Win32Platform : public Platform {
+class Win32FileSystem : public FileSystem {
  public:
-  // `resources` is the module that holds the help texts' string table and the
-  // question dialog's template: the program itself, or its file loaded as
-  // data by a test.
-  explicit Win32Platform(HMODULE resources) : resources_(resources) {}
-
   const text::PathSyntax& Syntax() const override { return syntax_; }
   const PlatformTraits& Traits() const override { return traits_; }
-  bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
-  // A program without a console has nowhere to print, and reports no
-  // failures per file.
-  void Print(const std::string&) override {}
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
   bool FolderExists(const std::string& path) override;
   bool FileExists(const std::string& path) override;
-  std::vector<std::string> ListPlainFiles(const std::string& folder) override;
+  std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
   // The user chooses where the program lives; no folder is refused.
   bool IsProgramFolder(const std::string&) override { return false; }
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
@@ -34,8 +28,6 @@ class Win32Platform : public Platform {
   std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
   std::string ReadWholeFile(const std::string& path) override;
   void WriteWholeFile(const std::string& path, const std::string& bytes) override;
-  std::string LoadHelpText(int id) override;
-  void ReportUnexpectedError(const std::string& text, const std::string& caption) override;
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
@@ -43,9 +35,8 @@ class Win32Platform : public Platform {
   // keeps its own conventions, not those of a command-line tool.
   PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
                          /*paths_exactly_as_given=*/false, /*command_line_tool=*/false};
-  HMODULE resources_;
 };
 
 }  // namespace zuleko::platform
 
-#endif  // ZULEKO_PLATFORM_WIN32_WIN32_PLATFORM_H_
+#endif  // ZULEKO_PLATFORM_WIN32_WIN32_FILE_SYSTEM_H_

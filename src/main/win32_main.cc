@@ -8,7 +8,8 @@
 #include "control/command_line.h"
 #include "control/run.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_conversation.h"
+#include "platform/win32/win32_file_system.h"
 #include "text/cp1251.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -19,6 +20,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
        zuleko::control::SplitCommandLine(zuleko::platform::Utf16(GetCommandLineW()))) {
     arguments.push_back(zuleko::text::Utf16ToCp1251(token));
   }
-  zuleko::platform::Win32Platform platform(instance);
-  return zuleko::control::RunAndReport(arguments, platform);
+  zuleko::platform::Win32FileSystem files;
+  zuleko::platform::Win32Conversation conversation(instance);
+  return zuleko::control::RunAndReport(arguments, files, conversation);
 }

@@ -1,0 +1,196 @@
+// The promises of the file-system seam, checked in every world a program of
+// tests brings (file_system_contract.h).
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/platform/file_system_contract.h"
+#include "tests/support/test_support.h"
+
+namespace zuleko::platform::contract {
+namespace {
+
+using testing::Cp;
+
+TEST_P(FileSystemContract, TellsFilesFromFolders) {
+  world_->MakeFile("a.mp3", "");
+  world_->MakeFolder("sub");
+  EXPECT_TRUE(files().FileExists(Path("a.mp3")));
+  EXPECT_FALSE(files().FolderExists(Path("a.mp3")));
+  EXPECT_TRUE(files().FolderExists(Path("sub")));
+  EXPECT_FALSE(files().FileExists(Path("sub")));
+  EXPECT_FALSE(files().FileExists(Path("missing")));
+  EXPECT_FALSE(files().FileExists(""));
+  EXPECT_FALSE(files().FolderExists(""));
+}
+
+// The order of a listing is the platform's own (sorted by name on POSIX, the
+// file system's on Windows) and no part of the contract: compared as sets.
+TEST_P(FileSystemContract, ListsPlainFilesByName) {
+  world_->MakeFile("b.mp3", "");
+  world_->MakeFile(Cp("Ж.mp3"), "");
+  world_->MakeFolder("sub");
+  std::vector<std::string> names = Listed(Path(""));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"b.mp3", Cp("Ж.mp3")}));
+}
+
+TEST_P(FileSystemContract, NeverListsHiddenEntries) {
+  world_->MakeFile("a.mp3", "");
+  const std::string hidden = world_->MakeHiddenFile("h.mp3");
+  EXPECT_EQ(Listed(Path("")), std::vector<std::string>{"a.mp3"});
+  EXPECT_TRUE(files().FileExists(Path(hidden)));  // hidden from listings only
+}
+
+TEST_P(FileSystemContract, NeverListsNamesThatCannotBeLines) {
+  if (!world_->NamesMayHoldLineBreaks()) {
+    GTEST_SKIP() << "no name here can hold CR or LF";
+  }
+  world_->MakeFile("a.mp3", "");
+  world_->MakeFile("line\nbreak.mp3", "");
+  world_->MakeFile("carriage\rreturn.mp3", "");
+  EXPECT_EQ(Listed(Path("")), std::vector<std::string>{"a.mp3"});
+}
+
+TEST_P(FileSystemContract, OnlyAFolderOpens) {
+  world_->MakeFile("a.mp3", "");
+  EXPECT_NE(files().OpenFolder(Path("")), nullptr);
+  EXPECT_EQ(files().OpenFolder(Path("a.mp3")), nullptr);
+  EXPECT_EQ(files().OpenFolder(Path("missing")), nullptr);
+}
+
+TEST_P(FileSystemContract, AnOpenFolderMovesByNameWithoutEverReplacing) {
+  world_->MakeFile("a", "A");
+  world_->MakeFile("b", "B");
+  world_->MakeFolder("sub");
+  const std::unique_ptr<Folder> folder = files().OpenFolder(Path(""));
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(folder->MoveNoReplace("a", "b"), RenameResult::kTargetExists);
+  EXPECT_EQ(folder->MoveNoReplace("a", "sub"), RenameResult::kTargetExists);
+  EXPECT_EQ(files().ReadWholeFile(Path("b")), "B");
+  EXPECT_EQ(folder->MoveNoReplace("a", Cp("а")), RenameResult::kRenamed);
+  EXPECT_EQ(files().ReadWholeFile(Path(Cp("а"))), "A");
+  EXPECT_EQ(folder->MoveNoReplace("a", "c"), RenameResult::kSourceMissing);
+  // A name with a separator would reach out of the folder.
+  const std::string into_sub = std::string("sub") + files().Syntax().Separator() + "b";
+  EXPECT_EQ(folder->MoveNoReplace("b", into_sub), RenameResult::kFailed);
+  EXPECT_EQ(folder->MoveNoReplace(into_sub, "c"), RenameResult::kFailed);
+  EXPECT_TRUE(files().FileExists(Path("b")));
+  EXPECT_EQ(folder->MoveNoReplace("b", "B"), RenameResult::kRenamed);  // letter case alone
+  EXPECT_EQ(folder->ListPlainFiles().size(), 2u);
+  std::vector<std::string> names = folder->ListPlainFiles();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"B", Cp("а")}));
+}
+
+TEST_P(FileSystemContract, AnEmptyFolderIsTheCurrentOne) {
+  world_->MakeFile("a.mp3", "");
+  world_->EnterPlayFolder();
+  EXPECT_EQ(Listed(""), std::vector<std::string>{"a.mp3"});
+  const std::unique_ptr<Folder> current = files().OpenFolder("");
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->MoveNoReplace("a.mp3", "c.mp3"), RenameResult::kRenamed);
+  EXPECT_EQ(files().RenameNoReplace("c.mp3", "a.mp3"), RenameResult::kRenamed);
+  EXPECT_TRUE(files().FileExists("a.mp3"));
+  EXPECT_EQ(files().RenameNoReplace("a.mp3", "b.mp3"), RenameResult::kRenamed);
+  EXPECT_TRUE(files().FileExists(Path("b.mp3")));
+}
+
+TEST_P(FileSystemContract, NeverReplacesWhatMayNotBeWritten) {
+  world_->MakeReadOnlyFile("locked", "old");
+  world_->MakeFile("a", "A");
+  world_->MakeFolder("sub");
+  EXPECT_THROW(files().WriteWholeFile(Path("locked"), "new"), FileError);
+  EXPECT_EQ(files().ReadWholeFile(Path("locked")), "old");
+  EXPECT_EQ(files().RenameNoReplace(Path("a"), Path("locked")), RenameResult::kTargetExists);
+  EXPECT_EQ(files().RenameNoReplace(Path("a"), Path("sub")), RenameResult::kTargetExists);
+  EXPECT_EQ(files().ReadWholeFile(Path("locked")), "old");
+  EXPECT_TRUE(files().FolderExists(Path("sub")));
+  EXPECT_EQ(files().ReadWholeFile(Path("a")), "A");
+}
+
+TEST_P(FileSystemContract, RemovesFilesOnly) {
+  world_->MakeFile("a", "A");
+  world_->MakeFolder("sub");
+  EXPECT_TRUE(files().RemoveFile(Path("a")));
+  EXPECT_FALSE(files().FileExists(Path("a")));
+  EXPECT_FALSE(files().RemoveFile(Path("a")));
+  EXPECT_FALSE(files().RemoveFile(Path("sub")));
+  EXPECT_TRUE(files().FolderExists(Path("sub")));
+}
+
+TEST_P(FileSystemContract, RenamesWithoutEverReplacing) {
+  world_->MakeFile("a", "A");
+  world_->MakeFile("b", "B");
+  EXPECT_EQ(files().RenameNoReplace(Path("a"), Path("b")), RenameResult::kTargetExists);
+  EXPECT_EQ(files().ReadWholeFile(Path("b")), "B");
+  EXPECT_EQ(files().RenameNoReplace(Path("a"), Path(Cp("а"))), RenameResult::kRenamed);
+  EXPECT_EQ(files().ReadWholeFile(Path(Cp("а"))), "A");
+  EXPECT_FALSE(files().FileExists(Path("a")));
+  EXPECT_EQ(files().RenameNoReplace(Path("a"), Path("c")), RenameResult::kSourceMissing);
+  EXPECT_EQ(
+      files().RenameNoReplace(Path("b"), Path("missing") + files().Syntax().Separator() + "c"),
+      RenameResult::kFailed);
+  EXPECT_TRUE(files().FileExists(Path("b")));
+}
+
+TEST_P(FileSystemContract, MakesLetterCaseOnlyRenames) {
+  world_->MakeFile("vesna.mp3", "v");
+  EXPECT_EQ(files().RenameNoReplace(Path("vesna.mp3"), Path("Vesna.mp3")), RenameResult::kRenamed);
+  EXPECT_EQ(Listed(Path("")), std::vector<std::string>{"Vesna.mp3"});
+}
+
+TEST_P(FileSystemContract, WritesAndReadsWholeFilesByteForByte) {
+  std::string bytes;
+  for (int c = 0; c < 256; ++c) bytes += static_cast<char>(c);
+  files().WriteWholeFile(Path("f"), bytes);
+  EXPECT_EQ(files().ReadWholeFile(Path("f")), bytes);
+  files().WriteWholeFile(Path("f"), "short");
+  EXPECT_EQ(files().ReadWholeFile(Path("f")), "short");
+  files().WriteWholeFile(Path("f"), "");
+  EXPECT_EQ(files().ReadWholeFile(Path("f")), "");
+}
+
+TEST_P(FileSystemContract, FileErrorsAreRaised) {
+  world_->MakeFolder("sub");
+  EXPECT_THROW(files().ReadWholeFile(Path("missing")), FileError);
+  EXPECT_THROW(files().ReadWholeFile(Path("sub")), FileError);
+  EXPECT_THROW(files().WriteWholeFile(Path("sub"), "x"), FileError);
+  EXPECT_THROW(files().WriteWholeFile(Path("none") + files().Syntax().Separator() + "f", "x"),
+               FileError);
+}
+
+TEST_P(FileSystemContract, AFolderLockRefusesASecondTakerUntilItGoes) {
+  world_->MakeFolder("music");
+  world_->MakeFolder("other");
+  const char separator = files().Syntax().Separator();
+  std::unique_ptr<FolderLock> first = files().TryLockFolder(Path("music"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(files().TryLockFolder(Path("music")), nullptr);
+  EXPECT_EQ(files().TryLockFolder(Path("music") + separator), nullptr) << "another spelling";
+  EXPECT_EQ(files().TryLockFolder(Path("other") + separator + ".." + separator + "music"), nullptr)
+      << "another spelling";
+  EXPECT_NE(files().TryLockFolder(Path("other")), nullptr) << "another folder";
+  EXPECT_NE(files().TryLockFolder(Path("")), nullptr) << "the folder above";
+  first.reset();
+  EXPECT_NE(files().TryLockFolder(Path("music")), nullptr);
+}
+
+TEST_P(FileSystemContract, TheEmptyFolderLocksTheCurrentFolder) {
+  const std::optional<std::string> current = files().CurrentFolder();
+  ASSERT_TRUE(current);
+  const std::unique_ptr<FolderLock> lock = files().TryLockFolder(*current);
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(files().TryLockFolder(""), nullptr);
+}
+
+TEST_P(FileSystemContract, AFolderThatCannotBeLockedLetsEveryRunGoOn) {
+  const std::unique_ptr<FolderLock> first = files().TryLockFolder(Path("missing"));
+  EXPECT_NE(first, nullptr);
+  EXPECT_NE(files().TryLockFolder(Path("missing")), nullptr);
+}
+
+}  // namespace
+}  // namespace zuleko::platform::contract

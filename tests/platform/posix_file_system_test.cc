@@ -1,0 +1,133 @@
+#include "platform/posix/posix_file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "tests/support/test_support.h"
+
+namespace zuleko::platform {
+namespace {
+
+using testing::Cp;
+using testing::TestFolder;
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  std::string P(std::string_view name) const { return text::Utf8ToCp1251(folder_ / name).value(); }
+  TestFolder folder_;
+  PosixFileSystem files_;
+};
+
+TEST_F(PosixFileSystemTest, TheFileTestIsTrueForAnythingButAFolder) {
+  folder_.Write("a.mp3");
+  folder_.Write("sub/x");
+  ASSERT_EQ(symlink("nowhere", (folder_ / "dangling").c_str()), 0);
+  ASSERT_EQ(mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+  EXPECT_TRUE(files_.FileExists(P("a.mp3")));
+  EXPECT_TRUE(files_.FileExists(P("dangling")));
+  EXPECT_TRUE(files_.FileExists(P("pipe")));
+  EXPECT_FALSE(files_.FileExists(P("sub")));
+  EXPECT_FALSE(files_.FileExists(P("missing")));
+  EXPECT_TRUE(files_.FolderExists(P("sub")));
+  EXPECT_FALSE(files_.FolderExists(P("a.mp3")));
+}
+
+TEST_F(PosixFileSystemTest, ListingGivesSortedPlainFilesOnly) {
+  for (const char* name :
+       {"b.mp3", "a.mp3", ".hidden.mp3", "sub/inner.mp3", "Ж.mp3", "caf\xC3\xA9.mp3",
+        "\xF0\x9F\x8E\xB5.mp3", "bad\xFF.mp3", "cr\r.mp3", "lf\n.mp3"}) {
+    folder_.Write(name);
+  }
+  ASSERT_EQ(symlink("a.mp3", (folder_ / "link.mp3").c_str()), 0);
+  ASSERT_EQ(symlink("sub", (folder_ / "dirlink").c_str()), 0);
+  ASSERT_EQ(mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = folder_ / "socket";
+  socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(sock);
+
+  EXPECT_EQ(files_.OpenFolder(P(""))->ListPlainFiles(),
+            (std::vector<std::string>{"a.mp3", "b.mp3", "link.mp3", Cp("Ж.mp3")}));
+  EXPECT_EQ(files_.OpenFolder(P("missing")), nullptr);
+  EXPECT_EQ(files_.OpenFolder(P("a.mp3")), nullptr);
+}
+
+TEST_F(PosixFileSystemTest, AnOpenFolderStaysTheFolderItWasWhenItsPathChanges) {
+  folder_.Write("music/vesna.mp3", "v");
+  const std::unique_ptr<Folder> music = files_.OpenFolder(P("music"));
+  ASSERT_NE(music, nullptr);
+  ASSERT_EQ(rename((folder_ / "music").c_str(), (folder_ / "moved").c_str()), 0);
+  folder_.Write("music/vesna.mp3", "another");
+  EXPECT_EQ(music->MoveNoReplace("vesna.mp3", Cp("Весна.mp3")), RenameResult::kRenamed);
+  EXPECT_EQ(folder_.Read("moved/Весна.mp3"), "v");
+  EXPECT_EQ(folder_.Read("music/vesna.mp3"), "another");
+  EXPECT_EQ(music->ListPlainFiles(), std::vector<std::string>{Cp("Весна.mp3")});
+}
+
+TEST_F(PosixFileSystemTest, RenamingNeverReplacesAndMovesALinkAsALink) {
+  folder_.Write("a", "A");
+  folder_.Write("b", "B");
+  ASSERT_EQ(symlink("a", (folder_ / "link").c_str()), 0);
+  EXPECT_EQ(files_.RenameNoReplace(P("a"), P("b")), RenameResult::kTargetExists);
+  EXPECT_EQ(folder_.Read("b"), "B");
+  EXPECT_EQ(files_.RenameNoReplace(P("link"), P("ссылка")), RenameResult::kRenamed);
+  char target[16] = {};
+  ASSERT_GT(readlink((folder_ / "ссылка").c_str(), target, sizeof target - 1), 0);
+  EXPECT_STREQ(target, "a");
+  EXPECT_EQ(files_.RenameNoReplace(P("missing"), P("c")), RenameResult::kSourceMissing);
+}
+
+TEST_F(PosixFileSystemTest, ALetterCaseOnlyRenameWorks) {
+  folder_.Write("vesna.mp3", "v");
+  EXPECT_EQ(files_.RenameNoReplace(P("vesna.mp3"), P("Vesna.mp3")), RenameResult::kRenamed);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Vesna.mp3"});
+}
+
+TEST_F(PosixFileSystemTest, ReadingTakesTheWholeFileAndRefusesWhatIsNoFile) {
+  std::string big(300000, 'x');
+  big[123456] = '\0';
+  folder_.Write("big", big);
+  EXPECT_EQ(files_.ReadWholeFile(P("big")), big);
+  ASSERT_EQ(mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+  EXPECT_THROW(files_.ReadWholeFile(P("pipe")), FileError);  // and does not hang
+  folder_.Write("sub/x");
+  EXPECT_THROW(files_.ReadWholeFile(P("sub")), FileError);
+  EXPECT_THROW(files_.ReadWholeFile(P("missing")), FileError);
+}
+
+TEST_F(PosixFileSystemTest, WritingReplacesTheFileAndNeverWritesThroughALink) {
+  folder_.Write("target", "keep me");
+  ASSERT_EQ(symlink("target", (folder_ / "name").c_str()), 0);
+  files_.WriteWholeFile(P("name"), "new\r\n");
+  EXPECT_EQ(folder_.Read("target"), "keep me");
+  EXPECT_EQ(folder_.Read("name"), "new\r\n");
+  struct stat st {};
+  ASSERT_EQ(lstat((folder_ / "name").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"name", "target"}));  // no leftovers
+}
+
+TEST_F(PosixFileSystemTest, WritingOverAFolderOrIntoAMissingOneFails) {
+  folder_.Write("sub/x");
+  EXPECT_THROW(files_.WriteWholeFile(P("sub"), "x"), FileError);
+  EXPECT_THROW(files_.WriteWholeFile(P("missing/file"), "x"), FileError);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"sub"});
+}
+
+TEST_F(PosixFileSystemTest, OwnPathIsTheRunningProgram) {
+  const std::optional<std::string> own = files_.OwnPath();
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(files_.Syntax().FileNamePart(*own), "zuleko_unit_tests");
+}
+
+}  // namespace
+}  // namespace zuleko::platform

@@ -1,0 +1,33 @@
+#include "tests/support/fake_conversation.h"
+
+#include "platform/embedded_help_texts.h"
+#include "text/cp1251.h"
+
+namespace zuleko::testing {
+
+bool FakeConversation::ShowBox(const std::string& text, const std::string& caption,
+                               platform::BoxKind kind) {
+  boxes_.push_back({text, caption, kind});
+  if (boxes_fail_) throw platform::BoxError(caption, "no display");
+  if (kind != platform::BoxKind::kQuestion || answers_.empty()) return false;
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
+void FakeConversation::ReportOutcome(const std::string& summary,
+                                     const std::vector<std::string>& failures) {
+  outcomes_.push_back({summary, failures});
+}
+
+std::string FakeConversation::LoadHelpText(int id) {
+  const auto it = help_texts_.find(id);
+  if (it != help_texts_.end()) return it->second;
+  return text::Utf8ToCp1251(platform::EmbeddedHelpText(id)).value_or(std::string());
+}
+
+void FakeConversation::ReportUnexpectedError(const std::string& text, const std::string& caption) {
+  reported_errors_.push_back({text, caption, platform::BoxKind::kError});
+}
+
+}  // namespace zuleko::testing

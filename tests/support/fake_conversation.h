@@ -1,0 +1,63 @@
+// The user of the unit tests: every box, outcome, printed text and error
+// report is recorded, questions are answered from a script, and boxes can be
+// made to fail as on a machine without a display.
+#ifndef ZULEKO_TESTS_SUPPORT_FAKE_CONVERSATION_H_
+#define ZULEKO_TESTS_SUPPORT_FAKE_CONVERSATION_H_
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/conversation.h"
+
+namespace zuleko::testing {
+
+struct RecordedBox {
+  std::string text;
+  std::string caption;
+  platform::BoxKind kind;
+};
+
+struct RecordedOutcome {
+  std::string summary;
+  std::vector<std::string> failures;
+};
+
+class FakeConversation : public platform::Conversation {
+ public:
+  // --- Scripting and faults ---
+  void SetHelpText(int id, const std::string& text) { help_texts_[id] = text; }
+  // Answers to the coming questions, in order; with none left the answer is No.
+  void QueueAnswer(bool yes) { answers_.push_back(yes); }
+  // Every box from now on fails to show: ShowBox records it and throws.
+  void FailBoxes() { boxes_fail_ = true; }
+
+  // --- Looking at what the user saw ---
+  const std::vector<RecordedBox>& boxes() const { return boxes_; }
+  const std::vector<RecordedOutcome>& outcomes() const { return outcomes_; }
+  const std::string& printed() const { return printed_; }
+  const std::vector<RecordedBox>& reported_errors() const { return reported_errors_; }
+
+  // --- The conversation ---
+  bool ShowBox(const std::string& text, const std::string& caption,
+               platform::BoxKind kind) override;
+  void Print(const std::string& text) override { printed_ += text; }
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
+  // The texts built into the program, unless a test set its own.
+  std::string LoadHelpText(int id) override;
+  void ReportUnexpectedError(const std::string& text, const std::string& caption) override;
+
+ private:
+  std::map<int, std::string> help_texts_;
+  std::deque<bool> answers_;
+  bool boxes_fail_ = false;
+  std::vector<RecordedBox> boxes_;
+  std::vector<RecordedOutcome> outcomes_;
+  std::string printed_;
+  std::vector<RecordedBox> reported_errors_;
+};
+
+}  // namespace zuleko::testing
+
+#endif  // ZULEKO_TESTS_SUPPORT_FAKE_CONVERSATION_H_
