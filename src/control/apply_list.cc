@@ -21,15 +21,20 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
       outcome.lines[i] = LineOutcome::kMoved;
       outcome.moved.push_back(i);
     } else if (result == platform::RenameResult::kSourceMissing && plan.IsGivenBack(i)) {
-      missing_given_back.push_back(i);
+      // Judged now, before a later line (of an earlier run) moves the file
+      // on; and judged again once every move is made, in case a later line
+      // brings it here (a name given back twice, once capitalised).
+      if (files.FileExists(syntax.Resolved(folder, list::NewPartOf(line)))) {
+        outcome.lines[i] = LineOutcome::kSettled;
+        ++outcome.settled;
+      } else {
+        missing_given_back.push_back(i);
+      }
     } else {
       outcome.lines[i] = LineOutcome::kFailed;
       outcome.failed.push_back({i, result});
     }
   }
-  // Judged once every move is made, so that a line whose file came back by
-  // another line (a name restored twice, or through a capitalised name) is
-  // settled too.
   for (const std::size_t i : missing_given_back) {
     const std::string& line = list.LineAt(i);
     if (files.FileExists(syntax.Resolved(list.FolderAt(i), list::NewPartOf(line)))) {

@@ -95,6 +95,15 @@ TEST_F(ApplyListTest, AGivenBackLineWhoseFileBearsItsOldNameIsSettled) {
             LineOutcome::kFailed);
 }
 
+TEST_F(ApplyListTest, ALineIsSettledBeforeALineOfAnEarlierRunMovesItsFileOn) {
+  // A second run stopped before "b" became "C"; the first run's line then
+  // takes "b" back to "a". The second run's line is settled as it is reached.
+  files_.AddFile("C:\\Work\\b", "b");
+  const ApplyOutcome outcome = Apply({"C=b", "b=a"}, "", 2);
+  EXPECT_EQ(outcome.lines, (std::vector<LineOutcome>{LineOutcome::kSettled, LineOutcome::kMoved}));
+  EXPECT_EQ(files_.ContentOf("C:\\Work\\a"), "b");
+}
+
 TEST_F(ApplyListTest, ALineIsSettledWhenALaterLineBringsItsFileBack) {
   // Two lines for one old name, as a stopped give-back leaves them: the first
   // finds nothing, the second brings the file back.
