@@ -143,6 +143,7 @@ Continuation ArgumentHandler::HandlePath(const std::string& path, const std::str
         sources::LoadUndoFile(path, prefix, list_, files_);
     // Pairs gathered before it are gone, and so are their files left out.
     state_.LeftOut.clear();
+    state_.Unlisted.clear();
     state_.GivenBack.reset();
     if (!lines) {
       // The silent flag counts as it stands here: one given after the undo
@@ -201,6 +202,7 @@ void ArgumentHandler::ListFolder(const std::string& folder) {
   sources::ScanResult result =
       sources::ScanFolder(folder, {state_.NoFilt, state_.NoDic}, list_, files_);
   for (std::string& path : result.left_out) state_.LeftOut.push_back(std::move(path));
+  if (result.problem) state_.Unlisted.emplace_back(folder, *result.problem);
 }
 
 void ArgumentHandler::Warn(const std::string& message) {

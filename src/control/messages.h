@@ -116,6 +116,27 @@ inline std::string LeftOutFileMessage(std::string_view path) {
          text::Cp1251FromUtf8Literal(" (в имени есть знак =, его нельзя записать в файл отмены)");
 }
 
+// A folder that could not be listed, and why.
+inline std::string UnlistedFolderMessage(const std::string& folder,
+                                         platform::FolderProblem problem) {
+  const char* why = "файловая система отказала";
+  switch (problem) {
+    case platform::FolderProblem::kMissing:
+      why = "такой папки нет";
+      break;
+    case platform::FolderProblem::kNotAFolder:
+      why = "это не папка";
+      break;
+    case platform::FolderProblem::kNotPermitted:
+      why = "нет прав на чтение папки";
+      break;
+    case platform::FolderProblem::kFailed:
+      break;
+  }
+  return text::Cp1251FromUtf8Literal("Папка не прочитана: ") + folder + " (" +
+         text::Cp1251FromUtf8Literal(why) + ")";
+}
+
 // --- The confirmation ---
 
 // The last line of the confirmation asked in lines of text, naming the answers.

@@ -90,6 +90,9 @@ class Run {
   // pass over, and why. Returns whether there were any.
   bool TellWhatIsPassedOver(const RunPlan& plan) {
     std::string text;
+    for (const auto& [folder, problem] : state_.Unlisted) {
+      text += UnlistedFolderMessage(FolderShown(folder), problem) + "\r\n";
+    }
     for (const std::string& path : state_.LeftOut) text += LeftOutFileMessage(path) + "\r\n";
     for (std::size_t i = 0; i < list_.LineCount(); ++i) {
       if (IsPassedOver(plan.lines[i])) {
@@ -136,8 +139,9 @@ class Run {
     }
     const std::size_t moves = plan.Count(LinePlan::kMove) - outcome.settled;
     const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed) + outcome.settled;
-    Tell(RenamedCountMessage(outcome.moved.size(), moves, already_named,
-                             plan.PassedOverCount() + state_.LeftOut.size()),
+    Tell(RenamedCountMessage(
+             outcome.moved.size(), moves, already_named,
+             plan.PassedOverCount() + state_.LeftOut.size() + state_.Unlisted.size()),
          failures);
   }
 

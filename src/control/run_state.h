@@ -5,7 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/file_system.h"
 
 namespace zuleko::control {
 
@@ -26,6 +29,8 @@ struct RunState {
   bool NeedDefaultScan = true;                 // no argument has named a source yet
   std::optional<GivenBackUndoFile> GivenBack;  // the last undo file loaded
   std::vector<std::string> LeftOut;            // files a pair line cannot name
+  // Folders that could not be listed, and why.
+  std::vector<std::pair<std::string, platform::FolderProblem>> Unlisted;
 
   // A command-line tool's additions (see PlatformTraits::command_line_tool).
   bool DryRun = false;           // show the list and end: nothing asked, renamed or written

@@ -45,6 +45,14 @@ enum class RenameResult {
   kFailed,         // any other reason
 };
 
+// Why a folder could not be opened.
+enum class FolderProblem {
+  kMissing,       // nothing has that name
+  kNotAFolder,    // something does, but not a folder
+  kNotPermitted,  // no right to read it
+  kFailed,        // any other reason
+};
+
 // A run's hold on a folder, taken by FileSystem::TryLockFolder and given back
 // when the object goes (and by the system when the process ends, however).
 class FolderLock {
@@ -101,6 +109,9 @@ class FileSystem {
   // name; null when it cannot be opened (missing, not a folder, no right to
   // read it). What is done through it heeds the folder as it was opened.
   virtual std::unique_ptr<Folder> OpenFolder(const std::string& folder) = 0;
+  // Why `folder` cannot be opened, asked once OpenFolder has given null, so
+  // that the user is told why nothing was listed.
+  virtual FolderProblem FolderProblemOf(const std::string& folder) = 0;
 
   // True when `folder` is where installed programs live, so that listing it
   // would rename programs rather than the user's files.

@@ -29,7 +29,10 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
                       platform::FileSystem& files) {
   ScanResult result;
   const std::unique_ptr<platform::Folder> open_folder = files.OpenFolder(folder);
-  if (!open_folder) return result;
+  if (!open_folder) {
+    result.problem = files.FolderProblemOf(folder);
+    return result;
+  }
   const text::PathSyntax& syntax = files.Syntax();
   // The separator is appended whatever the last character: after a root the
   // doubled one names the same place.

@@ -2,6 +2,7 @@
 #ifndef ZULEKO_SOURCES_FOLDER_SCAN_H_
 #define ZULEKO_SOURCES_FOLDER_SCAN_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,15 @@ struct ScanResult {
   // The paths of the files whose names hold "=": a pair line could not tell
   // that "=" from its separator, so they are left out.
   std::vector<std::string> left_out;
+  // Why the folder could not be listed at all; nothing when it was.
+  std::optional<platform::FolderProblem> problem;
 };
 
 // Appends one pair line of bare names for every plain file directly in
 // `folder` (the current folder when empty), in that folder. An undo file
 // lying there is passed over: renamed, it would no longer be found as the
-// record of the runs before, on any platform. Shows nothing and never fails.
+// record of the runs before, on any platform. Shows nothing and never fails:
+// a folder that cannot be listed adds nothing and says why in the result.
 ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
                       platform::FileSystem& files);
 

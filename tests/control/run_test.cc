@@ -332,6 +332,23 @@ TEST_F(CommandLineToolRunTest, ProgWithoutAKnownFolderOrInAFolderOfProgramsLists
   EXPECT_TRUE(files_.renames().empty());
 }
 
+TEST_F(CommandLineToolRunTest, AFolderThatCannotBeListedSaysWhyInPlaceOfTheHelp) {
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.DenyListingOf("C:\\Music");
+  EXPECT_EQ(Run({"C:\\Music"}), 2);
+  ASSERT_EQ(conversation_.boxes().size(), 1u);
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Папка не прочитана: c:\\music (нет прав на чтение папки)\r\n");
+  EXPECT_TRUE(files_.renames().empty());
+
+  // The current folder, listed for want of arguments, is named as a user knows it.
+  files_.DenyListingOf("C:\\Work");
+  EXPECT_EQ(Run({}), 2);
+  EXPECT_EQ(Utf8(conversation_.boxes().back().text),
+            "Папка не прочитана: C:\\Work (нет прав на чтение папки)\r\n");
+}
+
 TEST_F(CommandLineToolRunTest, AnUndoFileThatCannotBeLoadedEndsWithTwo) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
   files_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);

@@ -131,6 +131,43 @@ TEST_F(CommandLineTool, ARunWithFailuresIsUndoneExactly) {
   EXPECT_EQ(folder_.Names(), before);
 }
 
+TEST_F(CommandLineTool, AFolderThatCannotBeReadSaysWhyAndEndsWithTwo) {
+  folder_.Write("locked/vesna.mp3");
+  const std::string locked = folder_ / "locked";
+  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+  // Root reads any folder: the run is made as nobody, in a folder nobody may
+  // enter but not read.
+  ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
+  std::vector<std::string> command{ZulekoBinary(), locked};
+  if (geteuid() == 0) {
+    command.insert(command.begin(),
+                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  }
+  const ProcessResult result = RunCommand(command, folder_.path());
+  ASSERT_EQ(chmod(locked.c_str(), 0755), 0);
+  EXPECT_EQ(result.exit_code, 2) << result.err;
+  EXPECT_NE(result.err.find("Папка не прочитана: " + locked + " (нет прав на чтение папки)"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find("Нечего переименовывать"), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "");  // no help in its place
+  EXPECT_EQ(folder_.Names("locked"), Names{"vesna.mp3"});
+}
+
+TEST_F(CommandLineTool, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndGivenBack) {
+  folder_.Write("a=b/vesna.mp3", "v");
+  folder_.Write("a=b/x=y.mp3", "left out");
+  ProcessResult result = Run({"/nc", folder_ / "a=b"}, "y\n");
+  EXPECT_EQ(result.exit_code, 2) << result.err;  // the file whose name holds "="
+  EXPECT_NE(result.err.find("Пропущен файл: " + (folder_ / "a=b/x=y.mp3")), std::string::npos)
+      << result.err;
+  EXPECT_EQ(folder_.Names("a=b"), Sorted(Names{kUndoName, "x=y.mp3", "весна.mp3"}));
+  EXPECT_EQ(folder_.Read("a=b/" + kUndoName), Cp("vesna.mp3=весна.mp3\r\n"));
+  result = Run({"/s", "/nc", folder_ / ("a=b/" + kUndoName)});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(folder_.Names("a=b"), Sorted(Names{"vesna.mp3", "x=y.mp3"}));
+}
+
 TEST_F(CommandLineTool, ProgNeverListsAFolderOfPrograms) {
   // An installed copy, in a folder the shell searches for commands.
   const std::string bin = folder_ / "bin";
