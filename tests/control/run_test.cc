@@ -304,6 +304,22 @@ class CommandLineToolRunTest : public RunTest {
   }
 };
 
+TEST_F(CommandLineToolRunTest, GivingBackAStoppedRunCountsMovesAndFoldsTheFilesAlreadyNamed) {
+  // "11" never became "1"; "22" became "2". (Names that take no capitals.)
+  files_.AddFile("C:\\Music\\11", "11");
+  files_.AddFile("C:\\Music\\2", "22");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "22=2\r\n11=1\r\n");
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(QuestionText(), "c:\\music\\2=c:\\music\\22\r\nc:\\music\\1=c:\\music\\11\r\n");
+  ASSERT_EQ(conversation_.outcomes().size(), 1u);
+  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary),
+            "Переименовано файлов: 1 из 1; 1 файл уже назван так.");
+  EXPECT_TRUE(conversation_.outcomes()[0].failures.empty());
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\22"), "22");
+  EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
 TEST_F(CommandLineToolRunTest, SaysWhatHappenedAndEndsWithTwoWhenSomethingWasNotDone) {
   files_.AddFile("C:\\Music\\jama.mp3");
   files_.AddFile("C:\\Music\\yama.mp3");

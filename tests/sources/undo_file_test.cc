@@ -145,6 +145,17 @@ TEST_F(UndoFileTest, AnUndoFileAtADriveRootDoublesTheSeparator) {
   EXPECT_FALSE(files_.Exists("D:\\" + kUndoNameCp1251));  // all given back
 }
 
+TEST_F(UndoFileTest, ARunKeepsTheEarlierRecordAfterItsOwnAndOneGiveBackUndoesBoth) {
+  files_.AddFile("D:\\Music\\vesna.mp3", "v");
+  files_.AddFile("D:\\Music\\zima.mp3", "z");
+  Run({"/s", "/nc", "D:\\Music\\vesna.mp3"});
+  Run({"/s", "/nc", "D:\\Music\\zima.mp3"});
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
+            Cp("zima.mp3=зима.mp3\r\nvesna.mp3=весна.mp3\r\n"));
+  Run({"/s", "/nc", "D:\\Music\\" + kUndoNameCp1251});
+  EXPECT_EQ(files_.FileNamesIn("D:\\Music"), (std::vector<std::string>{"vesna.mp3", "zima.mp3"}));
+}
+
 TEST_F(UndoFileTest, AnUnreadableUndoFileEndsTheRunWithItsOwnMessage) {
   files_.AddFile("D:\\Music\\vesna.mp3");
   files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
