@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "control/run.h"
-#include "platform/posix/box_presenter_choice.h"
-#include "platform/posix/posix_conversation.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/posix/conversation/choose_boxes.h"
+#include "platform/posix/conversation/posix_conversation.h"
+#include "platform/posix/files/posix_file_system.h"
 #include "text/cp1251.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
       zuleko::platform::ReadStartSurroundings();
   zuleko::platform::PosixFileSystem files;
   zuleko::platform::PosixConversation conversation(
-      zuleko::platform::ChooseBoxPresenter(surroundings, std::cin, std::cout, std::cerr), std::cout,
+      zuleko::platform::ChooseBoxes(surroundings, std::cin, std::cout, std::cerr), std::cout,
       surroundings.terminals.output);
   return zuleko::control::RunAndReport(arguments, files, conversation);
 }

@@ -7,9 +7,9 @@
 
 #include "control/command_line.h"
 #include "control/run.h"
+#include "platform/win32/conversation/win32_conversation.h"
+#include "platform/win32/files/win32_file_system.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_conversation.h"
-#include "platform/win32/win32_file_system.h"
 #include "text/cp1251.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {

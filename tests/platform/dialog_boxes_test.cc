@@ -1,7 +1,7 @@
-// Boxes as desktop dialogs: which presenter a run gets, the command lines
+// Boxes as desktop dialogs: which boxes a run gets, the command lines
 // the dialog tools are given, and a real child process standing in for the
 // tool, so that every byte of a text is seen to arrive as it was sent.
-#include "platform/posix/dialog_boxes.h"
+#include "platform/posix/conversation/dialog_boxes.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,9 +10,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/posix/box_presenter_choice.h"
-#include "platform/posix/dialog_command_question.h"
-#include "platform/posix/terminal_boxes.h"
+#include "platform/posix/conversation/choose_boxes.h"
+#include "platform/posix/conversation/dialog_texts.h"
+#include "platform/posix/conversation/kdialog_steps.h"
+#include "platform/posix/conversation/terminal_boxes.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {
@@ -71,9 +72,9 @@ struct ChoiceCase {
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
-class BoxPresenterChoice : public ::testing::TestWithParam<ChoiceCase> {};
+class ChooseBoxesTest : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(BoxPresenterChoice, FollowsTheTerminalTheDisplayAndTheTool) {
+TEST_P(ChooseBoxesTest, FollowsTheTerminalTheDisplayAndTheTool) {
   const ChoiceCase& c = GetParam();
   TestFolder folder;
   MakeExecutable(folder, "zenity", "");
@@ -83,17 +84,17 @@ TEST_P(BoxPresenterChoice, FollowsTheTerminalTheDisplayAndTheTool) {
                                        c.graphical_display,
                                        c.tool_on_path ? folder.path() : "/nonexistent",
                                        c.input_piped};
-  const std::unique_ptr<BoxPresenter> boxes = ChooseBoxPresenter(surroundings, in, out, out);
-  const BoxPresenter* presenter = boxes.get();
-  const std::string kind = dynamic_cast<const TerminalBoxes*>(presenter)      ? "terminal"
-                           : dynamic_cast<const DialogBoxes*>(presenter)      ? "dialog"
-                           : dynamic_cast<const ErrorStreamBoxes*>(presenter) ? "error stream"
-                                                                              : "unknown";
+  const std::unique_ptr<Boxes> boxes = ChooseBoxes(surroundings, in, out, out);
+  const Boxes* chosen = boxes.get();
+  const std::string kind = dynamic_cast<const TerminalBoxes*>(chosen)      ? "terminal"
+                           : dynamic_cast<const DialogBoxes*>(chosen)      ? "dialog"
+                           : dynamic_cast<const ErrorStreamBoxes*>(chosen) ? "error stream"
+                                                                           : "unknown";
   EXPECT_EQ(kind, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BoxPresenterChoice,
+    Cases, ChooseBoxesTest,
     ::testing::Values(ChoiceCase{"TerminalAndDesktop", true, true, true, false, "terminal"},
                       ChoiceCase{"TerminalOnly", true, false, false, false, "terminal"},
                       ChoiceCase{"FileManager", false, true, true, false, "dialog"},
@@ -113,12 +114,12 @@ TEST(ErrorStreamBoxes, WritesEveryBoxToTheErrorStreamAndAnswersNo) {
 
 TEST(DialogSteps, ZenityAsksInAScrollingPlainTextWindowWithRussianButtons) {
   const std::vector<DialogStep> steps =
-      DialogSteps(DialogTool::kZenity, {"Переименовать?", kTrickyText, BoxKind::kQuestion});
+      BoxSteps(DialogTool::kZenity, {"Переименовать?", kTrickyText, BoxKind::kQuestion});
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].arguments,
             (std::vector<std::string>{"--text-info", "--title=Переименовать?",
                                       "--window-icon=question", "--ok-label=Да",
-                                      "--cancel-label=Нет", "--width=800", "--height=500"}));
+                                      "--cancel-label=Нет", "--width=900", "--height=560"}));
   EXPECT_EQ(steps[0].input, kTrickyText);
 }
 
@@ -127,7 +128,7 @@ TEST(DialogSteps, ZenityShowsOtherBoxesWithTheirIconAndWithoutMarkup) {
        {std::pair{BoxKind::kInformation, "--info"}, std::pair{BoxKind::kWarning, "--warning"},
         std::pair{BoxKind::kError, "--error"}}) {
     const std::vector<DialogStep> steps =
-        DialogSteps(DialogTool::kZenity, {"ZuLeKo v0.2", kTrickyText, kind});
+        BoxSteps(DialogTool::kZenity, {"ZuLeKo v0.2", kTrickyText, kind});
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].arguments,
               (std::vector<std::string>{option, "--title=ZuLeKo v0.2", "--no-markup",
@@ -138,14 +139,14 @@ TEST(DialogSteps, ZenityShowsOtherBoxesWithTheirIconAndWithoutMarkup) {
 
 TEST(DialogSteps, KdialogAsksWithEscapedTextAndShowsALongListFirst) {
   std::vector<DialogStep> steps =
-      DialogSteps(DialogTool::kKdialog, {"Переименовать?", "a<b>=c&d", BoxKind::kQuestion});
+      BoxSteps(DialogTool::kKdialog, {"Переименовать?", "a<b>=c&d", BoxKind::kQuestion});
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].arguments,
             (std::vector<std::string>{"--title=Переименовать?", "--yes-label=Да", "--no-label=Нет",
                                       "--yesno=<qt>a&lt;b&gt;=c&amp;d</qt>"}));
 
   const std::string long_list(200000, 'x');
-  steps = DialogSteps(DialogTool::kKdialog, {"Переименовать?", long_list, BoxKind::kQuestion});
+  steps = BoxSteps(DialogTool::kKdialog, {"Переименовать?", long_list, BoxKind::kQuestion});
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0].arguments.back(), "--textbox=/dev/stdin");
   EXPECT_EQ(steps[0].input, long_list);
@@ -191,7 +192,7 @@ TEST_F(DialogBoxesWithStandIn, TheToolGetsEveryByteAndItsAnswerCounts) {
   const BoxMessage question{"Переименовать?", kTrickyText, BoxKind::kQuestion};
   EXPECT_TRUE(Show(question, 0));
   EXPECT_EQ(folder_.Read("zenity.input"), kTrickyText);
-  EXPECT_EQ(RecordedArguments(), DialogSteps(DialogTool::kZenity, question)[0].arguments);
+  EXPECT_EQ(RecordedArguments(), BoxSteps(DialogTool::kZenity, question)[0].arguments);
   EXPECT_FALSE(Show(question, 1));
 
   const BoxMessage warning{"ZuLeKo v0.2", kTrickyText, BoxKind::kWarning};
@@ -215,7 +216,7 @@ TEST_F(DialogBoxesWithStandIn, AFailingOrMissingToolLeavesTheBoxOnStandardErrorA
 // table comes as text.
 const std::string kTrickyCell = "x " + kTrickyText;
 
-ConfirmationMessage TrickyQuestion() {
+QuestionMessage TrickyQuestion() {
   return {"Переименовать?",
           "/m/" + kTrickyCell + "=/m/Весна.mp3\n/n/b.mp3=/n/Б.mp3",
           "Переименовать? (да/нет): ",
@@ -225,24 +226,23 @@ ConfirmationMessage TrickyQuestion() {
 }
 
 TEST_F(DialogBoxesWithStandIn, TheTableArrivesCellForCellAndOnlyTheButtonsAnswer) {
-  const ConfirmationMessage question = TrickyQuestion();
+  const QuestionMessage question = TrickyQuestion();
   folder_.Write("zenity.code", "0");
   DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
-  EXPECT_TRUE(boxes.Confirm(question));
+  EXPECT_TRUE(boxes.Ask(question));
   const std::vector<std::string> arguments = RecordedArguments();
-  EXPECT_EQ(
-      arguments,
-      ConfirmationSteps(DialogTool::kZenity, question, DialogArgumentBudget()).front().arguments);
+  EXPECT_EQ(arguments,
+            QuestionSteps(DialogTool::kZenity, question, DialogArgumentBudget()).front().arguments);
   EXPECT_EQ(arguments.front(), "--list");
   EXPECT_NE(std::find(arguments.begin(), arguments.end(), kTrickyCell), arguments.end());
 
   folder_.Write("zenity.code", "1");
-  EXPECT_FALSE(boxes.Confirm(question));
+  EXPECT_FALSE(boxes.Ask(question));
   EXPECT_EQ(err_.str(), "");
 
   // A tool that fails leaves the pair lines on the error stream.
   folder_.Write("zenity.code", "255");
-  EXPECT_FALSE(boxes.Confirm(question));
+  EXPECT_FALSE(boxes.Ask(question));
   EXPECT_EQ(err_.str(), "Переименовать?\n" + question.list_text + "\n");
 }
 
@@ -250,24 +250,24 @@ TEST_F(DialogBoxesWithStandIn, TheLargestTableTheBudgetAllowsCanBeStarted) {
   const std::size_t budget = DialogArgumentBudget();
   ASSERT_GT(budget, 64u * 1024);
   ASSERT_LE(budget, 4u * 1024 * 1024);
-  ConfirmationMessage question = TrickyQuestion();
+  QuestionMessage question = TrickyQuestion();
   question.rows.clear();
-  const ConfirmationRow row{"/m", std::string(80, 'x') + ".mp3", std::string(40, 'X') + ".mp3"};
+  const QuestionRow row{"/m", std::string(80, 'x') + ".mp3", std::string(40, 'X') + ".mp3"};
   const std::size_t row_bytes = ArgumentBytes({"FALSE", row.old_name, row.new_name});
   const std::size_t options_bytes =
-      ArgumentBytes(ConfirmationSteps(DialogTool::kZenity, question, budget).front().arguments);
+      ArgumentBytes(QuestionSteps(DialogTool::kZenity, question, budget).front().arguments);
   question.rows.assign((budget - options_bytes) / row_bytes, row);
   folder_.Write("zenity.code", "0");
   DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
-  EXPECT_TRUE(boxes.Confirm(question));
+  EXPECT_TRUE(boxes.Ask(question));
   EXPECT_EQ(RecordedArguments().front(), "--list");
   EXPECT_EQ(err_.str(), "");
 
   // One row more, and the table comes as text on the tool's input.
   question.rows.push_back(row);
-  EXPECT_TRUE(boxes.Confirm(question));
+  EXPECT_TRUE(boxes.Ask(question));
   EXPECT_EQ(RecordedArguments().front(), "--text-info");
-  EXPECT_EQ(folder_.Read("zenity.input"), ConfirmationAsText(question));
+  EXPECT_EQ(folder_.Read("zenity.input"), QuestionAsText(question));
 }
 
 TEST_F(DialogBoxesWithStandIn, TheOutcomeIsShownOnlyWhenAMoveFailed) {

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/posix/posix_conversation.h"
-#include "platform/posix/posix_file_system.h"
+#include "platform/posix/conversation/posix_conversation.h"
+#include "platform/posix/files/posix_file_system.h"
 #include "tests/platform/conversation_contract.h"
 #include "tests/platform/file_system_contract.h"
 #include "tests/support/fake_conversation.h"

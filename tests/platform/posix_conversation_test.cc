@@ -1,10 +1,10 @@
-#include "platform/posix/posix_conversation.h"
+#include "platform/posix/conversation/posix_conversation.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "platform/posix/terminal_boxes.h"
+#include "platform/posix/conversation/terminal_boxes.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {

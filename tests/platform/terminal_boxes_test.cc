@@ -1,14 +1,14 @@
 // Boxes, the confirmation and the outcome on a terminal: what reaches a
 // stream that a terminal shows can never move the cursor or hide a name,
 // and pipes and files still get every byte.
-#include "platform/posix/terminal_boxes.h"
+#include "platform/posix/conversation/terminal_boxes.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
-#include "platform/posix/posix_conversation.h"
+#include "platform/posix/conversation/posix_conversation.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {
@@ -64,7 +64,7 @@ class TerminalBoxesTest : public ::testing::Test {
   TerminalBoxes Boxes(TerminalStreams terminals) {
     return TerminalBoxes(in_, out_, err_, terminals);
   }
-  ConfirmationMessage Question(const std::string& name) const {
+  QuestionMessage Question(const std::string& name) const {
     return {"Переименовать?",
             "/m/" + name + "=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3",
             "Переименовать? (да/нет): ",
@@ -80,7 +80,7 @@ class TerminalBoxesTest : public ::testing::Test {
 TEST_F(TerminalBoxesTest, AConfirmationEndsWithThePromptAndNeverCarriesARawName) {
   in_.str("да\n");
   const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
-  EXPECT_TRUE(Boxes({true, true, true}).Confirm(Question(name)));
+  EXPECT_TRUE(Boxes({true, true, true}).Ask(Question(name)));
   EXPECT_EQ(out_.str(),
             "Переименовать?\n/m/x\\x1b[1A\\x1b[2K\\t.mp3=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\n"
             "Переименовать? (да/нет): ");  // the terminal echoes the answer's line
@@ -90,13 +90,13 @@ TEST_F(TerminalBoxesTest, AConfirmationEndsWithThePromptAndNeverCarriesARawName)
 TEST_F(TerminalBoxesTest, AConfirmationOnAPipeKeepsEveryByteAndEndsThePromptLine) {
   in_.str("n\n");
   const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
-  EXPECT_FALSE(Boxes({}).Confirm(Question(name)));
+  EXPECT_FALSE(Boxes({}).Ask(Question(name)));
   EXPECT_EQ(out_.str(), "Переименовать?\n/m/" + name +
                             "=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\nПереименовать? (да/нет): \n");
 }
 
 TEST_F(TerminalBoxesTest, TheEndOfInputIsNoAndEndsThePromptLine) {
-  EXPECT_FALSE(Boxes({true, true, true}).Confirm(Question("a.mp3")));
+  EXPECT_FALSE(Boxes({true, true, true}).Ask(Question("a.mp3")));
   EXPECT_EQ(out_.str().substr(out_.str().size() - 3), ": \n");
 }
 
@@ -146,7 +146,7 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   EXPECT_EQ(err.str(), "/m/vesna.mp3: имя занято\n");
 }
 
-TEST(ConfirmationFromCp1251, ConvertsEveryPart) {
+TEST(QuestionFromCp1251, ConvertsEveryPart) {
   const std::string list_text = Cp("/м/a=/м/А\r\n/м/b=/м/b\r\n");
   const std::string line = Cp("/м/a=/м/А");
   const RenameQuestion question{
@@ -157,7 +157,7 @@ TEST(ConfirmationFromCp1251, ConvertsEveryPart) {
         std::string_view(line).substr(8, 1)}},
       Cp("ещё 1 файл уже назван так"),
       {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")}};
-  const ConfirmationMessage message = ConfirmationFromCp1251(question);
+  const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
   EXPECT_EQ(message.list_text, "/м/a=/м/А\n/м/b=/м/b");
   EXPECT_EQ(message.prompt, "Да?");

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/posix/posix_file_system.h"
+#include "platform/posix/files/posix_file_system.h"
 #include "tests/reliability/small_disk.h"
 #include "tests/support/run_binary.h"
 #include "tests/support/test_support.h"

@@ -1,7 +1,7 @@
 // The built program started as a child that the test can talk to while it
 // runs: write its standard input, read its standard output, kill it.
-#ifndef ZULEKO_TESTS_RELIABILITY_CHILD_PROCESS_H_
-#define ZULEKO_TESTS_RELIABILITY_CHILD_PROCESS_H_
+#ifndef ZULEKO_TESTS_SUPPORT_CHILD_PROCESS_H_
+#define ZULEKO_TESTS_SUPPORT_CHILD_PROCESS_H_
 
 #include <sys/types.h>
 
@@ -52,4 +52,4 @@ class ChildProcess {
 
 }  // namespace zuleko::testing
 
-#endif  // ZULEKO_TESTS_RELIABILITY_CHILD_PROCESS_H_
+#endif  // ZULEKO_TESTS_SUPPORT_CHILD_PROCESS_H_

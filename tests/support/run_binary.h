@@ -1,6 +1,6 @@
 // Starting the built program as a separate process, the way a user does.
-#ifndef ZULEKO_TESTS_END_TO_END_RUN_BINARY_H_
-#define ZULEKO_TESTS_END_TO_END_RUN_BINARY_H_
+#ifndef ZULEKO_TESTS_SUPPORT_RUN_BINARY_H_
+#define ZULEKO_TESTS_SUPPORT_RUN_BINARY_H_
 
 #include <string>
 #include <vector>
@@ -47,4 +47,4 @@ std::string ZulekoBinary();
 
 }  // namespace zuleko::testing
 
-#endif  // ZULEKO_TESTS_END_TO_END_RUN_BINARY_H_
+#endif  // ZULEKO_TESTS_SUPPORT_RUN_BINARY_H_

@@ -1,6 +1,6 @@
 // Helpers shared by the tests.
-#ifndef ZULEKO_TESTS_TEST_SUPPORT_H_
-#define ZULEKO_TESTS_TEST_SUPPORT_H_
+#ifndef ZULEKO_TESTS_SUPPORT_TEST_SUPPORT_H_
+#define ZULEKO_TESTS_SUPPORT_TEST_SUPPORT_H_
 
 #include <algorithm>
 #include <ostream>
@@ -67,4 +67,4 @@ class TestFolder {
 
 }  // namespace zuleko::testing
 
-#endif  // ZULEKO_TESTS_TEST_SUPPORT_H_
+#endif  // ZULEKO_TESTS_SUPPORT_TEST_SUPPORT_H_

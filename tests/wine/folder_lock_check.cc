@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/win32/files/win32_file_system.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_file_system.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "control/help.h"
 #include "control/program_identity.h"
 #include "platform/embedded_help_texts.h"
+#include "platform/win32/conversation/win32_conversation.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_conversation.h"
 #include "text/cp1251.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/win32/system_path.h"
+#include "platform/win32/files/system_path.h"
 
 namespace {
 

@@ -1,0 +1,57 @@
+#include "platform/posix/conversation/boxes.h"
+
+#include <ostream>
+
+#include "text/cp1251.h"
+
+namespace zuleko::platform {
+
+std::string BoxTextFromCp1251(const std::string& cp1251) {
+  const std::string utf8 = text::Cp1251ToUtf8(cp1251);
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+    out += utf8[i];
+  }
+  if (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
+  QuestionMessage message{
+      text::Cp1251ToUtf8(question.caption),
+      BoxTextFromCp1251(std::string(question.list_text)),
+      text::Cp1251ToUtf8(question.prompt),
+      {},
+      text::Cp1251ToUtf8(question.note),
+      {text::Cp1251ToUtf8(question.columns.folder), text::Cp1251ToUtf8(question.columns.old_name),
+       text::Cp1251ToUtf8(question.columns.new_name)}};
+  message.rows.reserve(question.rows.size());
+  for (const RenameRow& row : question.rows) {
+    message.rows.push_back({text::Cp1251ToUtf8(row.folder), text::Cp1251ToUtf8(row.old_name),
+                            text::Cp1251ToUtf8(row.new_name)});
+  }
+  return message;
+}
+
+void WriteBoxAsLines(std::ostream& stream, const BoxMessage& message) {
+  stream << message.caption << '\n' << message.text << '\n' << std::flush;
+}
+
+bool ErrorStreamBoxes::Show(const BoxMessage& message) {
+  WriteBoxAsLines(err_, message);
+  return false;
+}
+
+bool ErrorStreamBoxes::Ask(const QuestionMessage& question) {
+  return Show({question.caption, question.list_text, BoxKind::kQuestion});
+}
+
+void ErrorStreamBoxes::ReportOutcome(const OutcomeMessage& outcome) {
+  err_ << outcome.summary << '\n';
+  for (const std::string& failure : outcome.failures) err_ << failure << '\n';
+  err_ << std::flush;
+}
+
+}  // namespace zuleko::platform

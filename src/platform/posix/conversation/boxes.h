@@ -1,0 +1,90 @@
+// How the POSIX conversation shows its message boxes. A run talks through
+// one kind of Boxes, chosen at start from where the program finds itself: a
+// terminal (TerminalBoxes), a graphical desktop (DialogBoxes), or neither
+// (ErrorStreamBoxes).
+#ifndef ZULEKO_PLATFORM_POSIX_CONVERSATION_BOXES_H_
+#define ZULEKO_PLATFORM_POSIX_CONVERSATION_BOXES_H_
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/conversation.h"
+
+namespace zuleko::platform {
+
+// One box, ready for the outside world: UTF-8, lines separated by LF, no
+// line break after the last line.
+struct BoxMessage {
+  std::string caption;
+  std::string text;
+  BoxKind kind = BoxKind::kInformation;
+};
+
+// The program's CP1251 box text as a BoxMessage text: CR LF becomes LF and
+// one final line break is dropped.
+std::string BoxTextFromCp1251(const std::string& cp1251);
+
+// One file of the rename question, in UTF-8.
+struct QuestionRow {
+  std::string folder;
+  std::string old_name;
+  std::string new_name;
+};
+
+// The rename question ready for the outside world: every text UTF-8,
+// `list_text` as a BoxMessage text. See RenameQuestion for the parts.
+struct QuestionMessage {
+  std::string caption;
+  std::string list_text;
+  std::string prompt;
+  std::vector<QuestionRow> rows;
+  std::string note;
+  RenameColumns columns;
+};
+
+QuestionMessage QuestionFromCp1251(const RenameQuestion& question);
+
+// What a run did, in UTF-8: a summary line and one line per move that did
+// not happen.
+struct OutcomeMessage {
+  std::string summary;
+  std::vector<std::string> failures;
+};
+
+class Boxes {
+ public:
+  virtual ~Boxes() = default;
+  // Shows the box and blocks until it is closed. True only when a question
+  // is answered Yes.
+  virtual bool Show(const BoxMessage& message) = 0;
+  // Asks the rename question and blocks until it is answered; true only on Yes.
+  virtual bool Ask(const QuestionMessage& question) = 0;
+  // Tells the user what the run did, in whatever way suits these boxes;
+  // returns once that is done.
+  virtual void ReportOutcome(const OutcomeMessage& outcome) = 0;
+};
+
+// A box as plain lines: the caption, then the text.
+void WriteBoxAsLines(std::ostream& stream, const BoxMessage& message);
+
+// Where no one can answer (no terminal, no dialog tool): every box goes to
+// the error stream and a question is answered No, so that nothing is ever
+// renamed without a Yes. Chosen only where no standard stream is a terminal,
+// so that it writes every byte as it is.
+class ErrorStreamBoxes : public Boxes {
+ public:
+  explicit ErrorStreamBoxes(std::ostream& err) : err_(err) {}
+  bool Show(const BoxMessage& message) override;
+  // The caption and the pair lines, as a question box; the answer is No.
+  bool Ask(const QuestionMessage& question) override;
+  // The summary, then every failure line.
+  void ReportOutcome(const OutcomeMessage& outcome) override;
+
+ private:
+  std::ostream& err_;
+};
+
+}  // namespace zuleko::platform
+
+#endif  // ZULEKO_PLATFORM_POSIX_CONVERSATION_BOXES_H_

@@ -1,0 +1,78 @@
+#include "platform/posix/conversation/dialog_boxes.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "platform/posix/conversation/child_process.h"
+#include "platform/posix/conversation/kdialog_steps.h"
+#include "platform/posix/conversation/zenity_steps.h"
+
+namespace zuleko::platform {
+namespace {
+
+// Linux caps the strings of arguments and environment at 6 MiB whatever the
+// stack limit that the system's reported limit follows; and zenity takes
+// about 1.3 s to show a table from 4 MiB of arguments (some 45,000 rows).
+constexpr std::size_t kLargestTableArguments = 4 * 1024 * 1024;
+// The program's own path and what the system adds to the count.
+constexpr std::size_t kArgumentMargin = 16 * 1024;
+
+}  // namespace
+
+std::vector<DialogStep> BoxSteps(DialogTool tool, const BoxMessage& message) {
+  return tool == DialogTool::kZenity ? ZenityBoxSteps(message) : KdialogBoxSteps(message);
+}
+
+std::vector<DialogStep> QuestionSteps(DialogTool tool, const QuestionMessage& question,
+                                      std::size_t argument_budget) {
+  return tool == DialogTool::kZenity ? ZenityQuestionSteps(question, argument_budget)
+                                     : KdialogQuestionSteps(question);
+}
+
+std::vector<DialogStep> OutcomeSteps(DialogTool tool, const OutcomeMessage& outcome) {
+  if (outcome.failures.empty()) return {};
+  return tool == DialogTool::kZenity ? ZenityOutcomeSteps(outcome) : KdialogOutcomeSteps(outcome);
+}
+
+std::size_t DialogArgumentBudget() {
+  const long system_limit = sysconf(_SC_ARG_MAX);
+  std::size_t budget = system_limit > 0 ? static_cast<std::size_t>(system_limit) : _POSIX_ARG_MAX;
+  budget = std::min(budget, kLargestTableArguments);
+  std::size_t taken = kArgumentMargin;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    taken += std::strlen(*variable) + 1 + sizeof(char*);
+  }
+  return budget > taken ? budget - taken : 0;
+}
+
+std::optional<bool> DialogBoxes::Run(const std::vector<DialogStep>& steps) const {
+  for (const DialogStep& step : steps) {
+    const std::optional<int> exit_code = RunAndWait(tool_path_, step.arguments, step.input);
+    // 0 is OK or Yes, 1 is No, Cancel or a closed window; anything else
+    // means the tool itself failed, and the box must not vanish unseen.
+    if (!exit_code || *exit_code > 1) return std::nullopt;
+    if (*exit_code != 0) return false;
+  }
+  return true;
+}
+
+bool DialogBoxes::Show(const BoxMessage& message) {
+  const std::optional<bool> answered_ok = Run(BoxSteps(tool_, message));
+  if (!answered_ok) return fallback_.Show(message);
+  return *answered_ok && message.kind == BoxKind::kQuestion;
+}
+
+bool DialogBoxes::Ask(const QuestionMessage& question) {
+  const std::optional<bool> yes = Run(QuestionSteps(tool_, question, DialogArgumentBudget()));
+  if (!yes) return fallback_.Ask(question);
+  return *yes;
+}
+
+void DialogBoxes::ReportOutcome(const OutcomeMessage& outcome) {
+  if (!Run(OutcomeSteps(tool_, outcome))) fallback_.ReportOutcome(outcome);
+}
+
+}  // namespace zuleko::platform

@@ -1,0 +1,41 @@
+// The runs of kdialog that show a box, ask the rename question and report
+// what failed. kdialog reads every text argument as rich text, so each is
+// escaped to show exactly its characters.
+#ifndef ZULEKO_PLATFORM_POSIX_CONVERSATION_KDIALOG_STEPS_H_
+#define ZULEKO_PLATFORM_POSIX_CONVERSATION_KDIALOG_STEPS_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/posix/conversation/boxes.h"
+#include "platform/posix/conversation/dialog_step.h"
+
+namespace zuleko::platform {
+
+// Longer texts do not go into a kdialog argument (the system caps one
+// argument at 128 KiB); they are shown in the text window first.
+inline constexpr std::size_t kLongestKdialogArgument = 64 * 1024;
+
+// A message box; a question too long for one argument shows its text in
+// the text window first and then asks with its caption.
+std::vector<DialogStep> KdialogBoxSteps(const BoxMessage& message);
+
+// kdialog has no table with columns: it asks with a rich-text table in its
+// question box while that fits in one argument, else it shows the aligned
+// text (QuestionAsText) in the text window first and then asks.
+std::vector<DialogStep> KdialogQuestionSteps(const QuestionMessage& question);
+
+// One error box, or the text window followed by a box with the summary when
+// the failures are many.
+std::vector<DialogStep> KdialogOutcomeSteps(const OutcomeMessage& outcome);
+
+// `text` as rich text that shows exactly these characters: the markup
+// characters escaped, line breaks and runs of blanks kept.
+std::string PlainTextAsRichText(const std::string& text);
+// The same without the marks that make a whole text rich, for a part of one.
+std::string EscapedForRichText(const std::string& text);
+
+}  // namespace zuleko::platform
+
+#endif  // ZULEKO_PLATFORM_POSIX_CONVERSATION_KDIALOG_STEPS_H_

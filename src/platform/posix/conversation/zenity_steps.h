@@ -1,0 +1,38 @@
+// The runs of zenity that show a box, ask the rename question and report
+// what failed.
+#ifndef ZULEKO_PLATFORM_POSIX_CONVERSATION_ZENITY_STEPS_H_
+#define ZULEKO_PLATFORM_POSIX_CONVERSATION_ZENITY_STEPS_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/posix/conversation/boxes.h"
+#include "platform/posix/conversation/dialog_step.h"
+
+namespace zuleko::platform {
+
+// A question scrolls its text in the text window; any other box is a
+// message dialog with its text as one argument.
+std::vector<DialogStep> ZenityBoxSteps(const BoxMessage& message);
+
+// A table of the rows (a folder column when they come from several folders,
+// else the folder above the table). A table is only ever filled from
+// arguments: zenity reads rows from its input one line per redraw, some sixty
+// a second, so that a long list would never be seen whole. When the arguments
+// would take more than `argument_budget` bytes (ArgumentBytes), or a cell
+// begins with "-" and would be read as an option, the table is shown as
+// aligned text (QuestionAsText) in the text window instead.
+std::vector<DialogStep> ZenityQuestionSteps(const QuestionMessage& question,
+                                            std::size_t argument_budget);
+
+// One error dialog, or the text window when the failures are many.
+std::vector<DialogStep> ZenityOutcomeSteps(const OutcomeMessage& outcome);
+
+// `text` for the --text of zenity's list, which reads Pango markup after
+// turning backslash escapes into characters: shows exactly these characters.
+std::string ZenityListLabel(const std::string& text);
+
+}  // namespace zuleko::platform
+
+#endif  // ZULEKO_PLATFORM_POSIX_CONVERSATION_ZENITY_STEPS_H_

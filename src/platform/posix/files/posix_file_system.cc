@@ -1,0 +1,288 @@
+// The file-system services of the POSIX platform. Paths arrive as CP1251 and
+// go to the system as UTF-8 (always exact in that direction); names come back
+// only when they have an exact CP1251 form.
+#include "platform/posix/files/posix_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/posix/files/replace_whole_file.h"
+#include "platform/temporary_names.h"
+#include "text/cp1251.h"
+
+namespace zuleko::platform {
+namespace {
+
+std::string Native(const std::string& path) { return text::Cp1251ToUtf8(path); }
+
+std::string Reason(int error) { return std::strerror(error); }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool IsPlainFile(int dir_fd, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat st {};
+  // A link counts as a plain file when it leads to one.
+  return fstatat(dir_fd, entry.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+RenameResult RenameResultOf(int error) {
+  switch (error) {
+    case EEXIST:
+    case ENOTEMPTY:
+      return RenameResult::kTargetExists;
+    case ENOENT:
+      return RenameResult::kSourceMissing;
+    case ENAMETOOLONG:
+      return RenameResult::kNameTooLong;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return RenameResult::kNotPermitted;
+    default:
+      return RenameResult::kFailed;
+  }
+}
+
+bool SameEntry(int folder, const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return fstatat(folder, a.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
+         fstatat(folder, b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// The path with its last piece replaced by the in-between name for a letter
+// case change.
+std::string StopoverFor(const std::string& native_path) {
+  const std::size_t name = native_path.rfind('/') + 1;  // 0 without a folder
+  return native_path.substr(0, name) + LetterCaseStopover(native_path.substr(name));
+}
+
+// Moves `from` to `to` (UTF-8, relative to `folder`) without replacing; a
+// letter-case change on a file system that ignores case goes through a free
+// in-between name. False with errno set when the move did not happen.
+// `letter_case_change` tells whether the names differ only in letter case.
+bool MoveCaseAware(NoReplaceMover& mover, int folder, const std::string& from,
+                   const std::string& to, bool letter_case_change) {
+  if (mover.Move(folder, from, to)) return true;
+  // On a file system that ignores letter case, a new name that differs only
+  // in case finds the file itself in its way.
+  if (errno != EEXIST || !letter_case_change || !SameEntry(folder, from, to)) {
+    return false;
+  }
+  return MoveThroughStopover(
+      from, StopoverFor(from), to,
+      [&](const std::string& a, const std::string& b) { return mover.Move(folder, a, b); });
+}
+
+// What a failed move tells, with errno as the move left it.
+RenameResult FailedMoveResult(int folder, const std::string& from) {
+  const int error = errno;
+  // "No such entry" may mean the new name's folder as well as the file.
+  struct stat st {};
+  if (error == ENOENT && fstatat(folder, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    return RenameResult::kFailed;
+  }
+  return RenameResultOf(error);
+}
+
+// The plain files of the folder open at `fd`, sorted by name, as the
+// contract of Folder::ListPlainFiles says.
+std::vector<std::string> PlainFilesIn(int fd) {
+  // A description of its own, so that reading it moves nobody else's offset.
+  const int own = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (own < 0) return {};
+  DIR* dir = fdopendir(own);
+  if (dir == nullptr) {
+    close(own);
+    return {};
+  }
+  // Sorted by name, as a file manager shows them, so that the list and the
+  // undo file come out the same from run to run.
+  std::vector<std::string> names;  // UTF-8 until sorted, then CP1251
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
+    if (IsPlainFile(dirfd(dir), *entry)) names.emplace_back(entry->d_name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  // Converted where they stand, one string per name for the whole listing.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::optional<std::string> converted = text::Utf8ToCp1251(names[i]);
+    if (!converted || converted->find_first_of("\r\n") != std::string::npos) continue;
+    names[i].assign(*converted);  // never longer than the UTF-8 form
+    if (kept != i) names[kept] = std::move(names[i]);
+    ++kept;
+  }
+  names.resize(kept);
+  return names;
+}
+
+class PosixFolder : public Folder {
+ public:
+  PosixFolder(int fd, std::shared_ptr<NoReplaceMover> mover) : fd_(fd), mover_(std::move(mover)) {}
+  PosixFolder(const PosixFolder&) = delete;
+  PosixFolder& operator=(const PosixFolder&) = delete;
+  ~PosixFolder() override { close(fd_); }
+
+  std::vector<std::string> ListPlainFiles() override { return PlainFilesIn(fd_); }
+
+  RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
+    // A bare name only: a separator would reach out of the folder.
+    if (name.find('/') != std::string::npos || new_name.find('/') != std::string::npos) {
+      return RenameResult::kFailed;
+    }
+    const std::string native_name = Native(name);
+    if (MoveCaseAware(*mover_, fd_, native_name, Native(new_name),
+                      IsLetterCaseChange(name, new_name))) {
+      return RenameResult::kRenamed;
+    }
+    return FailedMoveResult(fd_, native_name);
+  }
+
+ private:
+  int fd_;
+  std::shared_ptr<NoReplaceMover> mover_;
+};
+
+}  // namespace
+
+bool PosixFileSystem::FolderExists(const std::string& path) {
+  struct stat st {};
+  return stat(Native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PosixFileSystem::FileExists(const std::string& path) {
+  const std::string native = Native(path);
+  struct stat st {};
+  if (lstat(native.c_str(), &st) != 0) return false;
+  return !(stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+std::unique_ptr<Folder> PosixFileSystem::OpenFolder(const std::string& folder) {
+  const int fd =
+      open(folder.empty() ? "." : Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PosixFolder>(fd, mover_);
+}
+
+FolderProblem PosixFileSystem::FolderProblemOf(const std::string& folder) {
+  const int fd =
+      open(folder.empty() ? "." : Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    close(fd);
+    return FolderProblem::kFailed;  // it opens now: whatever stood in the way has gone
+  }
+  switch (errno) {
+    case ENOENT:
+      return FolderProblem::kMissing;
+    case ENOTDIR:
+      return FolderProblem::kNotAFolder;
+    case EACCES:
+    case EPERM:
+      return FolderProblem::kNotPermitted;
+    default:
+      return FolderProblem::kFailed;
+  }
+}
+
+bool PosixFileSystem::RemoveFile(const std::string& path) {
+  return unlink(Native(path).c_str()) == 0;
+}
+
+RenameResult PosixFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+  const std::string native_from = Native(from);
+  if (MoveCaseAware(*mover_, AT_FDCWD, native_from, Native(to), IsLetterCaseChange(from, to))) {
+    return RenameResult::kRenamed;
+  }
+  return FailedMoveResult(AT_FDCWD, native_from);
+}
+
+bool PosixFileSystem::IsProgramFolder(const std::string& folder) {
+  const std::string native = Native(folder);
+  for (const char* system_root : {"/usr", "/bin", "/sbin", "/opt"}) {
+    const std::string root = system_root;
+    if (native == root || native.rfind(root + "/", 0) == 0) return true;
+  }
+  // Any folder the shell searches for commands holds programs.
+  const char* search_path = std::getenv("PATH");
+  std::string_view rest = search_path == nullptr ? "" : search_path;
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    // Compared as the system resolves them: the own folder comes resolved.
+    const std::string entry(rest.substr(0, colon));
+    if (char* resolved = realpath(entry.c_str(), nullptr)) {
+      const bool same = native == resolved;
+      std::free(resolved);
+      if (same) return true;
+    }
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return false;
+}
+
+std::optional<std::string> PosixFileSystem::OwnPath() {
+  std::string buffer(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return std::nullopt;
+  buffer.resize(static_cast<std::size_t>(length));
+  return text::Utf8ToCp1251(buffer);
+}
+
+std::optional<std::string> PosixFileSystem::CurrentFolder() {
+  std::string buffer(4096, '\0');
+  if (getcwd(buffer.data(), buffer.size()) == nullptr) return std::nullopt;
+  buffer.resize(buffer.find('\0'));
+  return text::Utf8ToCp1251(buffer);
+}
+
+std::string PosixFileSystem::ReadWholeFile(const std::string& path) {
+  // Non-blocking, so that a pipe standing at the name cannot stall the run.
+  FileDescriptor fd(open(Native(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) throw FileError("open", path, Reason(errno));
+  struct stat st {};
+  if (fstat(fd.get(), &st) != 0) throw FileError("open", path, Reason(errno));
+  if (!S_ISREG(st.st_mode)) throw FileError("open", path, "not a regular file");
+  std::string content;
+  content.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("read", path, Reason(errno));
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  return content;
+}
+
+void PosixFileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
+  ReplaceWholeFile(Native(path), path, bytes);
+}
+
+}  // namespace zuleko::platform

@@ -1,0 +1,46 @@
+// The file system on Linux and other POSIX systems: names on disk are UTF-8,
+// paths arrive as CP1251 and go to the system as UTF-8 (always exact in that
+// direction); names come back only when they have an exact CP1251 form.
+#ifndef ZULEKO_PLATFORM_POSIX_FILES_POSIX_FILE_SYSTEM_H_
+#define ZULEKO_PLATFORM_POSIX_FILES_POSIX_FILE_SYSTEM_H_
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/posix/files/no_replace_move.h"
+
+namespace zuleko::platform {
+
+class PosixFileSystem : public FileSystem {
+ public:
+  const text::PathSyntax& Syntax() const override { return syntax_; }
+  const PlatformTraits& Traits() const override { return traits_; }
+  std::optional<std::string> OwnPath() override;
+  std::optional<std::string> CurrentFolder() override;
+  bool FolderExists(const std::string& path) override;
+  bool FileExists(const std::string& path) override;
+  std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
+  FolderProblem FolderProblemOf(const std::string& folder) override;
+  bool IsProgramFolder(const std::string& folder) override;
+  RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& path) override;
+  std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
+  std::string ReadWholeFile(const std::string& path) override;
+  void WriteWholeFile(const std::string& path, const std::string& bytes) override;
+
+ private:
+  text::PathSyntax syntax_ = text::PathSyntax::Posix();
+  // Names heed letter case and keep blanks at their ends; the program
+  // behaves as a command-line tool of this system.
+  PlatformTraits traits_{/*names_ignore_case=*/false, /*options_may_name_paths=*/false,
+                         /*paths_exactly_as_given=*/true, /*command_line_tool=*/true};
+  // Shared with the folders opened, which may outlive this object: it
+  // remembers what each file system offers.
+  std::shared_ptr<NoReplaceMover> mover_ = std::make_shared<NoReplaceMover>();
+};
+
+}  // namespace zuleko::platform
+
+#endif  // ZULEKO_PLATFORM_POSIX_FILES_POSIX_FILE_SYSTEM_H_

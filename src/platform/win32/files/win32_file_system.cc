@@ -1,0 +1,314 @@
+// The file-system services of the Windows platform, all through the wide
+// calls: paths go to the system as UTF-16 (always exact from CP1251), in the
+// extended-length form when they are too long for the plain one, and names
+// come back only when they have an exact CP1251 form.
+#include "platform/win32/files/win32_file_system.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "platform/temporary_names.h"
+#include "platform/win32/files/system_path.h"
+#include "platform/win32/wide_text.h"
+#include "text/cp1251.h"
+
+namespace zuleko::platform {
+namespace {
+
+// The volume-label attribute: no longer in the headers, still passed over.
+constexpr DWORD kVolumeLabelAttribute = 0x8;
+constexpr DWORD kNotAPlainFile = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                 kVolumeLabelAttribute | FILE_ATTRIBUTE_DIRECTORY;
+// An existing file the whole-file write refuses to replace, as a plain
+// CreateFile over it would.
+constexpr DWORD kNotToBeReplaced =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using FileHandle = std::unique_ptr<void, HandleCloser>;
+
+struct FindCloser {
+  void operator()(HANDLE handle) const { FindClose(handle); }
+};
+using FindHandle = std::unique_ptr<void, FindCloser>;
+
+FileHandle OwnHandle(HANDLE handle) {
+  return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+FindHandle FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& entry) {
+  // The basic level skips the short 8.3 alias, which the program never uses.
+  HANDLE find =
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
+  return FindHandle(find == INVALID_HANDLE_VALUE ? nullptr : find);
+}
+
+// A path of the program's (CP1251) as the file calls take it.
+std::wstring SystemForm(const std::string& path) { return SystemPath(Wide(path)); }
+
+[[noreturn]] void Fail(const char* operation, const std::string& path, DWORD error) {
+  throw FileError(operation, path, SystemErrorText(error));
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(
+        std::min<std::size_t>(bytes.size() - done, std::numeric_limits<DWORD>::max()));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+
+// The path up to and including its last separator, as the file system reads
+// it ("/" counts there, unlike in the program's own rules).
+std::wstring FolderPrefix(const std::wstring& path) {
+  const std::size_t last = path.find_last_of(L"\\/:");
+  return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+}
+
+// The path with its last piece spelled as the existing entry stores it, so
+// that replacing a file keeps its name's letter case.
+std::wstring AsStored(const std::wstring& path) {
+  if (path.find_first_of(L"*?") != std::wstring::npos) return path;
+  WIN32_FIND_DATAW entry;
+  if (!FindFirst(path, entry)) return path;
+  return FolderPrefix(path) + entry.cFileName;
+}
+
+std::wstring TemporaryNameBeside(const std::wstring& path, int attempt) {
+  return FolderPrefix(path) + SaveTemporaryName<std::wstring>(GetCurrentProcessId(), attempt);
+}
+
+RenameResult RenameResultOf(DWORD error) {
+  switch (error) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+      return RenameResult::kTargetExists;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return RenameResult::kSourceMissing;
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BUFFER_OVERFLOW:
+      return RenameResult::kNameTooLong;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+      return RenameResult::kNotPermitted;
+    default:
+      return RenameResult::kFailed;
+  }
+}
+
+// Moves without replacing, and makes sure a letter-case change took. False
+// with the system's error code set when the move did not happen.
+bool MoveCaseAware(const std::wstring& wide_from, const std::wstring& wide_to,
+                   const std::string& from, const std::string& to) {
+  // Without MOVEFILE_REPLACE_EXISTING an existing target is never replaced.
+  if (!MoveFileW(wide_from.c_str(), wide_to.c_str())) return false;
+  if (!IsLetterCaseChange(from, to) || AsStored(wide_to) == wide_to) return true;
+  // Some file systems (Wine's, over a case-sensitive one) report a new name
+  // that differs only in letter case as given and keep the old one.
+  const std::wstring folder = FolderPrefix(wide_from);
+  const std::wstring between = folder + LetterCaseStopover(wide_from.substr(folder.size()));
+  return MoveThroughStopover(wide_from, between, wide_to,
+                             [](const std::wstring& a, const std::wstring& b) {
+                               return MoveFileW(a.c_str(), b.c_str()) != 0;
+                             });
+}
+
+// A folder by its path: Windows renames by path, so the folder's path is
+// joined to each name here, once, rather than by every caller.
+class Win32Folder : public Folder {
+ public:
+  Win32Folder(Win32FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+
+  std::vector<std::string> ListPlainFiles() override {
+    // The separator is added whatever the folder's last character: after a
+    // root ("d:\") the doubled one is read as one.
+    const std::string pattern = path_.empty() ? "*.*" : path_ + "\\*.*";
+    WIN32_FIND_DATAW entry;
+    const FindHandle find = FindFirst(SystemForm(pattern), entry);
+    if (!find) return {};
+    std::vector<std::string> names;
+    do {
+      if ((entry.dwFileAttributes & kNotAPlainFile) != 0) continue;
+      std::optional<std::string> name = Narrow(entry.cFileName);
+      if (!name || name->find_first_of("\r\n") != std::string::npos) continue;
+      names.push_back(*std::move(name));
+    } while (FindNextFileW(find.get(), &entry));
+    return names;
+  }
+
+  RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
+    // A bare name only: a separator would reach out of the folder.
+    if (name.find_first_of("\\/:") != std::string::npos ||
+        new_name.find_first_of("\\/:") != std::string::npos) {
+      return RenameResult::kFailed;
+    }
+    const std::string prefix = path_.empty() ? path_ : path_ + "\\";
+    return files_.RenameNoReplace(prefix + name, prefix + new_name);
+  }
+
+ private:
+  Win32FileSystem& files_;
+  std::string path_;
+};
+
+}  // namespace
+
+bool Win32FileSystem::FolderExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Win32FileSystem::FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::unique_ptr<Folder> Win32FileSystem::OpenFolder(const std::string& folder) {
+  if (!folder.empty() && !FolderExists(folder)) return nullptr;
+  if (FolderProblemOf(folder) == FolderProblem::kNotPermitted) return nullptr;
+  return std::make_unique<Win32Folder>(*this, folder);
+}
+
+FolderProblem Win32FileSystem::FolderProblemOf(const std::string& folder) {
+  if (!folder.empty()) {
+    const DWORD attributes = GetFileAttributesW(SystemForm(folder).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_ACCESS_DENIED) return FolderProblem::kNotPermitted;
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                 ? FolderProblem::kMissing
+                 : FolderProblem::kFailed;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return FolderProblem::kNotAFolder;
+  }
+  // A folder that may not be listed says so when its listing starts.
+  WIN32_FIND_DATAW entry;
+  const FindHandle find = FindFirst(SystemForm(folder.empty() ? "*.*" : folder + "\\*.*"), entry);
+  if (!find && GetLastError() == ERROR_ACCESS_DENIED) return FolderProblem::kNotPermitted;
+  return FolderProblem::kFailed;
+}
+
+std::optional<std::string> Win32FileSystem::OwnPath() {
+  // The whole path, however long: a cut one would name another folder.
+  std::wstring buffer(MAX_PATH + 1, L'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(buffer.size());
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), size);
+    if (length == 0) return std::nullopt;
+    if (length < size) return Narrow(std::wstring_view(buffer.data(), length));
+    if (buffer.size() >= 32768) return std::nullopt;
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::optional<std::string> Win32FileSystem::CurrentFolder() {
+  // Windows reports it without a final "\" except at a drive root.
+  for (;;) {
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    if (needed == 0) return std::nullopt;
+    std::wstring buffer(needed, L'\0');
+    const DWORD length = GetCurrentDirectoryW(needed, buffer.data());
+    if (length == 0) return std::nullopt;
+    // It may have changed in between; then ask again.
+    if (length < needed) return Narrow(std::wstring_view(buffer.data(), length));
+  }
+}
+
+RenameResult Win32FileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
+  const std::wstring wide_from = SystemForm(from);
+  const std::wstring wide_to = SystemForm(to);
+  if (MoveCaseAware(wide_from, wide_to, from, to)) return RenameResult::kRenamed;
+  const DWORD error = GetLastError();
+  // "Not found" may mean the new name's folder as well as the file.
+  const bool source_there = GetFileAttributesW(wide_from.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && source_there) {
+    return RenameResult::kFailed;
+  }
+  return RenameResultOf(error);
+}
+
+bool Win32FileSystem::RemoveFile(const std::string& path) {
+  return DeleteFileW(SystemForm(path).c_str()) != 0;
+}
+
+std::string Win32FileSystem::ReadWholeFile(const std::string& path) {
+  // Others may read it meanwhile, nobody may write it: a file open for
+  // writing elsewhere cannot be read half-written.
+  const FileHandle file =
+      OwnHandle(CreateFileW(SystemForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) Fail("open", path, GetLastError());
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+    throw FileError("open", path, "not a file on a disk");
+  }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) Fail("read", path, GetLastError());
+  std::string content;
+  content.reserve(static_cast<std::size_t>(size.QuadPart));
+  char buffer[1 << 16];
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
+      Fail("read", path, GetLastError());
+    }
+    if (read == 0) break;
+    content.append(buffer, read);
+  }
+  return content;
+}
+
+void Win32FileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
+  // The new content goes to a fresh file beside the old one and takes its
+  // name only once it is complete and on disk: a failed write (a full disk)
+  // leaves the previous file as it was. The fresh file is hidden until then,
+  // so that one left behind by a crash stays out of sight and out of every
+  // listing.
+  const std::wstring wide_path = SystemForm(path);
+  const DWORD existing = GetFileAttributesW(wide_path.c_str());
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    throw FileError("create", path, "a folder has this name");
+  }
+  if (existing != INVALID_FILE_ATTRIBUTES && (existing & kNotToBeReplaced) != 0) {
+    Fail("create", path, ERROR_ACCESS_DENIED);
+  }
+
+  std::wstring temporary;
+  FileHandle file;
+  for (int attempt = 0; !file && attempt < kSaveAttempts; ++attempt) {
+    temporary = SystemPath(TemporaryNameBeside(wide_path, attempt));
+    file = OwnHandle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_HIDDEN, nullptr));
+    if (!file && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  if (!file) Fail("create", path, GetLastError());
+  const auto fail = [&](const char* operation) {
+    const DWORD error = GetLastError();
+    file.reset();
+    DeleteFileW(temporary.c_str());
+    Fail(operation, path, error);
+  };
+  if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) fail("write");
+  if (!CloseHandle(file.release())) fail("write");
+  // A file keeps its attributes when it takes a name.
+  if (!SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL)) fail("write");
+  if (!MoveFileExW(temporary.c_str(), AsStored(wide_path).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    fail("create");
+  }
+}
+
+}  // namespace zuleko::platform

@@ -1,0 +1,43 @@
+// The file system on Windows: the wide (UTF-16) system calls behind every
+// service, paths converted exactly from CP1251, names given back only when
+// they have an exact CP1251 form.
+#ifndef ZULEKO_PLATFORM_WIN32_FILES_WIN32_FILE_SYSTEM_H_
+#define ZULEKO_PLATFORM_WIN32_FILES_WIN32_FILE_SYSTEM_H_
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace zuleko::platform {
+
+class Win32FileSystem : public FileSystem {
+ public:
+  const text::PathSyntax& Syntax() const override { return syntax_; }
+  const PlatformTraits& Traits() const override { return traits_; }
+  std::optional<std::string> OwnPath() override;
+  std::optional<std::string> CurrentFolder() override;
+  bool FolderExists(const std::string& path) override;
+  bool FileExists(const std::string& path) override;
+  std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
+  FolderProblem FolderProblemOf(const std::string& folder) override;
+  // The user chooses where the program lives; no folder is refused.
+  bool IsProgramFolder(const std::string&) override { return false; }
+  RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
+  bool RemoveFile(const std::string& path) override;
+  std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
+  std::string ReadWholeFile(const std::string& path) override;
+  void WriteWholeFile(const std::string& path, const std::string& bytes) override;
+
+ private:
+  text::PathSyntax syntax_ = text::PathSyntax::Windows();
+  // Names ignore letter case and options may be paths too; the program
+  // keeps its own conventions, not those of a command-line tool.
+  PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
+                         /*paths_exactly_as_given=*/false, /*command_line_tool=*/false};
+};
+
+}  // namespace zuleko::platform
+
+#endif  // ZULEKO_PLATFORM_WIN32_FILES_WIN32_FILE_SYSTEM_H_
