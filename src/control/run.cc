@@ -54,9 +54,8 @@ class Run {
       }
       return ExitCode();
     }
-    const ShownList shown(list_, plan, syntax_);
     if (state_.DryRun) {
-      conversation_.Print(shown.Text());
+      conversation_.Print(ShownList(list_, plan, syntax_).Text());
       return ExitCode();
     }
 
@@ -72,7 +71,9 @@ class Run {
       state_.SomethingUndone = true;
       return ExitCode();
     }
-    const bool go_ahead = state_.Silent || conversation_.AskToRename(shown.Question());
+    // Built only to be asked: a silent run shows nothing.
+    const bool go_ahead =
+        state_.Silent || conversation_.AskToRename(ShownList(list_, plan, syntax_).Question());
     if (!go_ahead) {
       Tell(NothingRenamedMessage(), {});
       return ExitCode();
