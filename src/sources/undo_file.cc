@@ -7,6 +7,14 @@ namespace {
 
 std::string UndoFilePath(const std::string& undo_folder) { return undo_folder + UndoFileName(); }
 
+// Whether a plain path (one separator between pieces) holds a ".." piece,
+// which would lead out of the folder it is read from.
+bool HasParentPiece(std::string_view plain, const text::PathSyntax& syntax) {
+  const std::string separator(1, syntax.Separator());
+  const std::string wrapped = separator + std::string(plain) + separator;
+  return wrapped.find(separator + ".." + separator) != std::string::npos;
+}
+
 }  // namespace
 
 std::string UndoFileName() { return text::Cp1251FromUtf8Literal("Старые имена.txt"); }
@@ -56,16 +64,6 @@ std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
   return files.ReadWholeFile(path);
 }
 
-void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
-                     platform::FileSystem& files) {
-  const std::string path = UndoFilePath(undo_folder);
-  if (before) {
-    files.WriteWholeFile(path, *before);
-  } else if (!files.RemoveFile(path)) {
-    throw platform::FileError("remove", path, "cannot be removed");
-  }
-}
-
 std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,
                                           std::string_view undo_folder,
                                           const std::optional<std::string>& current_folder,
@@ -87,7 +85,9 @@ std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,
     const std::string folder_key = key(folder);
     const std::string undo_key = with_separator(key(undo));
     if (folder_key == key(undo)) return std::string();
-    if (folder_key.compare(0, undo_key.size(), undo_key) == 0) {
+    // Below it, unless a ".." piece leads out again.
+    if (folder_key.compare(0, undo_key.size(), undo_key) == 0 &&
+        !HasParentPiece(std::string_view(folder).substr(undo_key.size()), syntax)) {
       return with_separator(folder.substr(undo_key.size()));
     }
   }

@@ -44,11 +44,6 @@ void SaveUndoFile(const std::string& undo_folder, const std::string& text,
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
                                               platform::FileSystem& files);
 
-// Puts back what ReadUndoFileBefore found: those bytes, or no file at all.
-// Throws platform::FileError.
-void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
-                     platform::FileSystem& files);
-
 // How an undo file in `undo_folder` names the folder `folder_prefix` (empty,
 // or ending in a delimiter), as a prefix for the names in it: empty for the
 // undo file's own folder, "sub/" for a folder below it, the absolute folder

@@ -41,6 +41,54 @@ TEST(UndoFileName, IsRecognisedInAnyLetterCaseAndOnlyAsAWholeName) {
   EXPECT_FALSE(HasUndoFileName(Cp("d:\\music\\копия старые имена.txt"), windows));
 }
 
+// How an undo file names the folder of a line, from where the undo file lies.
+struct PrefixCase {
+  bool windows;
+  const char* folder;  // the line's folder, as its source named it
+  const char* undo;    // the undo file's folder, as the run appends to it
+  std::optional<std::string> recorded;
+};
+
+void PrintTo(const PrefixCase& c, std::ostream* os) {
+  testing::PrintCaseText(std::string(c.folder) + " in " + c.undo, os);
+}
+
+class RecordedPrefixes : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(RecordedPrefixes, AreBareBelowRelativeOrElseAbsolute) {
+  const PrefixCase& c = GetParam();
+  const text::PathSyntax syntax =
+      c.windows ? text::PathSyntax::Windows() : text::PathSyntax::Posix();
+  const std::optional<std::string> current =
+      c.windows ? std::string("C:\\Work") : std::string("/home/anna");
+  EXPECT_EQ(RecordedPrefix(c.folder, c.undo, current, syntax, c.windows), c.recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordedPrefixes,
+    ::testing::Values(PrefixCase{false, "Music/", "Music/", ""},
+                      PrefixCase{false, "Music/Sub/", "Music/", "Sub/"},
+                      PrefixCase{false, "Pop/", "Music/", "/home/anna/Pop/"},
+                      PrefixCase{false, "", "", ""}, PrefixCase{false, "Music/", "", "Music/"},
+                      PrefixCase{false, "/home/anna/Music/", "Music/", ""},
+                      PrefixCase{false, "./Music//", "Music/", ""},
+                      PrefixCase{false, "Music/../Pop/", "Music/", "/home/anna/Music/../Pop/"},
+                      PrefixCase{false, "/srv/x/", "/", "srv/x/"},
+                      PrefixCase{false, "Music-2/", "Music/", "/home/anna/Music-2/"},
+                      PrefixCase{true, "c:\\music\\", "C:\\Music\\", ""},
+                      PrefixCase{true, "C:\\Music\\Sub\\", "c:\\music\\", "Sub\\"},
+                      PrefixCase{true, "D:\\Pop\\", "c:\\music\\", "D:\\Pop\\"},
+                      PrefixCase{true, "C:/Music/", "c:\\", "Music\\"},
+                      PrefixCase{true, "d:\\\\", "d:\\\\", ""},
+                      PrefixCase{true, "Music\\", "", "Music\\"}));
+
+TEST(RecordedPrefix, ARelativeFolderOutsideCannotBeNamedWithoutTheCurrentFolder) {
+  const text::PathSyntax posix = text::PathSyntax::Posix();
+  EXPECT_EQ(RecordedPrefix("Pop/", "Music/", std::nullopt, posix, false), std::nullopt);
+  EXPECT_EQ(RecordedPrefix("Music/Sub/", "Music/", std::nullopt, posix, false), "Sub/");
+  EXPECT_EQ(RecordedPrefix("/srv/Pop/", "Music/", std::nullopt, posix, false), "/srv/Pop/");
+}
+
 TEST_F(UndoFileTest, LoadingSwapsEveryLineInOrder) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
                  Cp("c:\\music\\vesna.mp3=c:\\music\\Весна.Mp3\r\nabc\n\ra=b=c\r"));
