@@ -96,9 +96,16 @@ class Run {
     }
     for (const std::string& path : state_.LeftOut) text += LeftOutFileMessage(path) + "\r\n";
     for (std::size_t i = 0; i < list_.LineCount(); ++i) {
-      if (IsPassedOver(plan.lines[i])) {
-        text += PassedOverLineMessage(list_.LineAt(i), plan.lines[i]) + "\r\n";
-      }
+      if (!IsPassedOver(plan.lines[i])) continue;
+      // A line given back is shown as the undo file holds it, swapped; a line
+      // of this run's own sources with its folder, as the question would.
+      const std::string& line = list_.LineAt(i);
+      const std::string& folder = list_.FolderAt(i);
+      const std::string shown = plan.IsGivenBack(i)
+                                    ? line
+                                    : syntax_.Resolved(folder, list::OldPartOf(line)) + "=" +
+                                          syntax_.Resolved(folder, list::NewPartOf(line));
+      text += PassedOverLineMessage(shown, plan.lines[i]) + "\r\n";
     }
     if (text.empty()) return false;
     state_.SomethingUndone = true;

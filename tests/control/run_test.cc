@@ -241,6 +241,22 @@ TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsLeftOutWithItsReason) {
   EXPECT_TRUE(files_.renames().empty());
 }
 
+TEST_F(RunTest, AFileTheUndoFileCouldNotNameIsPassedOverBeforeTheQuestion) {
+  // Outside the undo file's folder it would need its absolute path, whose
+  // "=" would be read as the separator.
+  files_.AddFile("C:\\a=b\\vesna.mp3", "v");
+  files_.AddFile("C:\\Music\\zima.mp3", "z");
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"/nc", "C:\\a=b\\vesna.mp3", "C:\\Music"}), 0);
+  ASSERT_EQ(conversation_.boxes().size(), 2u);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Пропущена строка: C:\\a=b\\vesna.mp3=C:\\a=b\\весна.mp3 (путь к файлу нельзя "
+            "записать в файл отмены)\r\n");
+  EXPECT_EQ(QuestionText(), Cp("c:\\music\\zima.mp3=c:\\music\\зима.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\a=b\\vesna.mp3"), "v");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("zima.mp3=зима.mp3\r\n"));
+}
+
 TEST_F(RunTest, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndRecordedByBareNames) {
   files_.AddFile("C:\\a=b\\vesna.mp3", "v");
   files_.AddFile("C:\\a=b\\x=y.mp3", "left out");
