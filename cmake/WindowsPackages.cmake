@@ -10,11 +10,16 @@ find_program(ZULEKO_MAKENSIS makensis)
 if(ZULEKO_MAKENSIS)
   set(installer ${package_stem}-setup.exe)
   set(installer_script ${PROJECT_SOURCE_DIR}/resources/windows/installer.nsi)
+  set(installer_icon "")
+  if(ZULEKO_ICON_ICO)
+    set(installer_icon -DICON=${ZULEKO_ICON_ICO})
+  endif()
   add_custom_command(
     OUTPUT ${installer}
     COMMAND ${ZULEKO_MAKENSIS} -INPUTCHARSET UTF8 -V2 -WX -DVERSION=${PROJECT_VERSION}
-            -DPROGRAM=$<TARGET_FILE:zuleko> -DOUTFILE=${installer} ${installer_script}
-    DEPENDS zuleko ${installer_script}
+            -DPROGRAM=$<TARGET_FILE:zuleko> -DOUTFILE=${installer} ${installer_icon}
+            ${installer_script}
+    DEPENDS zuleko ${installer_script} ${ZULEKO_ICON_ICO}
     COMMENT "Making the installer with NSIS")
   add_custom_target(zuleko_installer ALL DEPENDS ${installer})
   set_target_properties(zuleko_installer PROPERTIES ZULEKO_PACKAGE_FILE ${installer})

@@ -2,9 +2,14 @@
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=<x.y> -DPROGRAM=<zuleko.exe>
 ;            -DOUTFILE=<setup.exe> installer.nsi
 ; It installs for the current user alone, without administrator rights:
-; zuleko.exe and its uninstaller in a folder of their own, a "ZuLeKo"
-; shortcut in the user's Send To menu, and an entry in Apps & features.
-; /S installs, and uninstalls, without a window.
+; zuleko.exe and its uninstaller in a folder of their own, two shortcuts in
+; the user's Send To menu ("ZuLeKo", and "ZuLeKo - вернуть старые имена",
+; which adds /nocap so that an undo file gives back the names exactly as
+; they were), and an entry in Apps & features. Run with a window, it asks
+; first: its welcome page says what goes where, and cancelling there writes
+; nothing. /S installs, and uninstalls, without a window.
+; -DICON=<zuleko.ico> gives the installer and the uninstaller the program's
+; icon, where the build could make it.
 ;
 ; The program's folder holds nothing but the two files: "zuleko /prog"
 ; renames the files beside the program, and every name that holds "zuleko."
@@ -23,6 +28,7 @@ RequestExecutionLevel user
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZuLeKo"
 !define UNINSTALLER "zuleko.uninstall.exe"
 !define SHORTCUT "$SENDTO\ZuLeKo.lnk"
+!define GIVE_BACK_SHORTCUT "$SENDTO\ZuLeKo - вернуть старые имена.lnk"
 
 Name "ZuLeKo ${VERSION}"
 OutFile "${OUTFILE}"
@@ -31,7 +37,16 @@ ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
 !include "MUI2.nsh"
-!define MUI_FINISHPAGE_TEXT "ZuLeKo установлена. Выделите файлы или папки в Проводнике, щёлкните правой кнопкой мыши и выберите «Отправить» → «ZuLeKo»."
+!ifdef ICON
+  !define MUI_ICON "${ICON}"
+  !define MUI_UNICON "${ICON}"
+!endif
+!define MUI_WELCOMEPAGE_TITLE "Установка ZuLeKo ${VERSION}"
+!define MUI_WELCOMEPAGE_TEXT "ZuLeKo переименовывает файлы из транслита в кириллицу: vesna-zima.mp3 становится Весна-Зима.mp3.$\r$\n$\r$\nБудет установлено только для вас, без прав администратора:$\r$\n$\r$\n• программа zuleko.exe и её деинсталлятор в папку$\r$\n   $INSTDIR$\r$\n• в меню «Отправить» Проводника: «ZuLeKo» и «ZuLeKo - вернуть старые имена»$\r$\n• запись в «Приложения и возможности», чтобы удалить её.$\r$\n$\r$\nПока вы не нажали «Установить», ничего не записано; «Отмена» закрывает установку."
+!define MUI_FINISHPAGE_TEXT "ZuLeKo установлена. Выделите файлы или папки в Проводнике, щёлкните правой кнопкой мыши и выберите «Отправить» → «ZuLeKo». Чтобы вернуть старые имена, отправьте файл «Старые имена.txt» в «ZuLeKo - вернуть старые имена»."
+; Next on the welcome page is the install itself.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW WelcomeShow
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -45,12 +60,19 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "ZuLeKo ${VERSION} setup"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "The ZuLeKo developers"
 
+; The welcome page's Next button installs at once: its label says so.
+Function WelcomeShow
+  GetDlgItem $0 $HWNDPARENT 1
+  SendMessage $0 ${WM_SETTEXT} 0 "STR:Установить"
+FunctionEnd
+
 Section
   SetShellVarContext current
   SetOutPath "$INSTDIR"
   File "/oname=zuleko.exe" "${PROGRAM}"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\zuleko.exe"
+  CreateShortcut "${GIVE_BACK_SHORTCUT}" "$INSTDIR\zuleko.exe" "/nocap"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "ZuLeKo"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -66,6 +88,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Delete "${SHORTCUT}"
+  Delete "${GIVE_BACK_SHORTCUT}"
   Delete "$INSTDIR\zuleko.exe"
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Only when empty: files the user put there stay, and so does the folder.

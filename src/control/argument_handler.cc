@@ -1,7 +1,9 @@
 #include "control/argument_handler.h"
 
 #include <initializer_list>
+#include <utility>
 
+#include "control/argument_spellings.h"
 #include "control/help.h"
 #include "control/messages.h"
 #include "convert/name_converter.h"
@@ -29,40 +31,26 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
     // on; listing the current folder in its place would rename files nobody
     // chose.
     state_.NeedDefaultScan = false;
-    if (traits_.command_line_tool) {
-      Warn(UnusableArgumentMessage());
-      state_.SomethingUndone = true;
-    }
+    if (traits_.unnamed_paths_reported) NoteUnnamed(UnusableArgumentMessage());
     return Continuation::kGoOn;
   }
   const std::string& as_typed = *argument;
   Continuation continuation = Continuation::kGoOn;
-  if (traits_.command_line_tool) {
-    if (state_.OptionsEnded) return HandlePath(as_typed, as_typed, text::LowerCase(as_typed));
-    if (HandleToolOption(as_typed, continuation)) return continuation;
+  const bool may_be_option = !state_.OptionsEnded;
+  if (traits_.command_line_tool && may_be_option && HandleToolOption(as_typed, continuation)) {
+    return continuation;
   }
-
-  const std::string trimmed = text::TrimControlBytes(as_typed);
-  const std::string lowered = text::LowerCase(trimmed);
-  const bool is_option = HandleOption(lowered, continuation);
+  const ArgumentSpellings spellings = SpellArgument(as_typed, traits_, may_be_option);
+  const bool is_option = may_be_option && HandleOption(spellings.option, continuation);
   if (continuation == Continuation::kEndRun) return continuation;
   if (is_option && !traits_.options_may_name_paths) return Continuation::kGoOn;
-
-  // Where the file system keeps blanks at the ends of names, the argument as
-  // typed is the path; trimming it could name another file. Where it ignores
-  // letter case, the lowered text names the same file.
-  if (traits_.paths_exactly_as_given) {
-    const std::string lowered_as_typed = text::LowerCase(as_typed);
-    const std::string& path = traits_.names_ignore_case ? lowered_as_typed : as_typed;
-    return HandlePath(path, as_typed, lowered_as_typed);
-  }
-  const std::string& path = traits_.names_ignore_case ? lowered : trimmed;
-  return HandlePath(path, trimmed, lowered);
+  return HandlePath(spellings, is_option);
 }
 
 bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation& continuation) {
   if (IsAnyOf(argument, {"--help", "-h"})) {
-    ShowHelp(conversation_);
+    ReportUnnamedPaths();
+    ShowCommandLineHelp(conversation_);
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(argument, {"--version", "-V"})) {
     conversation_.Print(VersionLine());
@@ -79,7 +67,7 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
 
 bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& continuation) {
   if (IsAnyOf(lowered, {"/?", "/h", "/help"})) {
-    ShowHelp(conversation_);
+    ShowHelpNow();
     continuation = Continuation::kEndRun;
   } else if (IsAnyOf(lowered, {"/silent", "/s"})) {
     state_.Silent = true;
@@ -99,70 +87,79 @@ bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& con
   return true;
 }
 
-// `path` is what the file system is asked about, `as_given` what the pair
-// line's old part holds, `lowered` what the undo file's name is compared with.
-Continuation ArgumentHandler::HandlePath(const std::string& path, const std::string& as_given,
-                                         const std::string& lowered) {
+// An option that names no path is no path that names nothing.
+Continuation ArgumentHandler::HandlePath(const ArgumentSpellings& spellings, bool is_option) {
+  const std::string& path = spellings.path;
   if (syntax_.IsPattern(path)) {
     // A wildcard names no one file: it is a source given that adds nothing,
     // never a reason to list the current folder in its place.
     state_.NeedDefaultScan = false;
+    if (traits_.unnamed_paths_reported && !is_option)
+      NoteUnnamed(NoSuchPathMessage(spellings.shown));
     return Continuation::kGoOn;
   }
-  bool named = false;
-  if (!path.empty() && files_.FolderExists(path)) {
-    ListFolder(path);
-    state_.UndoDir = path;
-    state_.NeedDefaultScan = false;
-    named = true;
+  // An empty path names no entry, whatever a platform makes of it.
+  const platform::EntryKind kind =
+      path.empty() ? platform::EntryKind::kNothing : files_.Probe(path);
+  switch (kind) {
+    case platform::EntryKind::kFolder:
+      ListFolder(path);
+      state_.UndoDir = path;
+      state_.NeedDefaultScan = false;
+      return Continuation::kGoOn;
+    case platform::EntryKind::kFile:
+      return HandleFile(spellings);
+    case platform::EntryKind::kNothing:
+      break;
   }
-  const bool is_file = !path.empty() && files_.FileExists(path);
-  if (is_file) {
+  // A path that names nothing, a typo most likely, is still a source given:
+  // the current folder is never renamed in its place. An argument of blanks
+  // alone is no path at all, unless paths are taken exactly as given.
+  const bool path_given = !is_option && (!path.empty() || traits_.paths_exactly_as_given);
+  if (path_given && traits_.unnamed_paths_reported) {
+    state_.NeedDefaultScan = false;
+    NoteUnnamed(NoSuchPathMessage(spellings.shown));
+  }
+  return Continuation::kGoOn;
+}
+
+Continuation ArgumentHandler::HandleFile(const ArgumentSpellings& spellings) {
+  const std::string& path = spellings.path;
+  const std::string folder(syntax_.FolderOf(path));
+  state_.UndoDir = folder;
+  state_.NeedDefaultScan = false;
+  if (!sources::HasUndoFileName(spellings.lowered, syntax_)) {
     // The line names the file within its folder; a bare name lies in the
     // base folder, where an undo file or /prog has set one.
-    const std::string_view folder = syntax_.SystemPathPrefix(as_given);
-    const std::string_view name = std::string_view(as_given).substr(folder.size());
-    list_.SetFolder(!folder.empty() || state_.BaseDir.empty()
-                        ? std::string(folder)
-                        : state_.BaseDir + syntax_.Separator());
+    const std::string& shown = spellings.shown;
+    const std::string_view shown_folder = syntax_.SystemPathPrefix(shown);
+    const std::string_view name = std::string_view(shown).substr(shown_folder.size());
+    list_.SetFolder(shown_folder.empty() ? syntax_.PrefixOf(state_.BaseDir)
+                                         : std::string(shown_folder));
     if (!list::AddPairLine(name, convert::ConvertFileName(name, state_.NoDic, syntax_), list_)) {
-      state_.LeftOut.push_back(as_given);
+      state_.LeftOut.push_back(shown);
     }
-    state_.UndoDir = std::string(syntax_.FolderOf(path));
-    state_.NeedDefaultScan = false;
-    named = true;
+    return Continuation::kGoOn;
   }
-  if (is_file && sources::HasUndoFileName(lowered, syntax_)) {
-    state_.NeedDefaultScan = false;
-    state_.BaseDir = std::string(syntax_.FolderOf(path));
-    state_.UndoDir = state_.BaseDir;
-    // Its lines lie in its own folder, wherever the run was started from.
-    const std::string prefix =
-        state_.BaseDir.empty() ? std::string() : state_.BaseDir + syntax_.Separator();
-    std::optional<std::vector<std::string>> lines =
-        sources::LoadUndoFile(path, prefix, list_, files_);
-    // Pairs gathered before it are gone, and so are their files left out.
-    state_.LeftOut.clear();
-    state_.Unlisted.clear();
-    state_.GivenBack.reset();
-    if (!lines) {
-      // The silent flag counts as it stands here: one given after the undo
-      // file has not been seen yet.
-      if (!state_.Silent) {
-        conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
-      }
-      state_.SomethingUndone = true;
-      return Continuation::kEndRun;
+  state_.BaseDir = folder;
+  // Its lines lie in its own folder, wherever the run was started from.
+  std::optional<std::vector<std::string>> lines =
+      sources::LoadUndoFile(path, syntax_.PrefixOf(state_.BaseDir), list_, files_);
+  // Pairs gathered before it are gone, and so are their files left out.
+  state_.LeftOut.clear();
+  state_.Unlisted.clear();
+  state_.GivenBack.reset();
+  if (!lines) {
+    // The silent flag counts as it stands here: one given after the undo
+    // file has not been seen yet.
+    ReportUnnamedPaths();
+    if (!state_.Silent) {
+      conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
     }
-    state_.GivenBack = GivenBackUndoFile{state_.BaseDir, *std::move(lines)};
+    state_.SomethingFailed = true;
+    return Continuation::kEndRun;
   }
-  if (!named && traits_.command_line_tool) {
-    // A path that names nothing, a typo most likely, is still a source
-    // given: the current folder is never renamed in its place.
-    state_.NeedDefaultScan = false;
-    Warn(NoSuchPathMessage(as_given));
-    state_.SomethingUndone = true;
-  }
+  state_.GivenBack = GivenBackUndoFile{state_.BaseDir, *std::move(lines)};
   return Continuation::kGoOn;
 }
 
@@ -173,7 +170,7 @@ void ArgumentHandler::ListProgramFolder() {
     // A folder that cannot be named is not listed.
     if (traits_.command_line_tool) {
       Warn(OwnFolderUnknownMessage());
-      state_.SomethingUndone = true;
+      state_.SomethingFailed = true;
     }
     return;
   }
@@ -182,7 +179,7 @@ void ArgumentHandler::ListProgramFolder() {
     // The option is for a program kept in the folder it works on; an
     // installed program's folder holds other programs, never music.
     Warn(ProgramFolderRefusedMessage(folder));
-    state_.SomethingUndone = true;
+    state_.SomethingFailed = true;
     return;
   }
   state_.BaseDir = folder;
@@ -207,6 +204,27 @@ void ArgumentHandler::ListFolder(const std::string& folder) {
 
 void ArgumentHandler::Warn(const std::string& message) {
   if (!state_.Silent) conversation_.ShowBox(message, ProgramCaption(), platform::BoxKind::kWarning);
+}
+
+void ArgumentHandler::NoteUnnamed(std::string line) {
+  unnamed_.push_back(std::move(line));
+  if (traits_.command_line_tool) state_.SomethingFailed = true;
+}
+
+void ArgumentHandler::ReportUnnamedPaths() {
+  if (unnamed_.empty()) return;
+  std::string lines;
+  for (const std::string& line : unnamed_) {
+    if (!lines.empty()) lines += "\r\n";
+    lines += line;
+  }
+  unnamed_.clear();
+  Warn(lines);
+}
+
+void ArgumentHandler::ShowHelpNow() {
+  ReportUnnamedPaths();
+  ShowHelp(conversation_);
 }
 
 }  // namespace zuleko::control

@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "control/argument_spellings.h"
 #include "control/run_state.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
@@ -35,8 +37,15 @@ class ArgumentHandler {
   // file that cannot be loaded end the run.
   Continuation Handle(const Argument& argument);
 
+  // Shows the arguments that named nothing so far, all in one warning, once
+  // (where the platform reports them and the run is not silent). The handler
+  // calls it itself before the boxes that end a run early; the run calls it
+  // after the last argument.
+  void ReportUnnamedPaths();
+
   // Lists a folder (the current one when empty) into the renaming list,
-  // with the options in force now.
+  // with the options in force now, noting the files it leaves out and why
+  // the folder could not be listed.
   void ListFolder(const std::string& folder);
 
  private:
@@ -46,10 +55,16 @@ class ArgumentHandler {
   // The program's own options, in any letter case. Returns whether the
   // argument was one.
   bool HandleOption(const std::string& lowered, Continuation& continuation);
-  Continuation HandlePath(const std::string& path, const std::string& as_given,
-                          const std::string& lowered);
+  // A folder, a file, or a path that names nothing; an option that names no
+  // path is not reported as one.
+  Continuation HandlePath(const ArgumentSpellings& spellings, bool is_option);
+  // One file, or an undo file, whose list replaces what the list held.
+  Continuation HandleFile(const ArgumentSpellings& spellings);
   void ListProgramFolder();
   void ListCurrentFolder();
+  // Notes an argument that named nothing, for the report.
+  void NoteUnnamed(std::string line);
+  void ShowHelpNow();
   void Warn(const std::string& message);
 
   RunState& state_;
@@ -58,6 +73,7 @@ class ArgumentHandler {
   platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
+  std::vector<std::string> unnamed_;  // one report line each
 };
 
 }  // namespace zuleko::control

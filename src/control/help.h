@@ -15,6 +15,11 @@ namespace zuleko::control {
 // whatever the options say, /silent included.
 void ShowHelp(platform::Conversation& conversation);
 
+// The help a Linux tool gives for --help: one information box with the
+// three texts as one page (the first box's pointer to the second left out),
+// then the Linux forms, exit codes and the manual page.
+void ShowCommandLineHelp(platform::Conversation& conversation);
+
 // The short help that follows the nothing-to-do warning: the first text alone.
 void ShowShortHelp(platform::Conversation& conversation);
 

@@ -8,10 +8,23 @@
 
 #include "control/program_identity.h"
 #include "control/run_plan.h"
+#include "platform/conversation.h"
 #include "platform/file_system.h"
 #include "text/cp1251.h"
 
 namespace zuleko::control {
+
+// The Russian form of a word that goes with `count`: `one` after 1, 21,
+// 31..., `few` after 2-4, 22-24..., `many` after the rest (5-20, 25-30...).
+inline const char* RussianPlural(std::size_t count, const char* one, const char* few,
+                                 const char* many) {
+  const std::size_t last_two = count % 100;
+  const std::size_t last = count % 10;
+  if (last_two >= 11 && last_two <= 14) return many;
+  if (last == 1) return one;
+  if (last >= 2 && last <= 4) return few;
+  return many;
+}
 
 inline std::string ProgramCaption() { return std::string(kProgramName) + " v" + kProgramVersion; }
 inline std::string HelpCaption() {
@@ -26,9 +39,33 @@ inline std::string NothingToDoMessage() {
 inline std::string UndoLoadErrorMessage() {
   return text::Cp1251FromUtf8Literal("Ошибка при загрузке файла отмены!");
 }
-// The report of an error the run did not handle, naming what failed.
-inline std::string UnexpectedErrorMessage(const std::string& description) {
-  return text::Cp1251FromUtf8Literal("Непредвиденная ошибка: ") + description;
+// The report of an error the run did not handle: what failed, and what has
+// become of the files. `undo_file` is the undo file that holds every move
+// made before the error, or empty when no move had begun.
+inline std::string UnexpectedErrorMessage(const std::string& description,
+                                          const std::string& undo_file) {
+  const std::string what_became =
+      undo_file.empty()
+          ? text::Cp1251FromUtf8Literal("Ничего не переименовано.")
+          : text::Cp1251FromUtf8Literal(
+                "Файлы, переименованные до ошибки, сохранили новые имена; после ошибки "
+                "ничего больше не переименовано. Файл отмены ") +
+                undo_file +
+                text::Cp1251FromUtf8Literal(
+                    " хранит сделанные переименования и вернёт старые имена.");
+  return text::Cp1251FromUtf8Literal("Непредвиденная ошибка: ") + description + "\r\n\r\n" +
+         what_became;
+}
+// A file operation that failed, for that report; `reason` is the system's.
+inline std::string FileErrorDescription(const std::string& operation, const std::string& path,
+                                        const std::string& reason) {
+  const char* failed = operation == "open"     ? "не удалось открыть файл "
+                       : operation == "read"   ? "не удалось прочитать файл "
+                       : operation == "create" ? "не удалось создать файл "
+                       : operation == "write"  ? "не удалось записать файл "
+                       : operation == "remove" ? "не удалось удалить файл "
+                                               : "не удалась операция с файлом ";
+  return text::Cp1251FromUtf8Literal(failed) + path + ": " + reason;
 }
 inline std::string OutOfMemoryDescription() {
   return text::Cp1251FromUtf8Literal("Недостаточно памяти.");
@@ -38,6 +75,29 @@ inline std::string UnknownErrorDescription() {
 }
 
 // --- What a command-line tool says beside the boxes above ---
+
+// The last line of the help's first box, pointing to the second box; the
+// help as one page (--help) goes without it.
+inline std::string HelpPageMarker() { return text::Cp1251FromUtf8Literal("[  === Далее ==>  ]"); }
+// What --help says after the program's own help: the forms a Linux tool
+// understands, its exit codes and where the manual is.
+inline std::string LinuxFormsHelp() {
+  return text::Cp1251FromUtf8Literal(
+      "Ключи для Linux:\r\n"
+      "  -n, --dry-run   вывести список переименования и закончить: ничего\r\n"
+      "                  не спрашивать, не переименовывать и не записывать\r\n"
+      "  --              все следующие аргументы - пути, даже /work или -n\r\n"
+      "  -h, --help      эта справка\r\n"
+      "  -V, --version   название и версия программы\r\n"
+      "\r\n"
+      "Код выхода: 0 - сделано всё, что просили (и когда нечего делать, после\r\n"
+      "ответа \"нет\", справки, версии, --dry-run); 1 - непредвиденная ошибка\r\n"
+      "(например, не записался файл отмены; тогда ничего не переименовано);\r\n"
+      "2 - сделано не всё: аргумент ничего не назвал, файл отмены не загрузился\r\n"
+      "или файл остался со старым именем.\r\n"
+      "\r\n"
+      "Подробно: man zuleko (по-русски: man -L ru zuleko)");
+}
 
 // The answer to --version, on standard output.
 inline std::string VersionLine() {
@@ -60,7 +120,8 @@ inline std::string ProgramFolderRefusedMessage(const std::string& folder) {
              " - папка установленных программ; /prog не переименовывает программы.");
 }
 inline std::string AnotherRunMessage(const std::string& folder) {
-  return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ZuLeKo: ") + folder;
+  return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ") + kProgramName +
+         ": " + folder;
 }
 inline std::string NothingRenamedMessage() {
   return text::Cp1251FromUtf8Literal("Ничего не переименовано.");
@@ -139,25 +200,34 @@ inline std::string UnlistedFolderMessage(const std::string& folder,
 
 // --- The confirmation ---
 
-// The last line of the confirmation asked in lines of text, naming the answers.
-inline std::string ConfirmPrompt() {
-  return text::Cp1251FromUtf8Literal("Переименовать? (да/нет): ");
+// The last line of the confirmation asked in lines of text: the number of
+// files to rename, so that the end of a long list still says how many, and
+// the answers; beside it the buttons' labels and every answer that counts as
+// Yes when typed, in any letter case.
+inline std::string ConfirmPrompt(std::size_t files) {
+  return text::Cp1251FromUtf8Literal("Переименовать ") + std::to_string(files) +
+         text::Cp1251FromUtf8Literal(RussianPlural(files, " файл", " файла", " файлов")) +
+         text::Cp1251FromUtf8Literal("? (да/нет): ");
+}
+inline platform::RenameAnswers ConfirmAnswers() {
+  return {text::Cp1251FromUtf8Literal("Да"),
+          text::Cp1251FromUtf8Literal("Нет"),
+          {"y", "yes", text::Cp1251FromUtf8Literal("д"), text::Cp1251FromUtf8Literal("да")}};
 }
 // The headings of the confirmation table.
 inline std::string FolderColumn() { return text::Cp1251FromUtf8Literal("Папка"); }
 inline std::string OldNameColumn() { return text::Cp1251FromUtf8Literal("Имя сейчас"); }
 inline std::string NewNameColumn() { return text::Cp1251FromUtf8Literal("Новое имя"); }
+// Counts the files the confirmation table shows.
+inline std::string FilesToRenameLine(std::size_t count) {
+  return text::Cp1251FromUtf8Literal("Файлов к переименованию: ") + std::to_string(count);
+}
 // Counts the files that the confirmation table leaves out because their name
 // does not change: "ещё 3 файла уже названы так" below other rows, "3 файла
 // уже названы так" in place of them.
 inline std::string AlreadyNamedNote(std::size_t count, bool below_other_rows) {
-  const std::size_t last_two = count % 100;
-  const std::size_t last = count % 10;
-  const bool one = last == 1 && last_two != 11;
-  const bool few = last >= 2 && last <= 4 && (last_two < 12 || last_two > 14);
-  const char* files = one   ? " файл уже назван так"
-                      : few ? " файла уже названы так"
-                            : " файлов уже названы так";
+  const char* files = RussianPlural(count, " файл уже назван так", " файла уже названы так",
+                                    " файлов уже названы так");
   return text::Cp1251FromUtf8Literal(below_other_rows ? "ещё " : "") + std::to_string(count) +
          text::Cp1251FromUtf8Literal(files);
 }

@@ -46,10 +46,12 @@ ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
 platform::RenameQuestion ShownList::Question() const {
   platform::RenameQuestion question{ConfirmCaption(),
                                     text_,
-                                    ConfirmPrompt(),
+                                    ConfirmPrompt(rows_.size()),
                                     {},
                                     note_,
-                                    {FolderColumn(), OldNameColumn(), NewNameColumn()}};
+                                    {FolderColumn(), OldNameColumn(), NewNameColumn()},
+                                    ConfirmAnswers(),
+                                    FilesToRenameLine(rows_.size())};
   const std::string_view text = text_;
   question.rows.reserve(rows_.size());
   for (const Row& row : rows_) {

@@ -21,30 +21,35 @@
 namespace zuleko::control {
 namespace {
 
+// How far a run got, for the report of an error it does not handle.
+struct RunProgress {
+  // The undo file that holds every move made, once the moves have begun;
+  // empty before.
+  std::string undo_file_of_moves;
+};
+
 class Run {
  public:
-  Run(platform::FileSystem& files, platform::Conversation& conversation)
+  Run(platform::FileSystem& files, platform::Conversation& conversation, RunProgress& progress)
       : files_(files),
         conversation_(conversation),
         syntax_(files.Syntax()),
-        traits_(files.Traits()) {}
+        traits_(files.Traits()),
+        progress_(progress) {}
 
   int Execute(const std::vector<Argument>& arguments) {
     ArgumentHandler handler(state_, list_, files_, conversation_);
     for (const Argument& argument : arguments) {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
+    handler.ReportUnnamedPaths();
     if (state_.NeedDefaultScan) handler.ListFolder(state_.BaseDir);
 
     if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_);
     // A run that gives an undo file back keeps its record there, so that it
     // never rewrites two undo files; otherwise the last source decides.
     const std::string& undo_folder = state_.GivenBack ? state_.GivenBack->folder : state_.UndoDir;
-    // The separator is appended whatever the last character; a doubled one
-    // (after a root) names the same place.
-    const std::string undo_prefix =
-        undo_folder.empty() ? undo_folder : undo_folder + syntax_.Separator();
-    const RunPlan plan = PlanRun(list_, GivenBackCount(), undo_prefix, files_);
+    const RunPlan plan = PlanRun(list_, GivenBackCount(), syntax_.PrefixOf(undo_folder), files_);
     const bool passed_over = TellWhatIsPassedOver(plan);
     if (plan.Count(LinePlan::kMove) == 0) {
       // The warning said why; only a list without a word of it is nothing to do.
@@ -68,7 +73,7 @@ class Run {
         conversation_.ShowBox(AnotherRunMessage(FolderShown(undo_folder)), ProgramCaption(),
                               platform::BoxKind::kWarning);
       }
-      state_.SomethingUndone = true;
+      state_.SomethingFailed = true;
       return ExitCode();
     }
     // Built only to be asked: a silent run shows nothing.
@@ -78,7 +83,7 @@ class Run {
       Tell(NothingRenamedMessage(), {});
       return ExitCode();
     }
-    RenameAndRecord(plan, undo_prefix);
+    RenameAndRecord(plan, undo_folder);
     return ExitCode();
   }
 
@@ -108,18 +113,18 @@ class Run {
       text += PassedOverLineMessage(shown, plan.lines[i]) + "\r\n";
     }
     if (text.empty()) return false;
-    state_.SomethingUndone = true;
+    state_.SomethingFailed = true;
     if (!state_.Silent) conversation_.ShowBox(text, ProgramCaption(), platform::BoxKind::kWarning);
     return true;
   }
 
-  void RenameAndRecord(const RunPlan& plan, const std::string& undo_prefix) {
+  void RenameAndRecord(const RunPlan& plan, const std::string& undo_folder) {
     // The undo file is written whole before any file is moved: if the write
     // fails, nothing has changed; if the run is stopped while moving, the
     // record of every old name is already on disk. Once the moves are made
     // it is written again with only what happened, so that it never names a
     // move that did not happen; a record left with no line is removed.
-    const std::optional<std::string> before = sources::ReadUndoFileBefore(undo_prefix, files_);
+    const std::optional<std::string> before = sources::ReadUndoFileBefore(undo_folder, files_);
     EarlierRecord earlier;
     if (state_.GivenBack) {
       earlier.given_back = &state_.GivenBack->lines;
@@ -129,13 +134,14 @@ class Run {
     std::string on_disk = before.value_or(std::string());
     const std::string ahead = UndoTextAhead(list_, plan, earlier);
     if (ahead != on_disk) {
-      sources::SaveUndoFile(undo_prefix, ahead, files_);
+      sources::SaveUndoFile(undo_folder, ahead, files_);
       on_disk = ahead;
     }
+    progress_.undo_file_of_moves = UndoFileShown(undo_folder);
     const ApplyOutcome outcome = ApplyList(list_, plan, files_);
     const std::string after = UndoTextAfter(list_, plan, outcome, earlier);
-    if (after != on_disk) sources::SaveUndoFile(undo_prefix, after, files_);
-    if (!outcome.failed.empty()) state_.SomethingUndone = true;
+    if (after != on_disk) sources::SaveUndoFile(undo_folder, after, files_);
+    if (!outcome.failed.empty()) state_.SomethingFailed = true;
 
     std::vector<std::string> failures;
     for (const FailedMove& failure : outcome.failed) {
@@ -154,7 +160,7 @@ class Run {
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
-    if (!state_.Silent) conversation_.ReportOutcome(summary, failures);
+    if (!state_.Silent) conversation_.ReportOutcome(summary, failures, ProgramCaption());
   }
 
   // A folder as a user knows it: the current one when empty.
@@ -163,37 +169,54 @@ class Run {
     return files_.CurrentFolder().value_or(std::string());
   }
 
-  int ExitCode() const { return traits_.command_line_tool && state_.SomethingUndone ? 2 : 0; }
+  // The undo file's path as a user knows it.
+  std::string UndoFileShown(const std::string& undo_folder) {
+    const std::string folder = FolderShown(undo_folder);
+    if (folder.empty()) return sources::UndoFileName();
+    const bool at_root = syntax_.IsDelimiter(folder.back());
+    return at_root ? folder + sources::UndoFileName()
+                   : syntax_.PrefixOf(folder) + sources::UndoFileName();
+  }
+
+  int ExitCode() const { return traits_.command_line_tool && state_.SomethingFailed ? 2 : 0; }
 
   platform::FileSystem& files_;
   platform::Conversation& conversation_;
   const text::PathSyntax& syntax_;
   const platform::PlatformTraits& traits_;
+  RunProgress& progress_;
   RunState state_;
   list::RenamingList list_;
 };
 
-void Report(const std::string& description, platform::Conversation& conversation) {
-  conversation.ReportUnexpectedError(UnexpectedErrorMessage(description), ProgramCaption());
+void Report(const std::string& description, const RunProgress& progress,
+            platform::Conversation& conversation) {
+  conversation.ReportUnexpectedError(
+      UnexpectedErrorMessage(description, progress.undo_file_of_moves), ProgramCaption());
 }
 
 }  // namespace
 
 int RunProgram(const std::vector<Argument>& arguments, platform::FileSystem& files,
                platform::Conversation& conversation) {
-  return Run(files, conversation).Execute(arguments);
+  RunProgress progress;
+  return Run(files, conversation, progress).Execute(arguments);
 }
 
 int RunAndReport(const std::vector<Argument>& arguments, platform::FileSystem& files,
                  platform::Conversation& conversation) {
+  RunProgress progress;
   try {
-    return RunProgram(arguments, files, conversation);
+    return Run(files, conversation, progress).Execute(arguments);
   } catch (const std::bad_alloc&) {
-    Report(OutOfMemoryDescription(), conversation);
+    Report(OutOfMemoryDescription(), progress, conversation);
+  } catch (const platform::FileError& error) {
+    Report(FileErrorDescription(error.operation(), error.path(), error.reason()), progress,
+           conversation);
   } catch (const std::exception& error) {
-    Report(error.what(), conversation);
+    Report(error.what(), progress, conversation);
   } catch (...) {
-    Report(UnknownErrorDescription(), conversation);
+    Report(UnknownErrorDescription(), progress, conversation);
   }
   return 1;
 }

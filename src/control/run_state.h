@@ -20,12 +20,14 @@ struct GivenBackUndoFile {
 };
 
 struct RunState {
-  bool Silent = false;                         // no boxes but help and the unexpected-error report
-  bool NoCap = false;                          // skip the capitalisation pass
-  bool NoDic = false;                          // the converter skips its dictionary rows
-  bool NoFilt = false;                         // the folder scan skips its exclusion list
+  bool Silent = false;  // no boxes but help and the unexpected-error report
+  bool NoCap = false;   // skip the capitalisation pass
+  bool NoDic = false;   // the converter skips its dictionary rows
+  bool NoFilt = false;  // the folder scan skips its exclusion list
+  // Folders, kept as folders for the whole run (no final separator added;
+  // empty for the current one): a prefix is derived where a name is joined.
   std::string BaseDir;                         // where bare-name lines are applied
-  std::string UndoDir;                         // where the undo file is written
+  std::string UndoDir;                         // where the undo file is written, and the lock taken
   bool NeedDefaultScan = true;                 // no argument has named a source yet
   std::optional<GivenBackUndoFile> GivenBack;  // the last undo file loaded
   std::vector<std::string> LeftOut;            // files a pair line cannot name
@@ -35,7 +37,7 @@ struct RunState {
   // A command-line tool's additions (see PlatformTraits::command_line_tool).
   bool DryRun = false;           // show the list and end: nothing asked, renamed or written
   bool OptionsEnded = false;     // after "--" every argument is a path
-  bool SomethingUndone = false;  // something asked could not be done: exit code 2
+  bool SomethingFailed = false;  // something asked could not be done: exit code 2
 };
 
 }  // namespace zuleko::control

@@ -14,7 +14,8 @@
 
 namespace zuleko::platform {
 
-enum class BoxKind { kInformation, kWarning, kError, kQuestion };
+// The boxes that tell; the one question the program asks is AskToRename.
+enum class BoxKind { kInformation, kWarning, kError };
 
 // A box the system could not show (no display, too little memory): nobody
 // saw it, so it gives no answer, not even No.
@@ -39,6 +40,15 @@ struct RenameColumns {
   std::string new_name;
 };
 
+// How the user answers the question: the labels of its two buttons, and the
+// answers that count as Yes when typed (in any letter case; anything else,
+// or nothing, is No).
+struct RenameAnswers {
+  std::string yes_label;
+  std::string no_label;
+  std::vector<std::string> yes_words;
+};
+
 // The confirmation question. `list_text` is the list's whole text form, what
 // a plain box shows; `rows` are the files a table shows, those whose name
 // changes; `note` is a line above the table that counts the files it leaves
@@ -51,6 +61,8 @@ struct RenameQuestion {
   std::vector<RenameRow> rows;
   std::string note;
   RenameColumns columns;
+  RenameAnswers answers;
+  std::string count;  // a line that counts the rows, for a table that shows it
 };
 
 class Conversation {
@@ -58,27 +70,26 @@ class Conversation {
   virtual ~Conversation() = default;
 
   // Shows a box without an owner window and blocks until it is closed.
-  // Returns true only when a question is answered Yes. Throws BoxError when
-  // the box cannot be shown at all.
-  virtual bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) = 0;
+  // Throws BoxError when the box cannot be shown at all.
+  virtual void ShowBox(const std::string& text, const std::string& caption, BoxKind kind) = 0;
 
   // Writes text for the user where the program's output goes (standard
   // output), not as a box: a result asked for, such as the version. Lines end
   // with CR LF, as in every text of the program.
   virtual void Print(const std::string& text) = 0;
 
-  // Asks whether to rename; true only on Yes. Throws BoxError when the
-  // question cannot be shown. A conversation without a table view shows the
-  // list text as a question box.
-  virtual bool AskToRename(const RenameQuestion& question) {
-    return ShowBox(std::string(question.list_text), question.caption, BoxKind::kQuestion);
-  }
+  // Asks whether to rename, with the question's own buttons or typed
+  // answers; true only on Yes. Throws BoxError when the question cannot be
+  // shown at all. A conversation without a table view shows the list text.
+  virtual bool AskToRename(const RenameQuestion& question) = 0;
 
   // What a run did, after applying: one summary line and one line per move
-  // that did not happen, finished texts. The default shows nothing, as a
-  // program that reports no failures per file.
+  // that did not happen, finished texts, and the caption of a box that shows
+  // them. The default shows nothing, as a program that reports no failures
+  // per file.
   virtual void ReportOutcome(const std::string& /*summary*/,
-                             const std::vector<std::string>& /*failures*/) {}
+                             const std::vector<std::string>& /*failures*/,
+                             const std::string& /*caption*/) {}
 
   // A help text by its identifier; empty when there is none.
   virtual std::string LoadHelpText(int id) = 0;

@@ -25,14 +25,19 @@ class FileError : public std::runtime_error {
   FileError(const std::string& operation, const std::string& path, const std::string& reason)
       : std::runtime_error(operation + " \"" + path + "\": " + reason),
         operation_(operation),
-        path_(path) {}
+        path_(path),
+        reason_(reason) {}
+  // "open", "read", "create", "write" or "remove".
   const std::string& operation() const { return operation_; }
   // CP1251, as the program named it.
   const std::string& path() const { return path_; }
+  // The system's words for what went wrong.
+  const std::string& reason() const { return reason_; }
 
  private:
   std::string operation_;
   std::string path_;
+  std::string reason_;
 };
 
 // What became of one rename. Everything but kRenamed leaves the file as it was.
@@ -52,6 +57,10 @@ enum class FolderProblem {
   kNotPermitted,  // no right to read it
   kFailed,        // any other reason
 };
+
+// What stands at a path: a folder, any other entry (a file, a link that
+// leads nowhere, a pipe), or nothing.
+enum class EntryKind { kNothing, kFile, kFolder };
 
 // A run's hold on a folder, taken by FileSystem::TryLockFolder and given back
 // when the object goes (and by the system when the process ends, however).
@@ -80,7 +89,7 @@ class Folder {
   // folder (both bare names, no separator), possibly differing from it only
   // in letter case. Never replaces an existing entry; a failure changes
   // nothing. A process killed in the middle of a letter-case change may leave
-  // the file under its in-between name, never lose it.
+  // the file at its stopover name, never lose it.
   virtual RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) = 0;
 };
 
@@ -100,10 +109,13 @@ class FileSystem {
   // when it has no CP1251 form.
   virtual std::optional<std::string> CurrentFolder() = 0;
 
+  // What the path names, asked once: a folder (a link to one counts as
+  // one), another existing entry, or nothing (the empty path among them).
+  virtual EntryKind Probe(const std::string& path) = 0;
   // True when the path names an existing folder.
-  virtual bool FolderExists(const std::string& path) = 0;
+  bool FolderExists(const std::string& path) { return Probe(path) == EntryKind::kFolder; }
   // True when the path names an existing entry that is not a folder.
-  virtual bool FileExists(const std::string& path) = 0;
+  bool FileExists(const std::string& path) { return Probe(path) == EntryKind::kFile; }
 
   // Opens `folder` (the current folder when empty) for listing and moving by
   // name; null when it cannot be opened (missing, not a folder, no right to
@@ -120,7 +132,7 @@ class FileSystem {
   // Gives the file at `from` the name `to`, possibly in another folder or
   // letter case. Never replaces an existing file; a failure changes nothing.
   // A process killed in the middle of a letter-case change may leave the
-  // file under its in-between name, never lose it.
+  // file at its stopover name, never lose it.
   virtual RenameResult RenameNoReplace(const std::string& from, const std::string& to) = 0;
 
   // Removes the file at `path`; false when it cannot (it is then unchanged).

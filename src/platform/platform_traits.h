@@ -19,10 +19,16 @@ struct PlatformTraits {
   bool paths_exactly_as_given = false;
 
   // The conventions of a command-line tool: --help, --version, "--" and
-  // --dry-run are understood; an argument that names nothing is reported and
-  // never stands in for the current folder; a run that could not do
-  // everything it was asked ends with exit code 2 and says what failed.
+  // --dry-run are understood; a run that could not do everything it was
+  // asked ends with exit code 2.
   bool command_line_tool = false;
+
+  // An argument that names nothing (a missing path, a wildcard, a name with
+  // no CP1251 form) is still a source given: it is reported, and the current
+  // folder is never listed in its place. Where this is off, such an
+  // argument is passed over in silence and a run without another source
+  // lists the current folder.
+  bool unnamed_paths_reported = false;
 };
 
 }  // namespace zuleko::platform

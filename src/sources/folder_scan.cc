@@ -34,22 +34,19 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
     return result;
   }
   const text::PathSyntax& syntax = files.Syntax();
-  // The separator is appended whatever the last character: after a root the
-  // doubled one names the same place.
-  const std::string prefix = folder.empty() ? folder : folder + syntax.Separator();
+  const std::string prefix = syntax.PrefixOf(folder);
   list.SetFolder(prefix);
 
   std::string own_file_name;
-  if (!options.no_filter) {
+  if (!options.no_filt) {
     if (const std::optional<std::string> own_path = files.OwnPath()) {
       own_file_name = syntax.FileNamePart(*own_path);
     }
   }
   for (const std::string& name : open_folder->ListPlainFiles()) {
-    if (!options.no_filter && IsExcludedName(name, own_file_name)) continue;
+    if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
     if (HasUndoFileName(text::LowerCase(name), syntax)) continue;
-    if (!list::AddPairLine(name, convert::ConvertFileName(name, options.no_dictionary, syntax),
-                           list)) {
+    if (!list::AddPairLine(name, convert::ConvertFileName(name, options.no_dic, syntax), list)) {
       result.left_out.push_back(prefix + name);
     }
   }

@@ -18,10 +18,11 @@ namespace zuleko::sources {
 // the "zuleko." fragment to catch; empty when unknown.
 bool IsExcludedName(std::string_view name, std::string_view own_file_name);
 
-// What a scan takes from the options in force where it is made.
+// What a scan takes from the options in force where it is made: the run
+// state's NoFilt and NoDic, under the same words.
 struct ScanOptions {
-  bool no_filter = false;      // list the excluded names too
-  bool no_dictionary = false;  // the converter skips its dictionary rows
+  bool no_filt = false;  // list the excluded names too
+  bool no_dic = false;   // the converter skips its dictionary rows
 };
 
 // What a scan could not list.

@@ -5,14 +5,17 @@
 namespace zuleko::sources {
 namespace {
 
-std::string UndoFilePath(const std::string& undo_folder) { return undo_folder + UndoFileName(); }
-
 // Whether a plain path (one separator between pieces) holds a ".." piece,
 // which would lead out of the folder it is read from.
 bool HasParentPiece(std::string_view plain, const text::PathSyntax& syntax) {
   const std::string separator(1, syntax.Separator());
   const std::string wrapped = separator + std::string(plain) + separator;
   return wrapped.find(separator + ".." + separator) != std::string::npos;
+}
+
+// The undo file's path in `undo_folder`.
+std::string UndoFilePath(const std::string& undo_folder, platform::FileSystem& files) {
+  return files.Syntax().PrefixOf(undo_folder) + UndoFileName();
 }
 
 }  // namespace
@@ -48,7 +51,7 @@ std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
 
 void SaveUndoFile(const std::string& undo_folder, const std::string& text,
                   platform::FileSystem& files) {
-  const std::string path = UndoFilePath(undo_folder);
+  const std::string path = UndoFilePath(undo_folder, files);
   if (!text.empty()) {
     files.WriteWholeFile(path, text);
   } else if (files.FileExists(path) && !files.RemoveFile(path)) {
@@ -59,7 +62,7 @@ void SaveUndoFile(const std::string& undo_folder, const std::string& text,
 
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
                                               platform::FileSystem& files) {
-  const std::string path = UndoFilePath(undo_folder);
+  const std::string path = UndoFilePath(undo_folder, files);
   if (!files.FileExists(path)) return std::nullopt;
   return files.ReadWholeFile(path);
 }

@@ -31,8 +31,8 @@ std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
                                                      list::RenamingList& list,
                                                      platform::FileSystem& files);
 
-// Writes `text` as "Старые имена.txt" in `undo_folder` (empty, or ending in a
-// separator), replacing an existing undo file; an empty text removes the
+// Writes `text` as "Старые имена.txt" in `undo_folder` (the current folder
+// when empty), replacing an existing undo file; an empty text removes the
 // file instead, since a record of nothing is no record. Throws
 // platform::FileError.
 void SaveUndoFile(const std::string& undo_folder, const std::string& text,

@@ -95,4 +95,10 @@ std::string_view PathSyntax::Extension(std::string_view file_name) {
   return dot == std::string_view::npos ? std::string_view() : file_name.substr(dot);
 }
 
+std::string PathSyntax::PrefixOf(std::string_view folder) const {
+  std::string prefix(folder);
+  if (!prefix.empty()) prefix += Separator();
+  return prefix;
+}
+
 }  // namespace zuleko::text

@@ -49,6 +49,10 @@ class PathSyntax {
   // (a root keeps its own). ".." stays: resolved by text it could name
   // another folder where a link lies on the way.
   std::string Plain(std::string_view path) const;
+  // What a name goes behind to lie in `folder`: nothing for the empty folder
+  // (the current one), else the folder and a separator, appended whatever its
+  // last character (a doubled one, after a root, names the same place).
+  std::string PrefixOf(std::string_view folder) const;
 
   // From the last "." of a file-name part, dot included; empty when none.
   static std::string_view Extension(std::string_view file_name);

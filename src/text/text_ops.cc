@@ -32,4 +32,33 @@ std::string AsciiLowerCase(std::string_view text) {
   return out;
 }
 
+std::string BreakLongWords(std::string_view text, std::size_t longest) {
+  if (longest == 0) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t word_length = 0;  // of the piece of the current word on its row
+  std::size_t word_start = 0;   // where that piece begins in `out`
+  for (const char c : text) {
+    if (c == ' ' || c == '\r' || c == '\n') {
+      out += c;
+      word_length = 0;
+      continue;
+    }
+    if (word_length == 0) word_start = out.size();
+    if (word_length == longest) {
+      // Break after a separator in the piece's second half, if there is one.
+      const std::size_t separator = std::string_view(out).substr(word_start).find_last_of("\\/");
+      const bool at_separator =
+          separator != std::string_view::npos && separator + 1 >= (longest + 1) / 2;
+      const std::size_t cut = at_separator ? word_start + separator + 1 : out.size();
+      out.insert(cut, "\r\n");
+      word_start = cut + 2;
+      word_length = out.size() - word_start;
+    }
+    out += c;
+    ++word_length;
+  }
+  return out;
+}
+
 }  // namespace zuleko::text

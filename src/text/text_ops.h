@@ -22,6 +22,14 @@ std::string TrimControlBytes(std::string_view text);
 // Only A to Z become a to z; every other byte stays as it is.
 std::string AsciiLowerCase(std::string_view text);
 
+// The text with a line break (CR LF) inserted into every word longer than
+// `longest` characters, so that no piece of it is longer: after the last
+// "\" or "/" that keeps the piece at least half as long, else at `longest`.
+// A box wraps its text at blanks, never inside a word: a long path would
+// make it as wide as the screen, or wider. Words are the runs between
+// blanks and line ends; everything else stays as it is.
+std::string BreakLongWords(std::string_view text, std::size_t longest);
+
 }  // namespace zuleko::text
 
 #endif  // ZULEKO_TEXT_TEXT_OPS_H_

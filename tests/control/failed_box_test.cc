@@ -46,7 +46,9 @@ TEST_P(FailedBoxTest, EndsTheRunAsAnUnexpectedErrorWithNothingMoved) {
   EXPECT_EQ(files.ContentOf("C:\\Music\\vesna.mp3"), "track");
   ASSERT_EQ(conversation.reported_errors().size(), 1u);
   const std::string& report = conversation.reported_errors()[0].text;
-  EXPECT_EQ(report.rfind(UnexpectedErrorMessage(""), 0), 0u) << Utf8(report);
+  EXPECT_EQ(Utf8(report).rfind("Непредвиденная ошибка: ", 0), 0u) << Utf8(report);
+  EXPECT_EQ(Utf8(report).substr(Utf8(report).rfind("\r\n\r\n")), "\r\n\r\nНичего не переименовано.")
+      << Utf8(report);
   EXPECT_NE(report.find(caption), std::string::npos) << Utf8(report);
 }
 

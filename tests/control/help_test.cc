@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "control/messages.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/test_support.h"
 
@@ -70,7 +73,7 @@ TEST(ShowHelp, ShowsTheFirstTwoTextsJoinedThenTheThird) {
                                               conversation.LoadHelpText(kHelpOptionsText));
   EXPECT_EQ(conversation.boxes()[1].text, conversation.LoadHelpText(kHelpNotesText));
   for (const auto& box : conversation.boxes()) {
-    EXPECT_EQ(box.caption, Cp("О программе ZuLeKo v0.2"));
+    EXPECT_EQ(box.caption, HelpCaption());
     EXPECT_EQ(box.kind, platform::BoxKind::kInformation);
   }
 }
@@ -83,6 +86,40 @@ TEST(ShowHelp, ATextThatCannotBeLoadedCountsAsEmpty) {
   ASSERT_EQ(conversation.boxes().size(), 2u);
   EXPECT_EQ(conversation.boxes()[0].text, conversation.LoadHelpText(kHelpUsageText));
   EXPECT_EQ(conversation.boxes()[1].text, "");
+}
+
+TEST(ShowCommandLineHelp, IsTheOwnHelpInOnePageThenTheLinuxForms) {
+  FakeConversation conversation;
+  ShowCommandLineHelp(conversation);
+  ASSERT_EQ(conversation.boxes().size(), 1u);
+  const std::string options = conversation.LoadHelpText(kHelpOptionsText);
+  // The options text up to the page marker's line, its line break kept.
+  const std::string options_in_one_page = options.substr(0, options.rfind("\r\n") + 2);
+  EXPECT_EQ(conversation.boxes()[0].text,
+            conversation.LoadHelpText(kHelpUsageText) + options_in_one_page + "\r\n" +
+                conversation.LoadHelpText(kHelpNotesText) + "\r\n\r\n" + LinuxFormsHelp());
+  EXPECT_EQ(conversation.boxes()[0].caption, Cp("О программе ZuLeKo v0.2"));
+  EXPECT_EQ(conversation.boxes()[0].kind, platform::BoxKind::kInformation);
+  EXPECT_EQ(conversation.boxes()[0].text.find(HelpPageMarker()), std::string::npos);
+}
+
+TEST(ShowCommandLineHelp, KeepsAnOptionsTextThatDoesNotEndWithTheMarker) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"/silent\tx", "/silent\tx"},
+      {HelpPageMarker(), ""},
+      {"a\r\n" + HelpPageMarker() + "\r\nb", "a\r\n" + HelpPageMarker() + "\r\nb"},
+  };
+  for (const auto& [options, shown] : cases) {
+    FakeConversation conversation;
+    conversation.SetHelpText(kHelpUsageText, "U\r\n");
+    conversation.SetHelpText(kHelpOptionsText, options);
+    conversation.SetHelpText(kHelpNotesText, "N");
+    ShowCommandLineHelp(conversation);
+    ASSERT_EQ(conversation.boxes().size(), 1u);
+    EXPECT_EQ(conversation.boxes()[0].text, "U\r\n" + shown + "\r\nN\r\n\r\n" + LinuxFormsHelp())
+        << options;
+  }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control/messages.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
+#include "text/cp1251.h"
 
 namespace zuleko::control {
 namespace {
@@ -90,6 +93,7 @@ TEST(BuildRenameQuestion, LinesThatCannotActAreLeftOutAndUnchangedOnesCounted) {
   EXPECT_EQ(built.rows,
             (std::vector<std::string>{"/m|pesnja.mp3|Песня.mp3", "/m|песня.mp3|Песня.mp3"}));
   EXPECT_EQ(Utf8(built.question.note), "ещё 2 файла уже названы так");
+  EXPECT_EQ(Utf8(built.question.count), "Файлов к переименованию: 2");
 }
 
 TEST(BuildRenameQuestion, ShowsTheMovesAndCountsTheFilesAlreadyNamed) {
@@ -100,7 +104,7 @@ TEST(BuildRenameQuestion, ShowsTheMovesAndCountsTheFilesAlreadyNamed) {
   EXPECT_EQ(Utf8(built.question.list_text), "/m/a.mp3=/m/b.mp3\r\nещё 2 файла уже названы так\r\n");
   EXPECT_EQ(built.question.list_text.data(), built.shown.Text().data());
   EXPECT_EQ(Utf8(built.question.caption), "Переименовать?");
-  EXPECT_EQ(Utf8(built.question.prompt), "Переименовать? (да/нет): ");
+  EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 1 файл? (да/нет): ");
   EXPECT_EQ(Utf8(built.question.columns.folder), "Папка");
   EXPECT_EQ(Utf8(built.question.columns.old_name), "Имя сейчас");
   EXPECT_EQ(Utf8(built.question.columns.new_name), "Новое имя");
@@ -140,7 +144,42 @@ TEST(AskToRename, APlatformWithoutATableAsksWithTheListText) {
   ASSERT_EQ(conversation.boxes().size(), 2u);
   EXPECT_EQ(conversation.boxes()[0].text, built.shown.Text());
   EXPECT_EQ(Utf8(conversation.boxes()[0].caption), "Переименовать?");
-  EXPECT_EQ(conversation.boxes()[0].kind, platform::BoxKind::kQuestion);
+  EXPECT_EQ(conversation.boxes()[0].kind, std::nullopt);  // asked, not shown as a box
+}
+
+// The prompt of a question asked in lines names the answers the buttons
+// carry, and typing the Yes button's label answers Yes.
+TEST(BuildRenameQuestion, CarriesTheAnswersItsPromptNames) {
+  const Built built({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, FakeFileSystem().Syntax());
+  const platform::RenameQuestion& question = built.question;
+  EXPECT_EQ(question.caption, ConfirmCaption());
+  EXPECT_EQ(question.prompt, ConfirmPrompt(1));
+  const std::string yes = text::LowerCase(question.answers.yes_label);
+  const std::string no = text::LowerCase(question.answers.no_label);
+  ASSERT_FALSE(yes.empty());
+  ASSERT_FALSE(no.empty());
+  EXPECT_NE(question.prompt.find("(" + yes + "/" + no + ")"), std::string::npos);
+  const std::vector<std::string>& words = question.answers.yes_words;
+  EXPECT_NE(std::find(words.begin(), words.end(), yes), words.end());
+  EXPECT_EQ(std::find(words.begin(), words.end(), no), words.end());
+}
+
+TEST(BuildRenameQuestion, ThePromptCountsTheFilesToRename) {
+  // Two to rename; one already named and one that cannot act are not counted.
+  const Built built({"/m/a.mp3=/m/А.mp3", "/m/x.mp3=/m/x.mp3", "a=b=c", "/m/b.mp3=/m/Б.mp3"},
+                    text::PathSyntax::Posix());
+  EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 2 файла? (да/нет): ");
+}
+
+TEST(ConfirmPrompt, CountsInRussian) {
+  const std::pair<std::size_t, const char*> cases[] = {
+      {1, "1 файл"},          {2, "2 файла"},    {4, "4 файла"},      {5, "5 файлов"},
+      {11, "11 файлов"},      {12, "12 файлов"}, {14, "14 файлов"},   {21, "21 файл"},
+      {22, "22 файла"},       {25, "25 файлов"}, {111, "111 файлов"}, {1001, "1001 файл"},
+      {10000, "10000 файлов"}};
+  for (const auto& [count, files] : cases) {
+    EXPECT_EQ(Utf8(ConfirmPrompt(count)), std::string("Переименовать ") + files + "? (да/нет): ");
+  }
 }
 
 }  // namespace

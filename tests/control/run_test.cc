@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "control/help.h"
+#include "control/messages.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
@@ -30,7 +31,7 @@ class RunTest : public ::testing::Test {
   }
   std::string QuestionText() const {
     for (const auto& box : conversation_.boxes()) {
-      if (box.kind == BoxKind::kQuestion) return box.text;
+      if (box.IsQuestion()) return box.text;
     }
     return "<no question>";
   }
@@ -65,8 +66,31 @@ TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
   ASSERT_EQ(conversation_.reported_errors().size(), 1u);
   const testing::RecordedBox& report = conversation_.reported_errors()[0];
   EXPECT_EQ(Utf8(report.caption), "ZuLeKo v" + std::string(kProgramVersion));
-  EXPECT_EQ(Utf8(report.text).rfind("Непредвиденная ошибка: ", 0), 0u) << Utf8(report.text);
-  EXPECT_NE(report.text.find(kUndoNameCp1251), std::string::npos);
+  EXPECT_EQ(Utf8(report.text),
+            "Непредвиденная ошибка: не удалось создать файл c:\\music\\Старые имена.txt: "
+            "injected fault\r\n\r\nНичего не переименовано.");
+}
+
+TEST_F(RunTest, AnErrorAfterTheMovesSaysTheyStandAndTheUndoFileHoldsThem) {
+  files_.AddFile("C:\\Music\\leto.mp3");
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile("C:\\Music\\zima.mp3");
+  // The first save takes; one move fails, so the undo file is written again
+  // after the moves, and that save fails.
+  files_.FailRenamesOf("C:\\Music\\leto.mp3");
+  files_.BeforeFirstRename([this] { files_.FailWritesOf("C:\\Music\\" + kUndoNameCp1251); });
+  EXPECT_EQ(Run({"/silent", "C:\\Music"}), 1);
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\Весна.Mp3")));
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\Зима.Mp3")));
+  ASSERT_EQ(conversation_.reported_errors().size(), 1u);
+  EXPECT_EQ(Utf8(conversation_.reported_errors()[0].text),
+            "Непредвиденная ошибка: не удалось создать файл c:\\music\\Старые имена.txt: "
+            "injected fault\r\n\r\nФайлы, переименованные до ошибки, сохранили новые имена; "
+            "после ошибки ничего больше не переименовано. Файл отмены "
+            "c:\\music\\Старые имена.txt хранит сделанные переименования и вернёт старые имена.");
+  // The record written before the moves still holds every move made.
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
+            Cp("zima.mp3=Зима.Mp3\r\nvesna.mp3=Весна.Mp3\r\nleto.mp3=Лето.Mp3\r\n"));
 }
 
 TEST_F(RunTest, TheAnswerNoMovesNothingAndWritesNoUndoFile) {
@@ -110,7 +134,7 @@ TEST_F(RunTest, AnEmptyListIsReportedWithTheShortHelp) {
   EXPECT_EQ(Run({"C:\\Work"}), 0);
   ASSERT_EQ(conversation_.boxes().size(), 2u);
   EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
-  EXPECT_EQ(Utf8(conversation_.boxes()[0].caption), "ZuLeKo v0.2");
+  EXPECT_EQ(conversation_.boxes()[0].caption, ProgramCaption());
   EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Нечего переименовывать!");
   EXPECT_EQ(conversation_.boxes()[1].kind, BoxKind::kInformation);
   EXPECT_EQ(Utf8(conversation_.boxes()[1].caption), "О программе ");
@@ -128,8 +152,7 @@ TEST_F(RunTest, HelpEndsTheRunWhereItStandsEvenUnderSilent) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
   files_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music", "/HELP", "C:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_EQ(Captions(),
-            (std::vector<std::string>{"О программе ZuLeKo v0.2", "О программе ZuLeKo v0.2"}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{Utf8(HelpCaption()), Utf8(HelpCaption())}));
   EXPECT_TRUE(files_.renames().empty());
   EXPECT_TRUE(files_.written_paths().empty());
 }
@@ -385,6 +408,64 @@ TEST_F(CommandLineToolRunTest, AnUndoFileThatCannotBeLoadedEndsWithTwo) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
   files_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music\\" + kUndoNameCp1251}), 2);
+}
+
+// The program's own conventions where the platform reports arguments that
+// name nothing, as the Windows program does: such an argument is a source
+// given, and the current folder is never listed in its place.
+class ReportingUnnamedPathsRunTest : public RunTest {
+ protected:
+  ReportingUnnamedPathsRunTest() {
+    platform::PlatformTraits traits = files_.Traits();
+    traits.unnamed_paths_reported = true;
+    files_.SetTraits(traits);
+    files_.AddFile("C:\\Work\\vesna.mp3");
+  }
+};
+
+TEST_F(ReportingUnnamedPathsRunTest, ArgumentsThatNameNothingAreToldInOneBoxAndNothingIsListed) {
+  std::vector<Argument> arguments{std::string("C:\\Music\\no-such-folder"), std::string("Muisc"),
+                                  std::nullopt, std::string("*.mp3")};
+  EXPECT_EQ(RunAndReport(arguments, files_, conversation_), 0);  // the program's own ends keep 0
+  ASSERT_EQ(conversation_.boxes().size(), 3u);
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Нет такого файла или папки: C:\\Music\\no-such-folder\r\n"
+            "Нет такого файла или папки: Muisc\r\n"
+            "Пропущен аргумент с символами, которых нет в кодировке Windows-1251.\r\n"
+            "Нет такого файла или папки: *.mp3");
+  // Then the list is empty, as for a folder without files.
+  EXPECT_EQ(Utf8(conversation_.boxes()[1].text), "Нечего переименовывать!");
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.written_paths().empty());
+}
+
+TEST_F(ReportingUnnamedPathsRunTest, BesideARealFolderTheMissingPathIsToldBeforeTheQuestion) {
+  files_.AddFile("C:\\Music\\zima.mp3");
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"C:\\Nowhere", "C:\\Music"}), 0);
+  ASSERT_EQ(conversation_.boxes().size(), 2u);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Нет такого файла или папки: C:\\Nowhere");
+  EXPECT_TRUE(conversation_.boxes()[1].IsQuestion());
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\Зима.Mp3")));
+  EXPECT_TRUE(files_.Exists("C:\\Work\\vesna.mp3"));
+}
+
+TEST_F(ReportingUnnamedPathsRunTest, SilentShowsNothingAndStillListsNothingInItsPlace) {
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\no-such-folder"}), 0);
+  EXPECT_TRUE(conversation_.boxes().empty());
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.Exists("C:\\Work\\vesna.mp3"));
+}
+
+TEST_F(ReportingUnnamedPathsRunTest, TheWarningComesBeforeBoxesThatEndTheRunEarly) {
+  EXPECT_EQ(Run({"C:\\Nowhere", "/help"}), 0);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{Utf8(ProgramCaption()), Utf8(HelpCaption()),
+                                                  Utf8(HelpCaption())}));
+  // Options alone still list the current folder, and blanks name no path.
+  conversation_.QueueAnswer(false);
+  EXPECT_EQ(Run({"/nocap", "  "}), 0);
+  EXPECT_EQ(QuestionText(), "vesna.mp3=" + Cp("весна.mp3\r\n"));
 }
 
 TEST_F(RunTest, AFolderWhereAnotherRunWorksIsLeftAlone) {

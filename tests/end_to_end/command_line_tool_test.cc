@@ -43,7 +43,7 @@ TEST_F(CommandLineTool, HelpAndVersionNeverOfferTheCurrentFolder) {
   for (const char* help : {"--help", "-h"}) {
     const ProcessResult result = Run({help}, "y\n");
     EXPECT_EQ(result.exit_code, 0) << help;
-    EXPECT_NE(result.out.find("[  === Далее ==>  ]"), std::string::npos) << help;
+    EXPECT_NE(result.out.find("man zuleko"), std::string::npos) << help;
     EXPECT_EQ(result.out.find("Переименовать?"), std::string::npos) << help;
   }
   for (const char* version : {"--version", "-V"}) {
@@ -53,6 +53,27 @@ TEST_F(CommandLineTool, HelpAndVersionNeverOfferTheCurrentFolder) {
     EXPECT_EQ(result.out.find('\n'), result.out.size() - 1) << result.out;
   }
   EXPECT_EQ(folder_.Names(), Names{"vesna.mp3"});
+}
+
+TEST_F(CommandLineTool, HelpIsTheProgramsOwnInOnePageThenTheLinuxForms) {
+  const std::string own = Run({"/help"}).out;
+  // The page marker and the second box's caption give way to an empty line.
+  const std::string page_break = "\t\t\t           [  === Далее ==>  ]\nО программе ZuLeKo v0.2\n";
+  const std::size_t marker = own.find(page_break);
+  ASSERT_NE(marker, std::string::npos) << own;
+  const std::string own_in_one_page =
+      own.substr(0, marker) + "\n" + own.substr(marker + page_break.size());
+
+  const ProcessResult result = Run({"--help"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  ASSERT_EQ(result.out.rfind(own_in_one_page, 0), 0u) << result.out;
+  const std::string linux_forms = result.out.substr(own_in_one_page.size());
+  for (const char* form : {"-n, --dry-run", "\n  -- ", "-h, --help", "-V, --version", "0 - ",
+                           "1 - ", "2 - ", "man zuleko"}) {
+    EXPECT_NE(linux_forms.find(form), std::string::npos) << form << " in:\n" << linux_forms;
+  }
+  EXPECT_EQ(result.out.find("Далее"), std::string::npos);
 }
 
 TEST_F(CommandLineTool, APathIsTheArgumentExactlyAsGiven) {

@@ -26,10 +26,12 @@ TEST_F(EndToEnd, AFileArgumentIsRenamedAfterYes) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "весна-зима.mp3"}));
   EXPECT_EQ(folder_.Read("весна-зима.mp3"), "track");
-  // The typed answer ends the prompt's line on a terminal.
-  EXPECT_EQ(result.out, "Переименовать?\n" + (folder_ / "vesna-zima.mp3") + "=" +
-                            (folder_ / "весна-зима.mp3") +
-                            "\nПереименовать? (да/нет): Переименовано файлов: 1 из 1.\n");
+  // With the output sent to a file, the question is asked on the terminal
+  // the answer is typed on, and the file gets what was done.
+  EXPECT_EQ(result.terminal, "Переименовать?\n" + (folder_ / "vesna-zima.mp3") + "=" +
+                                 (folder_ / "весна-зима.mp3") +
+                                 "\nПереименовать 1 файл? (да/нет): ");
+  EXPECT_EQ(result.out, "Переименовано файлов: 1 из 1.\n");
 }
 
 TEST_F(EndToEnd, WithoutAnAnswerNothingIsRenamed) {
@@ -60,7 +62,7 @@ TEST_F(EndToEnd, AFolderIsRenamedRecordedInCp1251AndUndoneExactly) {
   folder_.Write("Music/Sub/leto.mp3", "s");
   const std::string music = folder_ / "Music";
 
-  ProcessResult result = Run({music}, "да\n");
+  ProcessResult result = Run({music}, ConfirmAnswersUtf8().yes_words.back() + "\n");
   ASSERT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(folder_.Names("Music"), Sorted(Names{".hidden.mp3", "Folder.jpg", "Sub", kUndoName,
                                                  "Весна-Зима.mp3", "Ночь и день.Mp3"}));
@@ -100,8 +102,9 @@ TEST_F(EndToEnd, AnOptionIsOnlyAnOption) {
   // "/work", which may exist on this machine.
   folder_.Write("vesna.mp3");
   const ProcessResult result = Run({"/w", "/nc"}, "n\n");
-  EXPECT_EQ(result.out, "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() +
-                            "/весна.mp3\nПереименовать? (да/нет): Ничего не переименовано.\n");
+  EXPECT_EQ(result.terminal, "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() +
+                                 "/весна.mp3\nПереименовать 1 файл? (да/нет): ");
+  EXPECT_EQ(result.out, "Ничего не переименовано.\n");
 }
 
 TEST_F(EndToEnd, NamesWithoutACp1251FormAreNeverTouched) {
@@ -151,14 +154,14 @@ TEST_F(EndToEnd, AnUnreadableUndoFileShowsItsErrorAndMovesNothing) {
   ASSERT_EQ(mkfifo((folder_ / kUndoName).c_str(), 0600), 0);
   const ProcessResult result = Run({folder_ / "vesna.mp3", folder_ / kUndoName}, "y\n");
   EXPECT_EQ(result.exit_code, 2);
-  EXPECT_EQ(result.err, "ZuLeKo v0.2\nОшибка при загрузке файла отмены!\n");
+  EXPECT_EQ(result.err, ProgramCaptionUtf8() + "\nОшибка при загрузке файла отмены!\n");
   EXPECT_EQ(folder_.Names(), Sorted(Names{"vesna.mp3", kUndoName}));
 }
 
 TEST_F(EndToEnd, NothingToDoWarnsAndShowsTheShortHelp) {
   const ProcessResult result = Run({});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.err, "ZuLeKo v0.2\nНечего переименовывать!\n");
+  EXPECT_EQ(result.err, ProgramCaptionUtf8() + "\nНечего переименовывать!\n");
   EXPECT_EQ(result.out.rfind("О программе \nПрограмма переимнования", 0), 0u) << result.out;
 }
 
@@ -166,7 +169,7 @@ TEST_F(EndToEnd, HelpShowsBothBoxesAndEndsTheRun) {
   folder_.Write("vesna.mp3");
   const ProcessResult result = Run({"/silent", "/?"});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_NE(result.out.find("[  === Далее ==>  ]\nО программе ZuLeKo v0.2\n"), std::string::npos);
+  EXPECT_NE(result.out.find("[  === Далее ==>  ]\n" + HelpCaptionUtf8() + "\n"), std::string::npos);
   EXPECT_EQ(folder_.Names(), Names{"vesna.mp3"});
 }
 

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The list shown is the list applied: every move made is one it asked for.
   const zuleko::testing::RecordedBox* question = nullptr;
   for (const auto& box : conversation.boxes()) {
-    if (box.kind == zuleko::platform::BoxKind::kQuestion) question = &box;
+    if (box.IsQuestion()) question = &box;
   }
   if (question != nullptr) {
     RenamingList shown;

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: checked by lintian (no error, no
-# warning), installed with dpkg, used (the version, a real rename and its
-# undo, the manual pages through man), then removed and purged, leaving none
-# of its files behind. It installs into the running system, so it needs root
-# and refuses to run where zuleko is installed already; however it ends, it
-# purges the package it installed.
+# The packages as a packager makes them and the Debian package as a user gets
+# it. First scripts/package runs twice, each time in a fresh git clone of
+# <repository> (its committed HEAD) with nothing configured: once under a
+# locale that is not generated (LANG=ru_RU.UTF-8), with Debian's hardening
+# flags exported as a packager's shell may have them, and with a maintainer
+# of its own; once under LANG=C. Each must make the .deb (hardened, its
+# version the changelog's, with a Debian revision) and the Windows installer
+# and zip. Then the first .deb is checked by lintian (no error, no warning),
+# installed with dpkg, used (the version, a real rename and its undo, the
+# manual pages through man, the completions), then removed and purged,
+# leaving none of its files behind. It installs into the running system, so
+# it needs root and refuses to run where zuleko is installed already; however
+# it ends, it purges the package it installed.
 #
-# Usage: package_test.sh <zuleko_<version>_<arch>.deb>
+# Usage: package_test.sh <repository>
 set -euo pipefail
-deb=$(realpath "$1")
+repository=$(realpath "$1")
 
 work=$(mktemp -d)
 installed=0
@@ -28,10 +35,46 @@ known_to_dpkg() { dpkg-query -W -f='${db:Status-Status}' zuleko 2>/dev/null | gr
 if known_to_dpkg; then
   fail "zuleko is on this system already; this test installs and purges it, so it will not run here"
 fi
+
+maintainer="Anna Petrova <anna@example.org>"
+# package_fresh_clone <name> <environment...>: scripts/package in a fresh
+# clone, run through env with the given changes; the clone stays in
+# $work/<name>.
+package_fresh_clone() {
+  local clone=$work/$1
+  shift
+  git clone -q "$repository" "$clone"
+  echo "--- scripts/package in a fresh clone, with: $*"
+  (cd "$clone" && env "$@" scripts/package -DZULEKO_PACKAGE_MAINTAINER="$maintainer") \
+    >"$clone.log" 2>&1 || {
+    tail -n 40 "$clone.log"
+    fail "scripts/package failed in a fresh clone with: $*"
+  }
+  local made
+  for made in "build-deb/zuleko_*.deb" "build-win/zuleko-*-setup.exe" "build-win/zuleko-*-win64.zip"; do
+    # shellcheck disable=SC2086
+    compgen -G "$clone/"$made >/dev/null || fail "no $made from a fresh clone with: $*"
+  done
+  ls "$clone"/build-deb/*.deb "$clone"/build-win/zuleko-*
+}
+locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8' &&
+  echo "note: ru_RU.UTF-8 is generated on this system; the case below is the usual one elsewhere"
+# As a packager's shell has them after eval "$(dpkg-buildflags --export=sh)".
+hardening=(CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)" CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS)"
+           LDFLAGS="-Wl,-z,relro -Wl,-z,now")
+package_fresh_clone russian -u LC_ALL -u LANGUAGE LANG=ru_RU.UTF-8 "${hardening[@]}"
+package_fresh_clone plain -u LANGUAGE LANG=C LC_ALL=C
+
+deb=$(echo "$work"/russian/build-deb/zuleko_*.deb)
 version=$(dpkg-deb -f "$deb" Version)
 arch=$(dpkg-deb -f "$deb" Architecture)
 [ "$(basename "$deb")" = "zuleko_${version}_${arch}.deb" ] ||
   fail "the package file is not named zuleko_<version>_<arch>.deb: $(basename "$deb")"
+# The program's own version, without the Debian revision.
+program_version=${version%-*}
+[ "$program_version" != "$version" ] || fail "the package version $version has no Debian revision"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
+  fail "the maintainer given to scripts/package is not the package's: $(dpkg-deb -f "$deb" Maintainer)"
 
 echo "--- lintian"
 lintian --info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
@@ -43,7 +86,21 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [ "$(dpkg-deb -f "$deb" Recommends)" = "zenity | kdialog" ] ||
   fail "Recommends is not \"zenity | kdialog\": $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "the section is not utils"
-dpkg-deb -f "$deb" Package Version Architecture Depends Recommends Section
+dpkg-deb -f "$deb" Package Version Architecture Maintainer Depends Recommends Section
+
+# The contents: the program built with Debian's hardening flags (read-only
+# relocations, bound at once), the changelog saying this very version.
+dpkg-deb -x "$deb" "$work/contents"
+readelf -lW "$work/contents/usr/bin/zuleko" | grep -q GNU_RELRO ||
+  fail "/usr/bin/zuleko has no read-only relocations: the hardening flags did not reach it"
+readelf -dW "$work/contents/usr/bin/zuleko" | grep -q BIND_NOW ||
+  fail "/usr/bin/zuleko is not bound at once: the hardening flags did not reach it"
+zcat "$work/contents/usr/share/doc/zuleko/changelog.Debian.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's newest entry is not for $version"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$maintainer" ] ||
+  fail "the changelog is not signed by the maintainer given"
+echo "hardened; changelog.Debian of $version signed by $maintainer"
 
 # The files the package holds (not its folders).
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | LC_ALL=C sort >"$work/files"
@@ -52,7 +109,9 @@ for file in /usr/bin/zuleko /usr/share/man/man1/zuleko.1.gz /usr/share/man/ru/ma
   /usr/share/kio/servicemenus/zuleko.desktop /usr/share/kio/servicemenus/zuleko-give-back.desktop \
   /usr/share/nautilus/scripts/ZuLeKo "/usr/share/nautilus/scripts/Вернуть старые имена" \
   /usr/libexec/zuleko/give-back-old-names /usr/share/mime/packages/zuleko.xml \
-  /usr/share/doc/zuleko/copyright; do
+  /usr/share/icons/hicolor/scalable/apps/zuleko.svg /usr/share/doc/zuleko/copyright \
+  /usr/share/doc/zuleko/changelog.Debian.gz /usr/share/bash-completion/completions/zuleko \
+  /usr/share/zsh/vendor-completions/_zuleko /usr/share/fish/vendor_completions.d/zuleko.fish; do
   grep -qxF "$file" "$work/files" || fail "the package does not hold $file"
 done
 
@@ -86,8 +145,8 @@ mkdir "$work/empty" "$work/music"
 status=0
 (cd "$work/empty" && /usr/bin/zuleko --version </dev/null >"$work/out" 2>"$work/err") || status=$?
 [ "$status" -eq 0 ] || fail "zuleko --version ended with $status: $(cat "$work/err")"
-grep -qw -- "$version" "$work/out" ||
-  fail "zuleko --version does not say $version on standard output: $(cat "$work/out")"
+grep -qw -- "$program_version" "$work/out" ||
+  fail "zuleko --version does not say $program_version on standard output: $(cat "$work/out")"
 echo "zuleko --version: $(head -1 "$work/out")"
 
 # A real rename with the installed program, and back again from its undo
@@ -112,11 +171,16 @@ fi
 [ "$(man -w zuleko)" = /usr/share/man/man1/zuleko.1.gz ] || fail "man zuleko finds $(man -w zuleko)"
 [ "$(man -w -L ru zuleko)" = /usr/share/man/ru/man1/zuleko.1.gz ] ||
   fail "man -L ru zuleko finds $(man -w -L ru zuleko)"
-LC_ALL=C.UTF-8 MANWIDTH=80 man zuleko 2>&1 | grep -q "ZuLeKo $version" ||
-  fail "man zuleko does not show the page of version $version"
+LC_ALL=C.UTF-8 MANWIDTH=80 man zuleko 2>&1 | grep -q "ZuLeKo $program_version" ||
+  fail "man zuleko does not show the page of version $program_version"
 LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru zuleko 2>&1 | grep -q "ФАЙЛ ОТМЕНЫ" ||
   fail "man -L ru zuleko does not show the Russian page"
 echo "man zuleko and man -L ru zuleko show the pages"
+
+# The completions where each shell finds them for an installed program.
+[ "$(bash -c '. /usr/share/bash-completion/completions/zuleko && complete -p zuleko')" = \
+  "complete -F _zuleko zuleko" ] || fail "bash completion of zuleko is not set up"
+echo "bash completion of zuleko set up"
 
 echo "--- remove"
 dpkg -r zuleko || fail "dpkg -r failed"

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "platform/conversation.h"
+#include "tests/platform/world_kind.h"
 
 namespace zuleko::platform::conversation_contract {
 
@@ -29,16 +29,8 @@ class World {
   virtual bool MakeBoxesFail() = 0;
 };
 
-struct WorldKind {
-  const char* name;
-  std::unique_ptr<World> (*make)();
-};
-
-inline void PrintTo(const WorldKind& kind, std::ostream* os) { *os << kind.name; }
-
-inline std::string WorldName(const ::testing::TestParamInfo<WorldKind>& info) {
-  return info.param.name;
-}
+using WorldKind = platform::WorldKind<World>;
+using platform::WorldName;
 
 class ConversationContract : public ::testing::TestWithParam<WorldKind> {
  protected:

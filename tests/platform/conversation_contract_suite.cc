@@ -2,6 +2,7 @@
 // tests brings (conversation_contract.h).
 #include <string>
 
+#include "control/messages.h"
 #include "tests/platform/conversation_contract.h"
 #include "tests/support/test_support.h"
 
@@ -14,28 +15,33 @@ bool Holds(const std::string& seen, const std::string& part) {
   return seen.find(part) != std::string::npos;
 }
 
+// The rename question over `list_text`, with the program's own answers.
+RenameQuestion Question(const std::string& list_text) {
+  return {control::ConfirmCaption(), list_text, control::ConfirmPrompt(1), {}, "", {},
+          control::ConfirmAnswers(), ""};
+}
+
 TEST_P(ConversationContract, AQuestionIsAnsweredAsTheUserAnswers) {
   const std::string list_text = Cp("c:\\m\\vesna.mp3=c:\\m\\Весна.mp3\r\n");
-  const RenameQuestion question{
-      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}};
   world_->AnswerNext(true);
-  EXPECT_TRUE(conversation().AskToRename(question));
+  EXPECT_TRUE(conversation().AskToRename(Question(list_text)));
   world_->AnswerNext(false);
-  EXPECT_FALSE(conversation().AskToRename(question));
-  EXPECT_FALSE(conversation().AskToRename(question)) << "no answer at all is No";
+  EXPECT_FALSE(conversation().AskToRename(Question(list_text)));
+  EXPECT_FALSE(conversation().AskToRename(Question(list_text))) << "no answer at all is No";
   EXPECT_TRUE(Holds(world_->Seen(), Cp("c:\\m\\vesna.mp3=c:\\m\\Весна.mp3")));
 }
 
-TEST_P(ConversationContract, OnlyAQuestionBoxSaysYes) {
+TEST_P(ConversationContract, ABoxTellsAndTakesNoAnswer) {
   world_->AnswerNext(true);
-  EXPECT_FALSE(conversation().ShowBox(Cp("Нечего переименовывать!"), "ZuLeKo", BoxKind::kWarning));
-  EXPECT_TRUE(conversation().ShowBox("a=b\r\n", Cp("Переименовать?"), BoxKind::kQuestion));
+  conversation().ShowBox(Cp("Нечего переименовывать!"), "caption", BoxKind::kWarning);
   EXPECT_TRUE(Holds(world_->Seen(), Cp("Нечего переименовывать!")));
+  EXPECT_TRUE(conversation().AskToRename(Question("a=b\r\n"))) << "the answer is still there";
 }
 
 TEST_P(ConversationContract, TheOutcomeShowsEveryFailure) {
   conversation().ReportOutcome(Cp("Переименовано файлов: 1 из 2."),
-                               {Cp("Не переименован: a -> b (новое имя уже занято)")});
+                               {Cp("Не переименован: a -> b (новое имя уже занято)")},
+                               control::ProgramCaption());
   const std::string seen = world_->Seen();
   EXPECT_TRUE(Holds(seen, Cp("Не переименован: a -> b (новое имя уже занято)")));
 }
@@ -43,8 +49,8 @@ TEST_P(ConversationContract, TheOutcomeShowsEveryFailure) {
 TEST_P(ConversationContract, ABoxThatCannotBeShownGivesNoAnswer) {
   if (!world_->MakeBoxesFail()) GTEST_SKIP() << "every box here is shown somewhere";
   world_->AnswerNext(true);
-  EXPECT_THROW(conversation().ShowBox("a=b\r\n", Cp("Переименовать?"), BoxKind::kQuestion),
-               BoxError);
+  EXPECT_THROW(conversation().AskToRename(Question("a=b\r\n")), BoxError);
+  EXPECT_THROW(conversation().ShowBox("text", "caption", BoxKind::kError), BoxError);
 }
 
 TEST_P(ConversationContract, HasTheHelpTexts) {

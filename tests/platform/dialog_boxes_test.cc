@@ -19,6 +19,7 @@
 namespace zuleko::platform {
 namespace {
 
+using testing::ConfirmAnswersUtf8;
 using testing::TestFolder;
 
 // Texts that a shell or an option parser would take for something else.
@@ -107,50 +108,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ErrorStreamBoxes, WritesEveryBoxToTheErrorStreamAndAnswersNo) {
   std::ostringstream err;
   ErrorStreamBoxes boxes(err);
-  EXPECT_FALSE(boxes.Show({"Переименовать?", "a=b\nc=d", BoxKind::kQuestion}));
-  EXPECT_FALSE(boxes.Show({"ZuLeKo v0.2", "Нечего переименовывать!", BoxKind::kWarning}));
-  EXPECT_EQ(err.str(), "Переименовать?\na=b\nc=d\nZuLeKo v0.2\nНечего переименовывать!\n");
+  EXPECT_FALSE(boxes.Ask({"Переименовать?", "a=b\nc=d", "?", {}, "", {}, ConfirmAnswersUtf8()}));
+  boxes.Show({"Заголовок", "Нечего переименовывать!", BoxKind::kWarning});
+  EXPECT_EQ(err.str(), "Переименовать?\na=b\nc=d\nЗаголовок\nНечего переименовывать!\n");
 }
 
-TEST(DialogSteps, ZenityAsksInAScrollingPlainTextWindowWithRussianButtons) {
-  const std::vector<DialogStep> steps =
-      BoxSteps(DialogTool::kZenity, {"Переименовать?", kTrickyText, BoxKind::kQuestion});
-  ASSERT_EQ(steps.size(), 1u);
-  EXPECT_EQ(steps[0].arguments,
-            (std::vector<std::string>{"--text-info", "--title=Переименовать?",
-                                      "--window-icon=question", "--ok-label=Да",
-                                      "--cancel-label=Нет", "--width=900", "--height=560"}));
-  EXPECT_EQ(steps[0].input, kTrickyText);
-}
-
-TEST(DialogSteps, ZenityShowsOtherBoxesWithTheirIconAndWithoutMarkup) {
+TEST(DialogSteps, ZenityShowsBoxesWithTheirIconAndWithoutMarkup) {
   for (const auto& [kind, option] :
        {std::pair{BoxKind::kInformation, "--info"}, std::pair{BoxKind::kWarning, "--warning"},
         std::pair{BoxKind::kError, "--error"}}) {
     const std::vector<DialogStep> steps =
-        BoxSteps(DialogTool::kZenity, {"ZuLeKo v0.2", kTrickyText, kind});
+        BoxSteps(DialogTool::kZenity, {"Заголовок", kTrickyText, kind});
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].arguments,
-              (std::vector<std::string>{option, "--title=ZuLeKo v0.2", "--no-markup",
+              (std::vector<std::string>{option, "--title=Заголовок", "--no-markup",
                                         "--text=" + kTrickyText}));
     EXPECT_FALSE(steps[0].input.has_value());
   }
 }
 
-TEST(DialogSteps, KdialogAsksWithEscapedTextAndShowsALongListFirst) {
-  std::vector<DialogStep> steps =
-      BoxSteps(DialogTool::kKdialog, {"Переименовать?", "a<b>=c&d", BoxKind::kQuestion});
-  ASSERT_EQ(steps.size(), 1u);
-  EXPECT_EQ(steps[0].arguments,
-            (std::vector<std::string>{"--title=Переименовать?", "--yes-label=Да", "--no-label=Нет",
-                                      "--yesno=<qt>a&lt;b&gt;=c&amp;d</qt>"}));
-
-  const std::string long_list(200000, 'x');
-  steps = BoxSteps(DialogTool::kKdialog, {"Переименовать?", long_list, BoxKind::kQuestion});
-  ASSERT_EQ(steps.size(), 2u);
-  EXPECT_EQ(steps[0].arguments.back(), "--textbox=/dev/stdin");
-  EXPECT_EQ(steps[0].input, long_list);
-  EXPECT_EQ(steps[1].arguments.back(), "--yesno=<qt>Переименовать?</qt>");
+TEST(DialogSteps, KdialogShowsBoxesWithTheirIconAndEscapedText) {
+  for (const auto& [kind, option] :
+       {std::pair{BoxKind::kInformation, "--msgbox"}, std::pair{BoxKind::kWarning, "--sorry"},
+        std::pair{BoxKind::kError, "--error"}}) {
+    const std::vector<DialogStep> steps =
+        BoxSteps(DialogTool::kKdialog, {"Заголовок", "a<b>=c&d", kind});
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].arguments,
+              (std::vector<std::string>{"--title=Заголовок",
+                                        std::string(option) + "=<qt>a&lt;b&gt;=c&amp;d</qt>"}));
+    EXPECT_FALSE(steps[0].input.has_value());
+  }
 }
 
 TEST(PlainTextAsRichText, ShowsEveryCharacterAsItself) {
@@ -171,10 +159,10 @@ class DialogBoxesWithStandIn : public ::testing::Test {
                    "cat > \"$0.input\"\n"
                    "exit $(cat \"$0.code\")\n");
   }
-  bool Show(const BoxMessage& message, int exit_code) {
+  void Show(const BoxMessage& message, int exit_code) {
     folder_.Write("zenity.code", std::to_string(exit_code));
     DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
-    return boxes.Show(message);
+    boxes.Show(message);
   }
   std::vector<std::string> RecordedArguments() const {
     std::vector<std::string> arguments;
@@ -188,28 +176,26 @@ class DialogBoxesWithStandIn : public ::testing::Test {
   std::ostringstream err_;
 };
 
-TEST_F(DialogBoxesWithStandIn, TheToolGetsEveryByteAndItsAnswerCounts) {
-  const BoxMessage question{"Переименовать?", kTrickyText, BoxKind::kQuestion};
-  EXPECT_TRUE(Show(question, 0));
-  EXPECT_EQ(folder_.Read("zenity.input"), kTrickyText);
-  EXPECT_EQ(RecordedArguments(), BoxSteps(DialogTool::kZenity, question)[0].arguments);
-  EXPECT_FALSE(Show(question, 1));
-
-  const BoxMessage warning{"ZuLeKo v0.2", kTrickyText, BoxKind::kWarning};
-  EXPECT_FALSE(Show(warning, 0));  // only a question is ever answered Yes
+TEST_F(DialogBoxesWithStandIn, TheToolGetsEveryByteAsOneArgument) {
+  const BoxMessage warning{"Заголовок", kTrickyText, BoxKind::kWarning};
+  Show(warning, 0);
+  EXPECT_EQ(RecordedArguments(), BoxSteps(DialogTool::kZenity, warning)[0].arguments);
   EXPECT_EQ(RecordedArguments().back(), "--text=" + kTrickyText);
   EXPECT_EQ(folder_.Read("zenity.input"), "");
   EXPECT_EQ(err_.str(), "");
 }
 
-TEST_F(DialogBoxesWithStandIn, AFailingOrMissingToolLeavesTheBoxOnStandardErrorAndAnswersNo) {
-  EXPECT_FALSE(Show({"Переименовать?", "a=b", BoxKind::kQuestion}, 255));
-  EXPECT_EQ(err_.str(), "Переименовать?\na=b\n");
+TEST_F(DialogBoxesWithStandIn, AFailingOrMissingToolLeavesTheBoxOnStandardError) {
+  Show({"Заголовок", "a=b", BoxKind::kError}, 255);
+  EXPECT_EQ(err_.str(), "Заголовок\na=b\n");
 
   std::ostringstream err;
   DialogBoxes missing(DialogTool::kZenity, folder_ / "nowhere/zenity", err);
-  EXPECT_FALSE(missing.Show({"Переименовать?", "a=b", BoxKind::kQuestion}));
-  EXPECT_EQ(err.str(), "Переименовать?\na=b\n");
+  missing.Show({"Заголовок", "a=b", BoxKind::kError});
+  EXPECT_EQ(err.str(), "Заголовок\na=b\n");
+  const QuestionMessage question{"Переименовать?", "a=b", "?", {}, "", {}, ConfirmAnswersUtf8()};
+  EXPECT_FALSE(missing.Ask(question));
+  EXPECT_EQ(err.str(), "Заголовок\na=b\nПереименовать?\na=b\n");
 }
 
 // A cell must not begin with "-" (it would be read as an option): such a
@@ -222,7 +208,8 @@ QuestionMessage TrickyQuestion() {
           "Переименовать? (да/нет): ",
           {{"/m", kTrickyCell, "Весна.mp3"}, {"/n", "b.mp3", "Б.mp3"}},
           "ещё 1 файл уже назван так",
-          {"Папка", "Имя сейчас", "Новое имя"}};
+          {"Папка", "Имя сейчас", "Новое имя"},
+          ConfirmAnswersUtf8()};
 }
 
 TEST_F(DialogBoxesWithStandIn, TheTableArrivesCellForCellAndOnlyTheButtonsAnswer) {

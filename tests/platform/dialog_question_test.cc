@@ -6,6 +6,7 @@
 #include "platform/posix/conversation/dialog_boxes.h"
 #include "platform/posix/conversation/dialog_texts.h"
 #include "platform/posix/conversation/zenity_steps.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::platform {
 namespace {
@@ -13,10 +14,13 @@ namespace {
 constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
 const RenameColumns kColumns{"Папка", "Имя сейчас", "Новое имя"};
+const RenameAnswers kAnswers = testing::ConfirmAnswersUtf8();
+const std::string kYesLabel = kAnswers.yes_label;
+const std::string kNoLabel = kAnswers.no_label;
 
 QuestionMessage Question(std::vector<QuestionRow> rows, std::string note = "") {
-  return {"Переименовать?", "(the pair lines)", "Переименовать? (да/нет): ",
-          std::move(rows),  std::move(note),    kColumns};
+  return {"Переименовать?", "(the pair lines)", "?",     std::move(rows),
+          std::move(note),  kColumns,           kAnswers};
 }
 
 // The arguments before the cells, for a table with these column options.
@@ -28,8 +32,8 @@ std::vector<std::string> ZenityTableOptions(const std::string& text,
                                    "--title=Переименовать?",
                                    "--window-icon=question",
                                    "--text=" + text,
-                                   "--ok-label=Да",
-                                   "--cancel-label=Нет",
+                                   "--ok-label=" + kYesLabel,
+                                   "--cancel-label=" + kNoLabel,
                                    "--width=900",
                                    "--height=560",
                                    "--column="};
@@ -80,8 +84,8 @@ TEST(ZenityQuestion, WithoutATableItShowsTheTableAsAlignedText) {
   const std::vector<std::string> text_info{"--text-info",
                                            "--title=Переименовать?",
                                            "--window-icon=question",
-                                           "--ok-label=Да",
-                                           "--cancel-label=Нет",
+                                           "--ok-label=" + kYesLabel,
+                                           "--cancel-label=" + kNoLabel,
                                            "--font=monospace",
                                            "--width=900",
                                            "--height=560"};
@@ -154,7 +158,7 @@ TEST(KdialogQuestion, AsksWithARichTextTable) {
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].arguments,
             (std::vector<std::string>{
-                "--title=Переименовать?", "--yes-label=Да", "--no-label=Нет",
+                "--title=Переименовать?", "--yes-label=" + kYesLabel, "--no-label=" + kNoLabel,
                 "--yesno=<qt>Папка: /m<br>ещё 1 файл уже назван так<br>"
                 "<table cellspacing=\"0\" cellpadding=\"2\"><tr><th align=\"left\">Имя сейчас</th>"
                 "<th align=\"left\">Новое имя</th></tr><tr><td nowrap>a&lt;b&gt;.mp3</td>"
@@ -177,7 +181,8 @@ TEST(KdialogQuestion, ALongListIsShownAsTextBeforeTheQuestion) {
                                       "--textbox=/dev/stdin"}));
   EXPECT_EQ(steps[0].input, QuestionAsText(question));
   EXPECT_EQ(steps[1].arguments,
-            (std::vector<std::string>{"--title=Переименовать?", "--yes-label=Да", "--no-label=Нет",
+            (std::vector<std::string>{"--title=Переименовать?", "--yes-label=" + kYesLabel,
+                                      "--no-label=" + kNoLabel,
                                       "--yesno=<qt>Папка: /m<br>ещё 1 файл уже назван так</qt>"}));
 }
 

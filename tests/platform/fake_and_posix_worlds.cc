@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Platforms, FileSystemContract,
     ::testing::Values(WorldKind{"Fake", [] { return std::unique_ptr<World>(new FakeWorld); }},
                       WorldKind{"Posix", [] { return std::unique_ptr<World>(new PosixWorld); }}),
-    WorldName);
+    WorldName());
 
 TEST(FakeFileSystemLocks, AFolderLockedByAnotherRunIsRefusedWhateverItsSpelling) {
   testing::FakeFileSystem fake;
@@ -128,8 +128,9 @@ class PosixTerminalWorld : public World {
  public:
   PosixTerminalWorld() : conversation_(in_, out_, err_) {}
   Conversation& conversation() override { return conversation_; }
+  // Types the first word that counts as Yes, or one that does not.
   void AnswerNext(bool yes) override {
-    answers_ += yes ? "y\n" : "n\n";
+    answers_ += (yes ? testing::ConfirmAnswersUtf8().yes_words.front() : std::string("n")) + "\n";
     const std::streampos read = in_.tellg();
     in_.clear();
     in_.str(answers_);
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WorldKind{"Fake", [] { return std::unique_ptr<World>(new FakeWorld); }},
                       WorldKind{"PosixTerminal",
                                 [] { return std::unique_ptr<World>(new PosixTerminalWorld); }}),
-    WorldName);
+    WorldName());
 
 }  // namespace
 }  // namespace zuleko::platform::conversation_contract

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "tests/platform/world_kind.h"
 
 namespace zuleko::platform::contract {
 
@@ -43,19 +43,8 @@ class World {
   virtual bool NamesMayHoldLineBreaks() = 0;
 };
 
-// A kind of world the suite runs in: the name that ends its tests' names,
-// and how to make one.
-struct WorldKind {
-  const char* name;
-  std::unique_ptr<World> (*make)();
-};
-
-inline void PrintTo(const WorldKind& kind, std::ostream* os) { *os << kind.name; }
-
-// Names each instance of the suite after its world.
-inline std::string WorldName(const ::testing::TestParamInfo<WorldKind>& info) {
-  return info.param.name;
-}
+using WorldKind = platform::WorldKind<World>;
+using platform::WorldName;
 
 class FileSystemContract : public ::testing::TestWithParam<WorldKind> {
  protected:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/posix/conversation/terminal_boxes.h"
 #include "tests/support/test_support.h"
@@ -11,6 +13,7 @@ namespace zuleko::platform {
 namespace {
 
 using testing::Cp;
+using testing::Utf8;
 
 class PosixConversationTest : public ::testing::Test {
  protected:
@@ -20,29 +23,47 @@ class PosixConversationTest : public ::testing::Test {
   PosixConversation conversation_{in_, out_, err_};
 };
 
-TEST(IsYesAnswer, AcceptsYesInEitherLanguageAndAnyCase) {
-  for (const char* yes : {"y", "Y", "yes", "YES", "д", "Д", "да", "ДА", "Да", " y \r"}) {
-    EXPECT_TRUE(IsYesAnswer(yes)) << yes;
+// The answers that count as Yes come with the question, in UTF-8.
+TEST(IsYesAnswer, AcceptsEveryYesWordInAnyCaseAndNothingElse) {
+  const RenameAnswers answers = testing::ConfirmAnswersUtf8();
+  const std::vector<std::string>& words = answers.yes_words;
+  for (const std::string& word : words) {
+    const std::string upper = Utf8(text::UpperCase(Cp(word)));
+    const std::string capitalised =
+        Utf8(text::UpperCase(Cp(word).substr(0, 1)) + Cp(word).substr(1));
+    for (const std::string& typed : {word, upper, capitalised, " " + word + " \r"}) {
+      EXPECT_TRUE(IsYesAnswer(typed, words)) << typed;
+    }
+    EXPECT_FALSE(IsYesAnswer(word + word, words)) << word;
+    if (Cp(word).size() > 1) {
+      const std::string split = Utf8(Cp(word).substr(0, 1) + " " + Cp(word).substr(1));
+      EXPECT_FALSE(IsYesAnswer(split, words)) << split;
+    }
   }
-  for (const char* no : {"", "n", "no", "нет", "yess", "ye", "д а", "\xFF"}) {
-    EXPECT_FALSE(IsYesAnswer(no)) << no;
+  for (const std::string& no : {std::string(), std::string("n"), std::string("no"),
+                                answers.no_label, Utf8(text::LowerCase(Cp(answers.no_label))),
+                                std::string("yess"), std::string("ye"), std::string("\xFF")}) {
+    EXPECT_FALSE(IsYesAnswer(no, words)) << no;
   }
+  EXPECT_FALSE(IsYesAnswer(words.front(), {})) << "no Yes word, no Yes";
 }
 
 TEST_F(PosixConversationTest, BoxesGoToTheirStreamsAsUtf8Lines) {
-  EXPECT_FALSE(
-      conversation_.ShowBox(Cp("строка 1\r\nстрока 2"), Cp("Заголовок"), BoxKind::kInformation));
-  EXPECT_FALSE(conversation_.ShowBox("careful", "ZuLeKo v0.2", BoxKind::kWarning));
+  conversation_.ShowBox(Cp("строка 1\r\nстрока 2"), Cp("Заголовок"), BoxKind::kInformation);
+  conversation_.ShowBox("careful", "caption", BoxKind::kWarning);
   EXPECT_EQ(out_.str(), "Заголовок\nстрока 1\nстрока 2\n");
-  EXPECT_EQ(err_.str(), "ZuLeKo v0.2\ncareful\n");
+  EXPECT_EQ(err_.str(), "caption\ncareful\n");
 }
 
 TEST_F(PosixConversationTest, AQuestionReadsOneLineAndTheEndOfInputMeansNo) {
-  in_.str("да\nn\n");
-  EXPECT_TRUE(conversation_.ShowBox("a=b\r\n", Cp("Переименовать?"), BoxKind::kQuestion));
-  EXPECT_FALSE(conversation_.ShowBox("a=b\r\n", Cp("Переименовать?"), BoxKind::kQuestion));
-  EXPECT_FALSE(conversation_.ShowBox("a=b\r\n", Cp("Переименовать?"), BoxKind::kQuestion));
-  EXPECT_EQ(out_.str(), "Переименовать?\na=b\nПереименовать?\na=b\nПереименовать?\na=b\n");
+  const std::string list_text = "a=b\r\n";
+  const RenameQuestion question{Cp("Переименовать?"),      list_text, "?", {}, "", {},
+                                control::ConfirmAnswers(), ""};
+  in_.str(testing::ConfirmAnswersUtf8().yes_words.back() + "\nn\n");
+  EXPECT_TRUE(conversation_.AskToRename(question));
+  EXPECT_FALSE(conversation_.AskToRename(question));
+  EXPECT_FALSE(conversation_.AskToRename(question));
+  EXPECT_EQ(out_.str(), "Переименовать?\na=b\n?\nПереименовать?\na=b\n?\nПереименовать?\na=b\n?\n");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/posix/conversation/posix_conversation.h"
 #include "tests/support/test_support.h"
@@ -70,7 +72,8 @@ class TerminalBoxesTest : public ::testing::Test {
             "Переименовать? (да/нет): ",
             {{"/m", name, "Новое.mp3"}, {"/m", "b.mp3", "Б.mp3"}},
             "",
-            {"Папка", "Имя сейчас", "Новое имя"}};
+            {"Папка", "Имя сейчас", "Новое имя"},
+            testing::ConfirmAnswersUtf8()};
   }
   std::istringstream in_;
   std::ostringstream out_;
@@ -78,7 +81,7 @@ class TerminalBoxesTest : public ::testing::Test {
 };
 
 TEST_F(TerminalBoxesTest, AConfirmationEndsWithThePromptAndNeverCarriesARawName) {
-  in_.str("да\n");
+  in_.str(testing::ConfirmAnswersUtf8().yes_words.back() + "\n");
   const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
   EXPECT_TRUE(Boxes({true, true, true}).Ask(Question(name)));
   EXPECT_EQ(out_.str(),
@@ -100,6 +103,34 @@ TEST_F(TerminalBoxesTest, TheEndOfInputIsNoAndEndsThePromptLine) {
   EXPECT_EQ(out_.str().substr(out_.str().size() - 3), ": \n");
 }
 
+TEST_F(TerminalBoxesTest, WithOutputToAFileTheQuestionIsAskedWhereTheAnswerIsTyped) {
+  const std::string list = "/m/a.mp3=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\n";
+  const std::string asked = "Переименовать?\n" + list + "Переименовать? (да/нет): ";
+  in_.str("y\n");
+  // On the error stream, where a terminal shows it.
+  EXPECT_TRUE(Boxes({true, false, true}).Ask(Question("a.mp3")));
+  EXPECT_EQ(err_.str(), asked);
+  EXPECT_EQ(out_.str(), "");
+
+  // On the input's own terminal, where the error stream goes elsewhere too.
+  in_.clear();
+  in_.str("y\n");
+  err_.str("");
+  auto input_terminal = std::make_unique<std::ostringstream>();
+  std::ostringstream& shown = *input_terminal;
+  TerminalBoxes boxes(in_, out_, err_, {true, false, false}, std::move(input_terminal));
+  EXPECT_TRUE(boxes.Ask(Question("a.mp3")));
+  EXPECT_EQ(shown.str(), asked);
+  EXPECT_EQ(out_.str() + err_.str(), "");
+
+  // Answered from a pipe, the question stays on the output, as a script expects.
+  in_.clear();
+  in_.str("y\n");
+  EXPECT_TRUE(Boxes({false, false, true}).Ask(Question("a.mp3")));
+  EXPECT_EQ(out_.str(), asked + "\n");
+  EXPECT_EQ(err_.str(), "");
+}
+
 TEST_F(TerminalBoxesTest, TheOutcomePutsFailuresOnTheErrorStreamAndClosesWithTheSummary) {
   const OutcomeMessage outcome{"Переименовано 1 из 3.",
                                {"a" + kCursorUpAndErase + ".mp3: имя занято", "b.mp3: нет файла"}};
@@ -115,19 +146,18 @@ TEST_F(TerminalBoxesTest, TheOutcomePutsFailuresOnTheErrorStreamAndClosesWithThe
 
 TEST_F(TerminalBoxesTest, EachStreamIsEscapedOnlyWhereATerminalShowsIt) {
   const std::string text = "a" + kCursorUpAndErase;
-  Boxes({false, false, true}).Show({"ZuLeKo v0.2", text, BoxKind::kWarning});
+  Boxes({false, false, true}).Show({"Заголовок", text, BoxKind::kWarning});
   Boxes({false, false, true}).Show({"О программе", text, BoxKind::kInformation});
-  EXPECT_EQ(err_.str(), "ZuLeKo v0.2\na\\x1b[1A\\x1b[2K\n");
+  EXPECT_EQ(err_.str(), "Заголовок\na\\x1b[1A\\x1b[2K\n");
   EXPECT_EQ(out_.str(), "О программе\n" + text + "\n");
 }
 
 TEST_F(TerminalBoxesTest, OnlyInformationBoxesKeepTheirTabs) {
   const TerminalStreams all{true, true, true};
   Boxes(all).Show({"О программе", "/help\tпомощь", BoxKind::kInformation});
-  Boxes(all).Show({"Переименовать?", "a\t=b", BoxKind::kQuestion});
-  Boxes(all).Show({"ZuLeKo v0.2", "a\tb", BoxKind::kError});
-  EXPECT_EQ(out_.str(), "О программе\n/help\tпомощь\nПереименовать?\na\\t=b\n");
-  EXPECT_EQ(err_.str(), "ZuLeKo v0.2\na\\tb\n");
+  Boxes(all).Show({"Заголовок", "a\tb", BoxKind::kError});
+  EXPECT_EQ(out_.str(), "О программе\n/help\tпомощь\n");
+  EXPECT_EQ(err_.str(), "Заголовок\na\\tb\n");
 }
 
 TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
@@ -137,9 +167,11 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   PosixConversation conversation(in, out, err);
   const std::string list_text = Cp("/m/vesna.mp3=/m/Весна.mp3\r\n");
   const RenameQuestion question{
-      Cp("Переименовать?"), list_text, Cp("Переименовать? (да/нет): "), {}, "", {}};
+      Cp("Переименовать?"),      list_text, Cp("Переименовать? (да/нет): "), {}, "", {},
+      control::ConfirmAnswers(), ""};
   EXPECT_TRUE(conversation.AskToRename(question));
-  conversation.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")});
+  conversation.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")},
+                             control::ProgramCaption());
   EXPECT_EQ(out.str(),
             "Переименовать?\n/m/vesna.mp3=/m/Весна.mp3\nПереименовать? (да/нет): \n"
             "Переименовано 0 из 1.\n");
@@ -152,15 +184,17 @@ TEST(QuestionFromCp1251, ConvertsEveryPart) {
   const RenameQuestion question{
       Cp("Вопрос"),
       list_text,
-      Cp("Да?"),
+      Cp("Вопрос?"),
       {{std::string_view(line).substr(0, 2), std::string_view(line).substr(3, 1),
         std::string_view(line).substr(8, 1)}},
       Cp("ещё 1 файл уже назван так"),
-      {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")}};
+      {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")},
+      {Cp("Ага"), Cp("Отнюдь"), {"y", Cp("ага")}},
+      ""};
   const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
   EXPECT_EQ(message.list_text, "/м/a=/м/А\n/м/b=/м/b");
-  EXPECT_EQ(message.prompt, "Да?");
+  EXPECT_EQ(message.prompt, "Вопрос?");
   ASSERT_EQ(message.rows.size(), 1u);
   EXPECT_EQ(message.rows[0].folder, "/м");
   EXPECT_EQ(message.rows[0].old_name, "a");
@@ -169,6 +203,9 @@ TEST(QuestionFromCp1251, ConvertsEveryPart) {
   EXPECT_EQ(message.columns.folder, "Папка");
   EXPECT_EQ(message.columns.old_name, "Имя сейчас");
   EXPECT_EQ(message.columns.new_name, "Новое имя");
+  EXPECT_EQ(message.answers.yes_label, "Ага");
+  EXPECT_EQ(message.answers.no_label, "Отнюдь");
+  EXPECT_EQ(message.answers.yes_words, (std::vector<std::string>{"y", "ага"}));
 }
 
 }  // namespace

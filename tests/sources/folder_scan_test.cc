@@ -58,7 +58,7 @@ TEST_F(FolderScanTest, TheExclusionListMatchesAnywhereInTheLowerCasedName) {
 TEST_F(FolderScanTest, NoFiltListsExcludedNamesButNeverHiddenOnes) {
   files_.AddFile("C:\\Music\\Folder.jpg");
   files_.AddFile("C:\\Music\\desktop.ini", "", testing::kHidden);
-  options_.no_filter = true;
+  options_.no_filt = true;
   EXPECT_EQ(Scan("C:\\Music"),
             std::vector<std::string>{Cp("C:\\Music\\Folder.jpg=C:\\Music\\Фолдер.jpg")});
 }
@@ -68,13 +68,13 @@ TEST_F(FolderScanTest, TheProgramFileIsExcludedByNameEvenWithoutADot) {
   files_.AddFile("C:\\Tools\\ZuLeKo");
   files_.AddFile("C:\\Tools\\vesna");
   EXPECT_EQ(Scan("C:\\Tools"), std::vector<std::string>{Cp("C:\\Tools\\vesna=C:\\Tools\\весна")});
-  options_.no_filter = true;
+  options_.no_filt = true;
   EXPECT_EQ(Scan("C:\\Tools").size(), 3u);  // zuleko.exe too
 }
 
 TEST_F(FolderScanTest, NoDicCountsAsItStandsWhenTheScanRuns) {
   files_.AddFile("C:\\Music\\noch.mp3");
-  options_.no_dictionary = true;
+  options_.no_dic = true;
   EXPECT_EQ(Scan("C:\\Music"),
             std::vector<std::string>{Cp("C:\\Music\\noch.mp3=C:\\Music\\ноч.mp3")});
 }

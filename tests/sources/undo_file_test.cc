@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "control/messages.h"
 #include "control/run.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
@@ -24,7 +25,7 @@ class UndoFileTest : public ::testing::Test {
   }
   std::string Question() const {
     for (const auto& box : conversation_.boxes()) {
-      if (box.kind == platform::BoxKind::kQuestion) return Utf8(box.text);
+      if (box.IsQuestion()) return Utf8(box.text);
     }
     return "<no question>";
   }
@@ -211,7 +212,7 @@ TEST_F(UndoFileTest, AnUnreadableUndoFileEndsTheRunWithItsOwnMessage) {
   EXPECT_EQ(Run({"D:\\Music\\vesna.mp3", "D:\\Music\\" + kUndoNameCp1251, "/silent"}), 0);
   ASSERT_EQ(conversation_.boxes().size(), 1u);
   EXPECT_EQ(conversation_.boxes()[0].kind, platform::BoxKind::kError);
-  EXPECT_EQ(conversation_.boxes()[0].caption, "ZuLeKo v0.2");
+  EXPECT_EQ(conversation_.boxes()[0].caption, control::ProgramCaption());
   EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Ошибка при загрузке файла отмены!");
   EXPECT_TRUE(files_.renames().empty());
   EXPECT_TRUE(files_.written_paths().empty());

@@ -5,18 +5,24 @@
 
 namespace zuleko::testing {
 
-bool FakeConversation::ShowBox(const std::string& text, const std::string& caption,
+void FakeConversation::ShowBox(const std::string& text, const std::string& caption,
                                platform::BoxKind kind) {
   boxes_.push_back({text, caption, kind});
   if (boxes_fail_) throw platform::BoxError(caption, "no display");
-  if (kind != platform::BoxKind::kQuestion || answers_.empty()) return false;
+}
+
+bool FakeConversation::AskToRename(const platform::RenameQuestion& question) {
+  boxes_.push_back({std::string(question.list_text), question.caption, std::nullopt});
+  if (boxes_fail_) throw platform::BoxError(question.caption, "no display");
+  if (answers_.empty()) return false;
   const bool yes = answers_.front();
   answers_.pop_front();
-  return yes;
+  return yes && !question.answers.yes_label.empty();
 }
 
 void FakeConversation::ReportOutcome(const std::string& summary,
-                                     const std::vector<std::string>& failures) {
+                                     const std::vector<std::string>& failures,
+                                     const std::string& /*caption*/) {
   outcomes_.push_back({summary, failures});
 }
 

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 
 namespace zuleko::testing {
 
+// A box shown, or the rename question asked (its list text and caption).
 struct RecordedBox {
   std::string text;
   std::string caption;
-  platform::BoxKind kind;
+  std::optional<platform::BoxKind> kind;  // nothing for the rename question
+  bool IsQuestion() const { return !kind; }
 };
 
 struct RecordedOutcome {
@@ -30,7 +33,8 @@ class FakeConversation : public platform::Conversation {
   void SetHelpText(int id, const std::string& text) { help_texts_[id] = text; }
   // Answers to the coming questions, in order; with none left the answer is No.
   void QueueAnswer(bool yes) { answers_.push_back(yes); }
-  // Every box from now on fails to show: ShowBox records it and throws.
+  // Every box from now on fails to show: ShowBox and AskToRename record it
+  // and throw.
   void FailBoxes() { boxes_fail_ = true; }
 
   // --- Looking at what the user saw ---
@@ -40,10 +44,14 @@ class FakeConversation : public platform::Conversation {
   const std::vector<RecordedBox>& reported_errors() const { return reported_errors_; }
 
   // --- The conversation ---
-  bool ShowBox(const std::string& text, const std::string& caption,
+  void ShowBox(const std::string& text, const std::string& caption,
                platform::BoxKind kind) override;
+  // Records the list text as a box; answered from the script, and Yes only
+  // when the question offers a Yes.
+  bool AskToRename(const platform::RenameQuestion& question) override;
   void Print(const std::string& text) override { printed_ += text; }
-  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
+                     const std::string& caption) override;
   // The texts built into the program, unless a test set its own.
   std::string LoadHelpText(int id) override;
   void ReportUnexpectedError(const std::string& text, const std::string& caption) override;

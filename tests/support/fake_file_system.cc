@@ -127,14 +127,10 @@ std::vector<std::string> FakeFileSystem::FileNamesIn(const std::string& folder) 
   return names;
 }
 
-bool FakeFileSystem::FolderExists(const std::string& path) {
+platform::EntryKind FakeFileSystem::Probe(const std::string& path) {
   const Entry* entry = Find(path);
-  return entry && entry->is_folder;
-}
-
-bool FakeFileSystem::FileExists(const std::string& path) {
-  const Entry* entry = Find(path);
-  return entry && !entry->is_folder;
+  if (!entry) return platform::EntryKind::kNothing;
+  return entry->is_folder ? platform::EntryKind::kFolder : platform::EntryKind::kFile;
 }
 
 // A folder of the fake, by its normalised path; moves by name go through

@@ -81,8 +81,7 @@ class FakeFileSystem : public platform::FileSystem {
   const platform::PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override { return own_path_; }
   std::optional<std::string> CurrentFolder() override { return current_folder_; }
-  bool FolderExists(const std::string& path) override;
-  bool FileExists(const std::string& path) override;
+  platform::EntryKind Probe(const std::string& path) override;
   std::unique_ptr<platform::Folder> OpenFolder(const std::string& folder) override;
   platform::FolderProblem FolderProblemOf(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
@@ -115,7 +114,8 @@ class FakeFileSystem : public platform::FileSystem {
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
   platform::PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
                                    /*paths_exactly_as_given=*/false,
-                                   /*command_line_tool=*/false};
+                                   /*command_line_tool=*/false,
+                                   /*unnamed_paths_reported=*/false};
   std::set<std::string> program_folders_;
   std::map<std::string, Entry> entries_;  // by lower-cased normalised path
   std::uint64_t next_order_ = 0;

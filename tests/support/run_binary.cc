@@ -1,6 +1,7 @@
 #include "tests/support/run_binary.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/support/launch.h"
 
@@ -46,6 +48,36 @@ int TerminalWithTypedInput(const std::string& input, int& controller) {
   return terminal;
 }
 
+// Appends what is waiting on the terminal's controller side to `shown`,
+// waiting up to `timeout_ms` for the first of it.
+void ReadShown(int controller, int timeout_ms, std::string& shown) {
+  pollfd waiting{controller, POLLIN, 0};
+  while (poll(&waiting, 1, timeout_ms) > 0 && (waiting.revents & POLLIN) != 0) {
+    char buffer[4096];
+    const ssize_t n = read(controller, buffer, sizeof buffer);
+    if (n <= 0) return;
+    shown.append(buffer, static_cast<std::size_t>(n));
+    timeout_ms = 0;
+  }
+}
+
+// Waits for `pid` to end; meanwhile reads what it writes to the terminal, so
+// that a long question never fills the terminal and stops the program. Line
+// ends come back as LF.
+int WaitReadingTerminal(pid_t pid, int controller, std::string& shown) {
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) ReadShown(controller, 20, shown);
+  ReadShown(controller, 0, shown);
+  // The terminal ends each line with CR LF; a CR the program wrote would have
+  // been shown as "\r".
+  std::string lines;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != '\r' || i + 1 == shown.size() || shown[i + 1] != '\n') lines += shown[i];
+  }
+  shown = std::move(lines);
+  return status;
+}
+
 enum class Input { kTypedOnTerminal, kFromFile, kNone };
 
 ProcessResult Run(const std::string& binary, const std::vector<std::string>& arguments,
@@ -78,9 +110,13 @@ ProcessResult Run(const std::string& binary, const std::vector<std::string>& arg
     dup2(fileno(err), 2);
     launch.ExecInChild();
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
   ProcessResult result;
+  int status = 0;
+  if (with_terminal) {
+    status = WaitReadingTerminal(pid, controller, result.terminal);
+  } else {
+    waitpid(pid, &status, 0);
+  }
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = Slurp(out);
   result.err = Slurp(err);

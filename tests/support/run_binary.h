@@ -11,12 +11,14 @@ struct ProcessResult {
   int exit_code = -1;  // -1 when the process did not exit normally
   std::string out;
   std::string err;
+  std::string terminal;  // what it wrote to its terminal, where it had one
 };
 
 // Runs the program with `arguments` (UTF-8, or any bytes) in `folder`, as
-// from a terminal: its standard input is a terminal on which `input` (a few
-// short lines at most) has been typed, followed by the end of input; its
-// output and errors are captured.
+// from a terminal whose output is sent to files: its standard input is a
+// terminal on which `input` (a few short lines at most) has been typed,
+// followed by the end of input; its output and errors are captured, and so
+// is what it writes to that terminal.
 ProcessResult RunZuleko(const std::vector<std::string>& arguments, const std::string& folder,
                         const std::string& input = "");
 

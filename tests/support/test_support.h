@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "control/messages.h"
+#include "platform/conversation.h"
 #include "text/cp1251.h"
 
 namespace zuleko::testing {
@@ -27,6 +29,20 @@ inline Names Sorted(Names names) {
 // The tests are written in UTF-8; the program speaks CP1251.
 inline std::string Cp(std::string_view utf8) { return text::Cp1251FromUtf8Literal(utf8); }
 inline std::string Utf8(std::string_view cp1251) { return text::Cp1251ToUtf8(cp1251); }
+
+// What the program says, as the tests compare it (UTF-8), from the functions
+// the program itself takes it from: a new version or a reworded label
+// changes no test.
+inline std::string ProgramCaptionUtf8() { return Utf8(control::ProgramCaption()); }
+inline std::string HelpCaptionUtf8() { return Utf8(control::HelpCaption()); }
+// The rename question's answers as a POSIX conversation receives them: UTF-8.
+inline platform::RenameAnswers ConfirmAnswersUtf8() {
+  platform::RenameAnswers answers = control::ConfirmAnswers();
+  answers.yes_label = Utf8(answers.yes_label);
+  answers.no_label = Utf8(answers.no_label);
+  for (std::string& word : answers.yes_words) word = Utf8(word);
+  return answers;
+}
 
 // Prints a test case's text for test names that ctest can hold: the bytes
 // that CMake reads as escapes or list separators become "_".

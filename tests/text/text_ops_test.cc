@@ -25,5 +25,24 @@ TEST(AsciiLowerCase, ChangesOnlyLatinCapitals) {
   EXPECT_EQ(AsciiLowerCase("THUMBS.DB \xC0\xC1"), "thumbs.db \xC0\xC1");
 }
 
+TEST(BreakLongWords, BreaksOnlyWordsLongerThanTheLimitPreferablyAfterASeparator) {
+  struct Case {
+    const char* text;
+    const char* broken;
+  };
+  const Case cases[] = {
+      {"short words stay as they are", "short words stay as they are"},
+      {"abcdefgh", "abcdefgh"},              // exactly the limit
+      {"abcdefghijk", "abcdefgh\r\nijk"},    // no separator: at the limit
+      {"ab\\cdefghij", "ab\\cdefg\r\nhij"},  // a separator too early to break at
+      {"c:\\abc\\defgh", "c:\\abc\\\r\ndefgh"},
+      {"x c:\\abc\\defgh\\ijklmn y", "x c:\\abc\\\r\ndefgh\\\r\nijklmn y"},
+      {"a/bcd/efghijklmnopqrs", "a/bcd/\r\nefghijkl\r\nmnopqrs"},
+      {"line\r\nabcdefghij\r\nend", "line\r\nabcdefgh\r\nij\r\nend"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BreakLongWords(c.text, 8), c.broken) << c.text;
+  EXPECT_EQ(BreakLongWords("abc", 0), "abc");
+}
+
 }  // namespace
 }  // namespace zuleko::text

@@ -2,19 +2,14 @@
 # The Windows packages under Wine. The installer, run silently, puts
 # zuleko.exe and its uninstaller, and nothing else, in a folder of their own
 # under the user's local application data, a ZuLeKo shortcut to the program
-# in the user's Send To folder and an entry in Apps & features; the installed
+# and a "ZuLeKo - вернуть старые имена" shortcut that adds /nocap in the
+# user's Send To folder and an entry in Apps & features; the installed
 # program renames a folder; the uninstaller, run silently, takes all of it
 # away. The portable zip holds the program and its papers, which the program
 # leaves alone. ctest sets SETUP_EXE (empty when NSIS is missing),
 # PORTABLE_ZIP, ZULEKO_VERSION and CMAKE.
 source "$(dirname "$0")/wine_test_lib.sh"
-
-readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZuLeKo'
-
-# A folder of the user's profile by its variable (LOCALAPPDATA...), in its
-# Windows form, and the Unix path of a Windows path.
-user_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
-unix_path() { wine winepath -u "$1" | tr -d '\r'; }
+source "$(dirname "$0")/installed_files_lib.sh"
 
 # A value of the uninstall entry, or nothing.
 uninstall_value() {
@@ -24,10 +19,12 @@ uninstall_value() {
 
 test_install_rename_and_uninstall() {
   [ -n "$SETUP_EXE" ] || { echo "no installer (makensis missing): skipped"; return; }
-  local program_folder program shortcut folder
-  program_folder="$(user_folder LOCALAPPDATA)\\Programs\\ZuLeKo"
+  local program_folder program send_to shortcut give_back folder
+  program_folder=$(installed_program_folder)
   program="$program_folder\\zuleko.exe"
-  shortcut=$(unix_path "$(user_folder APPDATA)\\Microsoft\\Windows\\SendTo\\ZuLeKo.lnk")
+  send_to=$(unix_path "$(send_to_folder)")
+  shortcut="$send_to/ZuLeKo.lnk"
+  give_back="$send_to/$GIVE_BACK_SHORTCUT_NAME"
 
   wine "$SETUP_EXE" /S
   expect_equal "$?" 0 "exit code of the installer"
@@ -38,6 +35,10 @@ test_install_rename_and_uninstall() {
   [ -f "$shortcut" ] || fail "no shortcut in Send To"
   # The shortcut's target path is stored as plain text in the link file.
   strings "$shortcut" | grep -Fxq "$program" || fail "the shortcut does not point at $program"
+  [ -f "$give_back" ] || fail "no give-back shortcut in Send To"
+  strings "$give_back" | grep -Fxq "$program" || fail "the give-back shortcut does not point at $program"
+  # Its arguments are stored as UTF-16 text.
+  strings -e l "$give_back" | grep -Fxq "/nocap" || fail "the give-back shortcut does not add /nocap"
   expect_equal "$(uninstall_value DisplayName)" ZuLeKo "DisplayName"
   expect_equal "$(uninstall_value DisplayVersion)" "$ZULEKO_VERSION" "DisplayVersion"
   expect_equal "$(uninstall_value QuietUninstallString)" \
@@ -56,11 +57,12 @@ test_install_rename_and_uninstall() {
   # The uninstaller runs on from a copy of itself and ends on its own time.
   wine "$installed/zuleko.uninstall.exe" /S
   for _ in $(seq 100); do
-    [ -e "$installed" ] || [ -e "$shortcut" ] || break
+    [ -e "$installed" ] || [ -e "$shortcut" ] || [ -e "$give_back" ] || break
     sleep 0.2
   done
   [ ! -e "$installed" ] || fail "the program's folder is left: $(names_in "$installed")"
   [ ! -e "$shortcut" ] || fail "the shortcut is left"
+  [ ! -e "$give_back" ] || fail "the give-back shortcut is left"
   ! wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || fail "the uninstall entry is left"
 }
 

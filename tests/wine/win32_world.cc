@@ -119,7 +119,7 @@ class Win32World : public World {
 INSTANTIATE_TEST_SUITE_P(Platforms, FileSystemContract,
                          ::testing::Values(WorldKind{
                              "Win32", [] { return std::unique_ptr<World>(new Win32World); }}),
-                         WorldName);
+                         WorldName());
 
 }  // namespace
 }  // namespace zuleko::platform::contract

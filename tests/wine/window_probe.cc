@@ -6,13 +6,23 @@
 //   area <left> <top> <right> <bottom>
 //   window <left> <top> <right> <bottom> <class>
 //   control <class> <id> <visible 0|1> <left> <top> <right> <bottom> <text length> <text>
-// with rectangles in screen pixels and the text cut at its first line end.
+// with rectangles in screen pixels and the text cut at its first line end;
+// the further lines of a static text (a message box's) follow, one each:
+//   line <id> <text>
+// and for a list view, its number of rows, its headings and its first rows,
+// the cells of a row separated by " | ":
+//   items <id> <count>
+//   heading <id> <column> <text>
+//   row <id> <row> <cells>
 // Exit code 1 when no window has that caption.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +51,84 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+// Memory in the process of `window`, for the messages that pass a pointer.
+class RemoteBuffer {
+ public:
+  RemoteBuffer(HWND window, std::size_t size) : size_(size) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+    if (process_) {
+      memory_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    }
+  }
+  ~RemoteBuffer() {
+    if (memory_) VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
+    if (process_) CloseHandle(process_);
+  }
+  void* address() const { return memory_; }
+  bool Write(const void* data, std::size_t size) {
+    return memory_ && WriteProcessMemory(process_, memory_, data, size, nullptr);
+  }
+  bool Read(void* data, std::size_t size) const {
+    return memory_ && ReadProcessMemory(process_, memory_, data, size, nullptr);
+  }
+
+ private:
+  std::size_t size_;
+  HANDLE process_ = nullptr;
+  void* memory_ = nullptr;
+};
+
+// The text of a list view's cell (`row` >= 0) or heading (`row` < 0).
+std::wstring ListText(HWND list, int row, int column) {
+  constexpr int kMostCharacters = 1024;
+  // The item structure, then the text it points at.
+  RemoteBuffer remote(list, sizeof(LVITEMW) + sizeof(HDITEMW) + kMostCharacters * sizeof(wchar_t));
+  auto* base = static_cast<char*>(remote.address());
+  if (!base) return L"?";
+  wchar_t* remote_text = reinterpret_cast<wchar_t*>(base + sizeof(LVITEMW) + sizeof(HDITEMW));
+  if (row >= 0) {
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = remote_text;
+    item.cchTextMax = kMostCharacters;
+    remote.Write(&item, sizeof item);
+    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(base));
+  } else {
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = remote_text;
+    item.cchTextMax = kMostCharacters;
+    remote.Write(&item, sizeof item);
+    SendMessageW(ListView_GetHeader(list), HDM_GETITEMW, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(base));
+  }
+  std::vector<char> bytes(sizeof(LVITEMW) + sizeof(HDITEMW) + kMostCharacters * sizeof(wchar_t));
+  if (!remote.Read(bytes.data(), bytes.size())) return L"?";
+  const auto* copied =
+      reinterpret_cast<const wchar_t*>(bytes.data() + sizeof(LVITEMW) + sizeof(HDITEMW));
+  return std::wstring(copied, wcsnlen(copied, kMostCharacters));
+}
+
+void PrintList(HWND list) {
+  const int id = GetDlgCtrlID(list);
+  const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  const int columns =
+      static_cast<int>(SendMessageW(ListView_GetHeader(list), HDM_GETITEMCOUNT, 0, 0));
+  std::printf("items %d %d\n", id, rows);
+  for (int column = 0; column < columns; ++column) {
+    std::printf("heading %d %d %s\n", id, column, Utf8(ListText(list, -1, column)).c_str());
+  }
+  for (int row = 0; row < rows && row < 3; ++row) {
+    std::wstring cells;
+    for (int column = 0; column < columns; ++column) {
+      cells += (column == 0 ? L"" : L" | ") + ListText(list, row, column);
+    }
+    std::printf("row %d %d %s\n", id, row, Utf8(cells).c_str());
+  }
+}
+
 void PrintRect(const char* what, const RECT& rect) {
   std::printf("%s %ld %ld %ld %ld", what, rect.left, rect.top, rect.right, rect.bottom);
 }
@@ -53,6 +141,16 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM) {
               GetDlgCtrlID(control), IsWindowVisible(control) ? 1 : 0, rect.left, rect.top,
               rect.right, rect.bottom, text.size(),
               Utf8(text.substr(0, text.find_first_of(L"\r\n"))).c_str());
+  if (ClassOf(control) == L"SysListView32") PrintList(control);
+  if (ClassOf(control) == L"Static") {
+    for (std::size_t end = text.find(L'\n'); end != std::wstring::npos;) {
+      const std::size_t start = end + 1;
+      end = text.find(L'\n', start);
+      std::wstring line = text.substr(start, end == std::wstring::npos ? end : end - start);
+      if (!line.empty() && line.back() == L'\r') line.pop_back();
+      std::printf("line %d %s\n", GetDlgCtrlID(control), Utf8(line).c_str());
+    }
+  }
   return TRUE;
 }
 

@@ -26,7 +26,13 @@ QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
       {},
       text::Cp1251ToUtf8(question.note),
       {text::Cp1251ToUtf8(question.columns.folder), text::Cp1251ToUtf8(question.columns.old_name),
-       text::Cp1251ToUtf8(question.columns.new_name)}};
+       text::Cp1251ToUtf8(question.columns.new_name)},
+      {text::Cp1251ToUtf8(question.answers.yes_label),
+       text::Cp1251ToUtf8(question.answers.no_label),
+       {}}};
+  for (const std::string& word : question.answers.yes_words) {
+    message.answers.yes_words.push_back(text::Cp1251ToUtf8(word));
+  }
   message.rows.reserve(question.rows.size());
   for (const RenameRow& row : question.rows) {
     message.rows.push_back({text::Cp1251ToUtf8(row.folder), text::Cp1251ToUtf8(row.old_name),
@@ -35,17 +41,17 @@ QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
   return message;
 }
 
-void WriteBoxAsLines(std::ostream& stream, const BoxMessage& message) {
-  stream << message.caption << '\n' << message.text << '\n' << std::flush;
+void WriteBoxAsLines(std::ostream& stream, const std::string& caption, const std::string& text) {
+  stream << caption << '\n' << text << '\n' << std::flush;
 }
 
-bool ErrorStreamBoxes::Show(const BoxMessage& message) {
-  WriteBoxAsLines(err_, message);
-  return false;
+void ErrorStreamBoxes::Show(const BoxMessage& message) {
+  WriteBoxAsLines(err_, message.caption, message.text);
 }
 
 bool ErrorStreamBoxes::Ask(const QuestionMessage& question) {
-  return Show({question.caption, question.list_text, BoxKind::kQuestion});
+  WriteBoxAsLines(err_, question.caption, question.list_text);
+  return false;
 }
 
 void ErrorStreamBoxes::ReportOutcome(const OutcomeMessage& outcome) {

@@ -41,6 +41,7 @@ struct QuestionMessage {
   std::vector<QuestionRow> rows;
   std::string note;
   RenameColumns columns;
+  RenameAnswers answers;
 };
 
 QuestionMessage QuestionFromCp1251(const RenameQuestion& question);
@@ -55,9 +56,8 @@ struct OutcomeMessage {
 class Boxes {
  public:
   virtual ~Boxes() = default;
-  // Shows the box and blocks until it is closed. True only when a question
-  // is answered Yes.
-  virtual bool Show(const BoxMessage& message) = 0;
+  // Shows the box and blocks until it is closed.
+  virtual void Show(const BoxMessage& message) = 0;
   // Asks the rename question and blocks until it is answered; true only on Yes.
   virtual bool Ask(const QuestionMessage& question) = 0;
   // Tells the user what the run did, in whatever way suits these boxes;
@@ -66,7 +66,7 @@ class Boxes {
 };
 
 // A box as plain lines: the caption, then the text.
-void WriteBoxAsLines(std::ostream& stream, const BoxMessage& message);
+void WriteBoxAsLines(std::ostream& stream, const std::string& caption, const std::string& text);
 
 // Where no one can answer (no terminal, no dialog tool): every box goes to
 // the error stream and a question is answered No, so that nothing is ever
@@ -75,8 +75,8 @@ void WriteBoxAsLines(std::ostream& stream, const BoxMessage& message);
 class ErrorStreamBoxes : public Boxes {
  public:
   explicit ErrorStreamBoxes(std::ostream& err) : err_(err) {}
-  bool Show(const BoxMessage& message) override;
-  // The caption and the pair lines, as a question box; the answer is No.
+  void Show(const BoxMessage& message) override;
+  // The caption and the pair lines, as a box; the answer is No.
   bool Ask(const QuestionMessage& question) override;
   // The summary, then every failure line.
   void ReportOutcome(const OutcomeMessage& outcome) override;

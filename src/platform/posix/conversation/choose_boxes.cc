@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/posix/conversation/dialog_boxes.h"
+#include "platform/posix/search_path.h"
 
 namespace zuleko::platform {
 namespace {
@@ -17,12 +18,7 @@ bool IsSet(const char* variable) {
 }
 
 std::optional<std::string> FindExecutable(const std::string& name, const std::string& search_path) {
-  std::size_t start = 0;
-  while (start <= search_path.size()) {
-    std::size_t end = search_path.find(':', start);
-    if (end == std::string::npos) end = search_path.size();
-    const std::string folder = search_path.substr(start, end - start);
-    start = end + 1;
+  for (const std::string& folder : SearchPathFolders(search_path)) {
     if (folder.empty() || folder.front() != '/') continue;
     const std::string candidate = folder + "/" + name;
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
@@ -58,7 +54,8 @@ std::optional<FoundDialogTool> FindDialogTool(const std::string& search_path) {
 std::unique_ptr<Boxes> ChooseBoxes(const StartSurroundings& surroundings, std::istream& in,
                                    std::ostream& out, std::ostream& err) {
   if (surroundings.terminals.Any()) {
-    return std::make_unique<TerminalBoxes>(in, out, err, surroundings.terminals);
+    return std::make_unique<TerminalBoxes>(in, out, err, surroundings.terminals,
+                                           OpenInputTerminalForQuestions(surroundings.terminals));
   }
   if (surroundings.graphical_display) {
     if (std::optional<FoundDialogTool> found = FindDialogTool(surroundings.search_path)) {

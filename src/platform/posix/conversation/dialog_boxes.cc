@@ -59,10 +59,8 @@ std::optional<bool> DialogBoxes::Run(const std::vector<DialogStep>& steps) const
   return true;
 }
 
-bool DialogBoxes::Show(const BoxMessage& message) {
-  const std::optional<bool> answered_ok = Run(BoxSteps(tool_, message));
-  if (!answered_ok) return fallback_.Show(message);
-  return *answered_ok && message.kind == BoxKind::kQuestion;
+void DialogBoxes::Show(const BoxMessage& message) {
+  if (!Run(BoxSteps(tool_, message))) fallback_.Show(message);
 }
 
 bool DialogBoxes::Ask(const QuestionMessage& question) {

@@ -21,7 +21,7 @@ class DialogBoxes : public Boxes {
   // fails, the box goes to `err` instead and a question is answered No.
   DialogBoxes(DialogTool tool, std::string tool_path, std::ostream& err)
       : tool_(tool), tool_path_(std::move(tool_path)), fallback_(err) {}
-  bool Show(const BoxMessage& message) override;
+  void Show(const BoxMessage& message) override;
   // A table of the files whose name changes (QuestionSteps).
   bool Ask(const QuestionMessage& question) override;
   // An error dialog when a move did not happen; nothing otherwise.
@@ -37,8 +37,7 @@ class DialogBoxes : public Boxes {
   ErrorStreamBoxes fallback_;
 };
 
-// The runs of `tool` that show `message`, in order. A box is answered Yes
-// when every run ends with exit code 0.
+// The runs of `tool` that show `message`, in order.
 std::vector<DialogStep> BoxSteps(DialogTool tool, const BoxMessage& message);
 
 // The runs that ask `question`, whose arguments may take `argument_budget`

@@ -1,6 +1,6 @@
 // One run of a desktop dialog tool, and what zenity and kdialog share: the
-// size of the scrolling text window, the labels of a question's buttons, and
-// the rules for what an argument may hold.
+// size of the scrolling text window and the rules for what an argument may
+// hold.
 //
 // Every text travels either as the value half of a single "--option=value"
 // argument, which no option parser reads as another option, as a whole
@@ -30,10 +30,6 @@ struct DialogStep {
 // than a small screen.
 inline constexpr int kTextWindowWidth = 900;
 inline constexpr int kTextWindowHeight = 560;
-
-// The buttons of a question, in the program's language.
-inline constexpr const char* kYesLabel = "Да";
-inline constexpr const char* kNoLabel = "Нет";
 
 // What the arguments take of the system's limit: each string with its NUL,
 // and a pointer to it.

@@ -14,8 +14,6 @@ const char* KindOption(BoxKind kind) {
       return "--sorry";
     case BoxKind::kError:
       return "--error";
-    case BoxKind::kQuestion:
-      return "--yesno";
     default:
       return "--msgbox";
   }
@@ -32,9 +30,9 @@ DialogStep TextWindow(const std::string& caption, std::string text) {
 }
 
 // A question box with the question's buttons, asking `rich_text`.
-DialogStep QuestionBox(const std::string& caption, const std::string& rich_text) {
-  return {{"--title=" + caption, std::string("--yes-label=") + kYesLabel,
-           std::string("--no-label=") + kNoLabel, "--yesno=" + rich_text},
+DialogStep QuestionBox(const QuestionMessage& question, const std::string& rich_text) {
+  return {{"--title=" + question.caption, "--yes-label=" + question.answers.yes_label,
+           "--no-label=" + question.answers.no_label, "--yesno=" + rich_text},
           std::nullopt};
 }
 
@@ -58,16 +56,9 @@ std::string RichTextTable(const QuestionMessage& question, bool several_folders)
 }  // namespace
 
 std::vector<DialogStep> KdialogBoxSteps(const BoxMessage& message) {
-  if (message.kind != BoxKind::kQuestion) {
-    return {{{"--title=" + message.caption,
-              std::string(KindOption(message.kind)) + "=" + PlainTextAsRichText(message.text)},
-             std::nullopt}};
-  }
-  if (message.text.size() <= kLongestKdialogArgument) {
-    return {QuestionBox(message.caption, PlainTextAsRichText(message.text))};
-  }
-  return {TextWindow(message.caption, message.text),
-          QuestionBox(message.caption, PlainTextAsRichText(message.caption))};
+  return {{{"--title=" + message.caption,
+            std::string(KindOption(message.kind)) + "=" + PlainTextAsRichText(message.text)},
+           std::nullopt}};
 }
 
 std::vector<DialogStep> KdialogQuestionSteps(const QuestionMessage& question) {
@@ -75,10 +66,9 @@ std::vector<DialogStep> KdialogQuestionSteps(const QuestionMessage& question) {
   const std::string above = LinesAboveTable(question, several_folders);
   const std::string asked = "<qt>" + EscapedForRichText(above.empty() ? question.caption : above) +
                             "<br>" + RichTextTable(question, several_folders) + "</qt>";
-  if (asked.size() <= kLongestKdialogArgument) return {QuestionBox(question.caption, asked)};
-  return {
-      TextWindow(question.caption, QuestionAsText(question)),
-      QuestionBox(question.caption, PlainTextAsRichText(above.empty() ? question.caption : above))};
+  if (asked.size() <= kLongestKdialogArgument) return {QuestionBox(question, asked)};
+  return {TextWindow(question.caption, QuestionAsText(question)),
+          QuestionBox(question, PlainTextAsRichText(above.empty() ? question.caption : above))};
 }
 
 std::vector<DialogStep> KdialogOutcomeSteps(const OutcomeMessage& outcome) {

@@ -17,8 +17,7 @@ namespace zuleko::platform {
 // argument at 128 KiB); they are shown in the text window first.
 inline constexpr std::size_t kLongestKdialogArgument = 64 * 1024;
 
-// A message box; a question too long for one argument shows its text in
-// the text window first and then asks with its caption.
+// A message box with the text as one argument.
 std::vector<DialogStep> KdialogBoxSteps(const BoxMessage& message);
 
 // kdialog has no table with columns: it asks with a rich-text table in its

@@ -16,8 +16,8 @@ PosixConversation::PosixConversation(std::unique_ptr<Boxes> boxes, std::ostream&
 PosixConversation::PosixConversation(std::istream& in, std::ostream& out, std::ostream& err)
     : PosixConversation(std::make_unique<TerminalBoxes>(in, out, err), out, false) {}
 
-bool PosixConversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
-  return boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(text), kind});
+void PosixConversation::ShowBox(const std::string& text, const std::string& caption, BoxKind kind) {
+  boxes_->Show({text::Cp1251ToUtf8(caption), BoxTextFromCp1251(text), kind});
 }
 
 void PosixConversation::Print(const std::string& text) {
@@ -31,7 +31,8 @@ bool PosixConversation::AskToRename(const RenameQuestion& question) {
 }
 
 void PosixConversation::ReportOutcome(const std::string& summary,
-                                      const std::vector<std::string>& failures) {
+                                      const std::vector<std::string>& failures,
+                                      const std::string& /*caption*/) {
   OutcomeMessage outcome{text::Cp1251ToUtf8(summary), {}};
   outcome.failures.reserve(failures.size());
   for (const std::string& failure : failures)

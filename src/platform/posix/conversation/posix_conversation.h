@@ -22,10 +22,12 @@ class PosixConversation : public Conversation {
   // Boxes on a terminal (TerminalBoxes) with these streams.
   PosixConversation(std::istream& in, std::ostream& out, std::ostream& err);
 
-  bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  void ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   void Print(const std::string& text) override;
   bool AskToRename(const RenameQuestion& question) override;
-  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures) override;
+  // Printed, or shown in the dialogs' own outcome box; no caption of ours.
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
+                     const std::string& caption) override;
   std::string LoadHelpText(int id) override;
   void ReportUnexpectedError(const std::string& text, const std::string& caption) override;
 

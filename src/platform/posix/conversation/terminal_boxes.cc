@@ -1,8 +1,12 @@
 #include "platform/posix/conversation/terminal_boxes.h"
 
+#include <unistd.h>
+
+#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include "text/cp1251.h"
 #include "text/text_ops.h"
@@ -50,21 +54,47 @@ std::string VisibleOnTerminal(std::string_view utf8, bool keep_tabs) {
   return out;
 }
 
-bool IsYesAnswer(const std::string& line) {
+bool IsYesAnswer(const std::string& line, const std::vector<std::string>& yes_words) {
   const std::optional<std::string> answer = text::Utf8ToCp1251(text::TrimControlBytes(line));
   if (!answer) return false;
   const std::string lowered = text::LowerCase(*answer);
-  for (const char* yes : {"y", "yes", "д", "да"}) {
-    if (lowered == text::Cp1251FromUtf8Literal(yes)) return true;
+  for (const std::string& yes : yes_words) {
+    const std::optional<std::string> word = text::Utf8ToCp1251(yes);
+    if (word && lowered == text::LowerCase(*word)) return true;
   }
   return false;
 }
 
-std::ostream& TerminalBoxes::Write(Stream stream, std::string_view text, bool keep_tabs) {
-  const bool terminal = stream == Stream::kOut ? terminals_.output : terminals_.error;
-  std::ostream& target = stream == Stream::kOut ? out_ : err_;
-  if (terminal) return target << VisibleOnTerminal(text, keep_tabs);
-  return target << text;
+std::unique_ptr<std::ostream> OpenInputTerminalForQuestions(TerminalStreams terminals) {
+  if (!terminals.input || terminals.output || terminals.error) return nullptr;
+  const char* name = ttyname(STDIN_FILENO);
+  if (name == nullptr) return nullptr;
+  auto terminal = std::make_unique<std::ofstream>(name);
+  if (!*terminal) return nullptr;
+  return terminal;
+}
+
+TerminalBoxes::TerminalBoxes(std::istream& in, std::ostream& out, std::ostream& err,
+                             TerminalStreams terminals,
+                             std::unique_ptr<std::ostream> input_terminal)
+    : in_(in),
+      out_(out),
+      err_(err),
+      terminals_(terminals),
+      input_terminal_(std::move(input_terminal)) {}
+
+TerminalBoxes::Target TerminalBoxes::QuestionTarget() {
+  // Sent to a file, the question would leave the user waiting for a prompt
+  // that never shows.
+  if (terminals_.output || !terminals_.input) return Out();
+  if (terminals_.error) return Err();
+  if (input_terminal_) return {*input_terminal_, true};
+  return Out();
+}
+
+std::ostream& TerminalBoxes::Write(Target target, std::string_view text, bool keep_tabs) {
+  if (target.terminal) return target.stream << VisibleOnTerminal(text, keep_tabs);
+  return target.stream << text;
 }
 
 std::optional<std::string> TerminalBoxes::ReadAnswer() {
@@ -73,34 +103,32 @@ std::optional<std::string> TerminalBoxes::ReadAnswer() {
   return line;
 }
 
-bool TerminalBoxes::Show(const BoxMessage& message) {
+void TerminalBoxes::Show(const BoxMessage& message) {
   const bool to_error_stream = message.kind == BoxKind::kWarning || message.kind == BoxKind::kError;
-  const Stream stream = to_error_stream ? Stream::kErr : Stream::kOut;
+  const Target stream = to_error_stream ? Err() : Out();
   // Only the help, in information boxes, is laid out with tabs; elsewhere a
   // tab may come from a name, where it must not pass for blanks.
   const bool keep_tabs = message.kind == BoxKind::kInformation;
   Write(stream, message.caption, keep_tabs) << '\n';
   Write(stream, message.text, keep_tabs) << '\n' << std::flush;
-  if (message.kind != BoxKind::kQuestion) return false;
-  const std::optional<std::string> answer = ReadAnswer();
-  return answer && IsYesAnswer(*answer);  // no answer is No
 }
 
 bool TerminalBoxes::Ask(const QuestionMessage& question) {
-  Write(Stream::kOut, question.caption, false) << '\n';
-  Write(Stream::kOut, question.list_text, false) << '\n';
-  Write(Stream::kOut, question.prompt, false) << std::flush;
+  const Target target = QuestionTarget();
+  Write(target, question.caption, false) << '\n';
+  Write(target, question.list_text, false) << '\n';
+  Write(target, question.prompt, false) << std::flush;
   const std::optional<std::string> answer = ReadAnswer();
   // A terminal echoes the line typed; otherwise the prompt's line is ended
   // here, so that whatever follows starts on a line of its own.
-  if (!answer || !terminals_.input) out_ << '\n' << std::flush;
-  return answer && IsYesAnswer(*answer);
+  if (!answer || !terminals_.input) target.stream << '\n' << std::flush;
+  return answer && IsYesAnswer(*answer, question.answers.yes_words);  // no answer is No
 }
 
 void TerminalBoxes::ReportOutcome(const OutcomeMessage& outcome) {
-  for (const std::string& failure : outcome.failures) Write(Stream::kErr, failure, false) << '\n';
+  for (const std::string& failure : outcome.failures) Write(Err(), failure, false) << '\n';
   err_ << std::flush;
-  Write(Stream::kOut, outcome.summary, false) << '\n' << std::flush;
+  Write(Out(), outcome.summary, false) << '\n' << std::flush;
 }
 
 }  // namespace zuleko::platform

@@ -3,9 +3,12 @@
 #define ZULEKO_PLATFORM_POSIX_CONVERSATION_TERMINAL_BOXES_H_
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/posix/conversation/boxes.h"
 
@@ -25,20 +28,32 @@ class TerminalBoxes : public Boxes {
   // errors and the outcome's failures to `err`; a question reads its answer
   // as one line from `in`. What goes to a stream that a terminal shows has
   // its control characters made visible (VisibleOnTerminal); pipes and files
-  // get every byte as it is.
+  // get every byte as it is. `input_terminal`, when given, writes to the
+  // terminal that `in` reads from (see Ask).
   TerminalBoxes(std::istream& in, std::ostream& out, std::ostream& err,
-                TerminalStreams terminals = {})
-      : in_(in), out_(out), err_(err), terminals_(terminals) {}
-  bool Show(const BoxMessage& message) override;
+                TerminalStreams terminals = {},
+                std::unique_ptr<std::ostream> input_terminal = nullptr);
+  void Show(const BoxMessage& message) override;
   // The caption, the pair lines as they stand in the undo file, and the
-  // prompt, so that a list too long for the screen still ends in a question.
+  // prompt, so that a list too long for the screen still ends in a question;
+  // answered Yes by one of the question's Yes words. It is asked where the
+  // one who answers sees it: on `out`, unless the answer is typed on a
+  // terminal that `out` is not (the output is sent to a file): then on `err`
+  // when a terminal shows it, else on `input_terminal`.
   bool Ask(const QuestionMessage& question) override;
   // Every failure on `err`, then the summary on `out` as the closing line.
   void ReportOutcome(const OutcomeMessage& outcome) override;
 
  private:
-  enum class Stream { kOut, kErr };
-  std::ostream& Write(Stream stream, std::string_view text, bool keep_tabs);
+  // A stream, and whether a terminal shows it.
+  struct Target {
+    std::ostream& stream;
+    bool terminal;
+  };
+  Target Out() { return {out_, terminals_.output}; }
+  Target Err() { return {err_, terminals_.error}; }
+  Target QuestionTarget();
+  std::ostream& Write(Target target, std::string_view text, bool keep_tabs);
   // One line from `in`; nothing at the end of input.
   std::optional<std::string> ReadAnswer();
 
@@ -46,7 +61,12 @@ class TerminalBoxes : public Boxes {
   std::ostream& out_;
   std::ostream& err_;
   TerminalStreams terminals_;
+  std::unique_ptr<std::ostream> input_terminal_;
 };
+
+// Where the input's terminal can be written to while standard output and
+// error go elsewhere: that terminal, opened by name; nothing otherwise.
+std::unique_ptr<std::ostream> OpenInputTerminalForQuestions(TerminalStreams terminals);
 
 // `utf8` as a terminal can show it without obeying any of it: the C0
 // controls but the line feed, DEL, the C1 controls and the invisible soft
@@ -55,9 +75,9 @@ class TerminalBoxes : public Boxes {
 // backslash shown starts an escape and each shown text stands for one text.
 std::string VisibleOnTerminal(std::string_view utf8, bool keep_tabs);
 
-// The answers that count as Yes to a question on a terminal: "y", "yes", "д"
-// and "да", in any letter case. `line` is UTF-8 as typed.
-bool IsYesAnswer(const std::string& line);
+// Whether `line` (UTF-8 as typed) is one of `yes_words` (UTF-8), in any
+// letter case and with blanks around it.
+bool IsYesAnswer(const std::string& line, const std::vector<std::string>& yes_words);
 
 }  // namespace zuleko::platform
 

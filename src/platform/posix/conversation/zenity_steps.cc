@@ -20,18 +20,17 @@ const char* KindOption(BoxKind kind) {
 }
 
 // The text window: `text` from standard input, shown as plain text, and
-// scrolling; a question's has the question's buttons.
-enum class Buttons { kClose, kYesNo };
-enum class Font { kDesktop, kMonospace };
-DialogStep TextWindow(const std::string& caption, const char* icon, Buttons buttons, Font font,
-                      std::string text) {
+// scrolling; a question's (`answers` given) has the question's buttons and a
+// fixed-width font, for the aligned table.
+DialogStep TextWindow(const std::string& caption, const char* icon, std::string text,
+                      const RenameAnswers* answers = nullptr) {
   std::vector<std::string> arguments{"--text-info", "--title=" + caption,
                                      std::string("--window-icon=") + icon};
-  if (buttons == Buttons::kYesNo) {
-    arguments.push_back(std::string("--ok-label=") + kYesLabel);
-    arguments.push_back(std::string("--cancel-label=") + kNoLabel);
+  if (answers != nullptr) {
+    arguments.push_back("--ok-label=" + answers->yes_label);
+    arguments.push_back("--cancel-label=" + answers->no_label);
+    arguments.push_back("--font=monospace");
   }
-  if (font == Font::kMonospace) arguments.push_back("--font=monospace");
   arguments.push_back("--width=" + std::to_string(kTextWindowWidth));
   arguments.push_back("--height=" + std::to_string(kTextWindowHeight));
   return {std::move(arguments), std::move(text)};
@@ -50,8 +49,8 @@ std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t arg
       "--title=" + question.caption,
       "--window-icon=question",
       "--text=" + ZenityListLabel(above.empty() ? question.caption : above),
-      std::string("--ok-label=") + kYesLabel,
-      std::string("--cancel-label=") + kNoLabel,
+      "--ok-label=" + question.answers.yes_label,
+      "--cancel-label=" + question.answers.no_label,
       "--width=" + std::to_string(kTextWindowWidth),
       "--height=" + std::to_string(kTextWindowHeight),
       "--column="};
@@ -76,9 +75,6 @@ std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t arg
 }  // namespace
 
 std::vector<DialogStep> ZenityBoxSteps(const BoxMessage& message) {
-  if (message.kind == BoxKind::kQuestion) {
-    return {TextWindow(message.caption, "question", Buttons::kYesNo, Font::kDesktop, message.text)};
-  }
   return {{{KindOption(message.kind), "--title=" + message.caption, "--no-markup",
             "--text=" + message.text},
            std::nullopt}};
@@ -89,8 +85,7 @@ std::vector<DialogStep> ZenityQuestionSteps(const QuestionMessage& question,
   if (std::optional<DialogStep> table = Table(question, argument_budget)) {
     return {*std::move(table)};
   }
-  return {TextWindow(question.caption, "question", Buttons::kYesNo, Font::kMonospace,
-                     QuestionAsText(question))};
+  return {TextWindow(question.caption, "question", QuestionAsText(question), &question.answers)};
 }
 
 std::vector<DialogStep> ZenityOutcomeSteps(const OutcomeMessage& outcome) {
@@ -99,8 +94,7 @@ std::vector<DialogStep> ZenityOutcomeSteps(const OutcomeMessage& outcome) {
     return {{{"--error", "--title=" + outcome.summary, "--no-markup", "--text=" + shown.text},
              std::nullopt}};
   }
-  return {
-      TextWindow(outcome.summary, "error", Buttons::kClose, Font::kDesktop, std::move(shown.text))};
+  return {TextWindow(outcome.summary, "error", std::move(shown.text))};
 }
 
 std::string ZenityListLabel(const std::string& text) {

@@ -12,8 +12,7 @@
 
 namespace zuleko::platform {
 
-// A question scrolls its text in the text window; any other box is a
-// message dialog with its text as one argument.
+// A message dialog with the text as one argument.
 std::vector<DialogStep> ZenityBoxSteps(const BoxMessage& message);
 
 // A table of the rows (a folder column when they come from several folders,

@@ -12,11 +12,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/letter_case_move.h"
 #include "platform/posix/files/replace_whole_file.h"
+#include "platform/posix/search_path.h"
 #include "platform/temporary_names.h"
 #include "text/cp1251.h"
 
@@ -75,7 +76,7 @@ bool SameEntry(int folder, const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-// The path with its last piece replaced by the in-between name for a letter
+// The path with its last piece replaced by its stopover for a letter
 // case change.
 std::string StopoverFor(const std::string& native_path) {
   const std::size_t name = native_path.rfind('/') + 1;  // 0 without a folder
@@ -84,7 +85,7 @@ std::string StopoverFor(const std::string& native_path) {
 
 // Moves `from` to `to` (UTF-8, relative to `folder`) without replacing; a
 // letter-case change on a file system that ignores case goes through a free
-// in-between name. False with errno set when the move did not happen.
+// stopover. False with errno set when the move did not happen.
 // `letter_case_change` tells whether the names differ only in letter case.
 bool MoveCaseAware(NoReplaceMover& mover, int folder, const std::string& from,
                    const std::string& to, bool letter_case_change) {
@@ -172,16 +173,13 @@ class PosixFolder : public Folder {
 
 }  // namespace
 
-bool PosixFileSystem::FolderExists(const std::string& path) {
-  struct stat st {};
-  return stat(Native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool PosixFileSystem::FileExists(const std::string& path) {
+EntryKind PosixFileSystem::Probe(const std::string& path) {
   const std::string native = Native(path);
   struct stat st {};
-  if (lstat(native.c_str(), &st) != 0) return false;
-  return !(stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  if (lstat(native.c_str(), &st) != 0) return EntryKind::kNothing;
+  // A link is what it leads to; one that leads nowhere is still an entry.
+  if (S_ISLNK(st.st_mode) && stat(native.c_str(), &st) != 0) return EntryKind::kFile;
+  return S_ISDIR(st.st_mode) ? EntryKind::kFolder : EntryKind::kFile;
 }
 
 std::unique_ptr<Folder> PosixFileSystem::OpenFolder(const std::string& folder) {
@@ -231,17 +229,14 @@ bool PosixFileSystem::IsProgramFolder(const std::string& folder) {
   }
   // Any folder the shell searches for commands holds programs.
   const char* search_path = std::getenv("PATH");
-  std::string_view rest = search_path == nullptr ? "" : search_path;
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
+  for (const std::string& entry : SearchPathFolders(search_path == nullptr ? "" : search_path)) {
+    if (entry.empty()) continue;
     // Compared as the system resolves them: the own folder comes resolved.
-    const std::string entry(rest.substr(0, colon));
     if (char* resolved = realpath(entry.c_str(), nullptr)) {
       const bool same = native == resolved;
       std::free(resolved);
       if (same) return true;
     }
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
   }
   return false;
 }

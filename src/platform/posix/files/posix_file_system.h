@@ -19,8 +19,7 @@ class PosixFileSystem : public FileSystem {
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
-  bool FolderExists(const std::string& path) override;
-  bool FileExists(const std::string& path) override;
+  EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
   FolderProblem FolderProblemOf(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
@@ -35,7 +34,8 @@ class PosixFileSystem : public FileSystem {
   // Names heed letter case and keep blanks at their ends; the program
   // behaves as a command-line tool of this system.
   PlatformTraits traits_{/*names_ignore_case=*/false, /*options_may_name_paths=*/false,
-                         /*paths_exactly_as_given=*/true, /*command_line_tool=*/true};
+                         /*paths_exactly_as_given=*/true, /*command_line_tool=*/true,
+                         /*unnamed_paths_reported=*/true};
   // Shared with the folders opened, which may outlive this object: it
   // remembers what each file system offers.
   std::shared_ptr<NoReplaceMover> mover_ = std::make_shared<NoReplaceMover>();

@@ -30,7 +30,7 @@ Font MessageBoxFont() {
 
 }  // namespace
 
-bool FitsInMessageBox(std::wstring_view text, const RECT& work_area) {
+bool FitsInMessageBox(std::wstring_view text, const RECT& work_area, LineWrapping wrapping) {
   if (text.size() > kMostCharacters) return false;
   const LONG area_width = work_area.right - work_area.left;
   const LONG most_height = (work_area.bottom - work_area.top) * 3 / 4;
@@ -55,8 +55,9 @@ bool FitsInMessageBox(std::wstring_view text, const RECT& work_area) {
     SIZE line{};
     fits = GetTextExtentPoint32W(screen.get(), text.data() + start, static_cast<int>(end - start),
                                  &line) != 0;
-    height += row_height * std::max<LONG>(1, (line.cx + wrap_width - 1) / wrap_width);
-    fits = fits && height <= most_height;
+    const LONG rows = std::max<LONG>(1, (line.cx + wrap_width - 1) / wrap_width);
+    height += row_height * rows;
+    fits = fits && height <= most_height && (rows == 1 || wrapping == LineWrapping::kAllowed);
     start = end + 2;
   }
   SelectObject(screen.get(), previous);

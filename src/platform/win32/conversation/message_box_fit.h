@@ -11,11 +11,15 @@
 
 namespace zuleko::platform {
 
+enum class LineWrapping { kAllowed, kNone };
+
 // True when the text fits a message box on this work area with room to
 // spare: it is short, and set in the message box's font, its lines wrapped
 // at a fifth of the work area's width (narrower than any message box wraps)
-// take at most three quarters of the work area's height.
-bool FitsInMessageBox(std::wstring_view text, const RECT& work_area);
+// take at most three quarters of the work area's height. With kNone, no line
+// may need wrapping at all.
+bool FitsInMessageBox(std::wstring_view text, const RECT& work_area,
+                      LineWrapping wrapping = LineWrapping::kAllowed);
 
 }  // namespace zuleko::platform
 

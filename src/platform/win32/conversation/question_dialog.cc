@@ -18,9 +18,9 @@ struct PlacedControl {
 };
 
 struct QuestionDialog {
-  const std::wstring& text;
-  const std::wstring& caption;
+  const QuestionDialogTexts& texts;
   RECT work_area;
+  DialogButtons buttons;
   std::array<PlacedControl, 4> controls{{{ZULEKO_QUESTION_ICON, Anchor::kTopLeft},
                                          {ZULEKO_QUESTION_TEXT, Anchor::kAllEdges},
                                          {IDYES, Anchor::kBottomRight},
@@ -88,7 +88,7 @@ SIZE TextExtent(HWND text_box, const std::wstring& text) {
 // to the work area, and centres it there.
 void SizeToWorkArea(HWND dialog, const QuestionDialog& state) {
   const HWND text_box = GetDlgItem(dialog, ZULEKO_QUESTION_TEXT);
-  const SIZE text = TextExtent(text_box, state.text);
+  const SIZE text = TextExtent(text_box, state.texts.text);
   RECT inside;  // the text box's client area: without its border and scroll bars
   GetClientRect(text_box, &inside);
   const DWORD margins = static_cast<DWORD>(SendMessageW(text_box, EM_GETMARGINS, 0, 0));
@@ -115,14 +115,25 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
       // Noted before the layout may run.
       NoteTemplate(dialog, *state);
       SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-      SetWindowTextW(dialog, state->caption.c_str());
-      SendDlgItemMessageW(dialog, ZULEKO_QUESTION_ICON, STM_SETICON,
-                          reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_QUESTION)), 0);
+      SetWindowTextW(dialog, state->texts.caption.c_str());
+      const bool question = state->buttons == DialogButtons::kYesNo;
+      SendDlgItemMessageW(
+          dialog, ZULEKO_QUESTION_ICON, STM_SETICON,
+          reinterpret_cast<WPARAM>(LoadIconW(nullptr, question ? IDI_QUESTION : IDI_WARNING)), 0);
+      if (question) {
+        SetDlgItemTextW(dialog, IDYES, (L"&" + state->texts.yes_label).c_str());
+        SetDlgItemTextW(dialog, IDNO, (L"&" + state->texts.no_label).c_str());
+      } else {
+        // One button, in the place of the last one, as in a message box.
+        ShowWindow(GetDlgItem(dialog, IDYES), SW_HIDE);
+        SetDlgItemTextW(dialog, IDNO, L"OK");
+        SendMessageW(dialog, DM_SETDEFID, IDNO, 0);
+      }
       // Beyond the 32K characters a text box takes by default.
       SendDlgItemMessageW(dialog, ZULEKO_QUESTION_TEXT, EM_SETLIMITTEXT, 0, 0);
-      SetDlgItemTextW(dialog, ZULEKO_QUESTION_TEXT, state->text.c_str());
+      SetDlgItemTextW(dialog, ZULEKO_QUESTION_TEXT, state->texts.text.c_str());
       SizeToWorkArea(dialog, *state);
-      SetFocus(GetDlgItem(dialog, IDYES));
+      SetFocus(GetDlgItem(dialog, question ? IDYES : IDNO));
       return FALSE;  // the focus is set
     }
     case WM_SIZE:
@@ -142,7 +153,7 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
           return TRUE;
         case IDNO:
         case IDCANCEL:  // Escape and the close box
-          EndDialog(dialog, IDNO);
+          EndDialog(dialog, state->buttons == DialogButtons::kYesNo ? IDNO : IDOK);
           return TRUE;
       }
       return FALSE;
@@ -152,9 +163,9 @@ INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
 
 }  // namespace
 
-INT_PTR AskInQuestionDialog(HMODULE resources, const std::wstring& text,
-                            const std::wstring& caption, const RECT& work_area) {
-  QuestionDialog state{text, caption, work_area};
+INT_PTR ShowInScrollingDialog(HMODULE resources, const QuestionDialogTexts& texts,
+                              const RECT& work_area, DialogButtons buttons) {
+  QuestionDialog state{texts, work_area, buttons};
   return DialogBoxParamW(resources, MAKEINTRESOURCEW(ZULEKO_QUESTION_DIALOG), nullptr, QuestionProc,
                          reinterpret_cast<LPARAM>(&state));
 }

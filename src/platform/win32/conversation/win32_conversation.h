@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/conversation.h"
 
@@ -18,10 +19,17 @@ class Win32Conversation : public Conversation {
   // data by a test.
   explicit Win32Conversation(HMODULE resources) : resources_(resources) {}
 
-  bool ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
-  // A program without a console has nowhere to print, and reports no
-  // failures per file.
+  void ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
+  // A list whose every pair fits a message box on one line is asked in one;
+  // any other in the program's table.
+  bool AskToRename(const RenameQuestion& question) override;
+  // A program without a console has nowhere to print.
   void Print(const std::string&) override {}
+  // Says nothing when every move was made (nor after the answer No); else
+  // one box with the summary and each move not made, or the scrolling
+  // dialog when they do not fit one.
+  void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
+                     const std::string& caption) override;
   std::string LoadHelpText(int id) override;
   void ReportUnexpectedError(const std::string& text, const std::string& caption) override;
 

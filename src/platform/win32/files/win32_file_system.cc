@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/letter_case_move.h"
 #include "platform/temporary_names.h"
 #include "platform/win32/files/system_path.h"
 #include "platform/win32/wide_text.h"
@@ -79,11 +80,14 @@ std::wstring FolderPrefix(const std::wstring& path) {
 
 // The path with its last piece spelled as the existing entry stores it, so
 // that replacing a file keeps its name's letter case.
+// Only the last piece is looked at for wildcards: the long form's "\\?\"
+// prefix holds a "?" too.
 std::wstring AsStored(const std::wstring& path) {
-  if (path.find_first_of(L"*?") != std::wstring::npos) return path;
+  const std::wstring folder = FolderPrefix(path);
+  if (path.find_first_of(L"*?", folder.size()) != std::wstring::npos) return path;
   WIN32_FIND_DATAW entry;
   if (!FindFirst(path, entry)) return path;
-  return FolderPrefix(path) + entry.cFileName;
+  return folder + entry.cFileName;
 }
 
 std::wstring TemporaryNameBeside(const std::wstring& path, int attempt) {
@@ -120,8 +124,8 @@ bool MoveCaseAware(const std::wstring& wide_from, const std::wstring& wide_to,
   // Some file systems (Wine's, over a case-sensitive one) report a new name
   // that differs only in letter case as given and keep the old one.
   const std::wstring folder = FolderPrefix(wide_from);
-  const std::wstring between = folder + LetterCaseStopover(wide_from.substr(folder.size()));
-  return MoveThroughStopover(wide_from, between, wide_to,
+  const std::wstring stopover = folder + LetterCaseStopover(wide_from.substr(folder.size()));
+  return MoveThroughStopover(wide_from, stopover, wide_to,
                              [](const std::wstring& a, const std::wstring& b) {
                                return MoveFileW(a.c_str(), b.c_str()) != 0;
                              });
@@ -167,14 +171,10 @@ class Win32Folder : public Folder {
 
 }  // namespace
 
-bool Win32FileSystem::FolderExists(const std::string& path) {
+EntryKind Win32FileSystem::Probe(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-bool Win32FileSystem::FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return EntryKind::kNothing;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::kFolder : EntryKind::kFile;
 }
 
 std::unique_ptr<Folder> Win32FileSystem::OpenFolder(const std::string& folder) {

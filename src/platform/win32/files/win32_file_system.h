@@ -18,8 +18,7 @@ class Win32FileSystem : public FileSystem {
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
   std::optional<std::string> CurrentFolder() override;
-  bool FolderExists(const std::string& path) override;
-  bool FileExists(const std::string& path) override;
+  EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
   FolderProblem FolderProblemOf(const std::string& folder) override;
   // The user chooses where the program lives; no folder is refused.
@@ -33,9 +32,13 @@ class Win32FileSystem : public FileSystem {
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
   // Names ignore letter case and options may be paths too; the program
-  // keeps its own conventions, not those of a command-line tool.
+  // keeps its own conventions (exit codes 0 and 1), not those of a
+  // command-line tool. A path that names nothing is reported: started from a
+  // shortcut, the current folder is the program's or the system's, never
+  // one the user chose.
   PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
-                         /*paths_exactly_as_given=*/false, /*command_line_tool=*/false};
+                         /*paths_exactly_as_given=*/false, /*command_line_tool=*/false,
+                         /*unnamed_paths_reported=*/true};
 };
 
 }  // namespace zuleko::platform

@@ -1,6 +1,8 @@
 // The advisory folder lock of the Windows platform: a named kernel object
 // whose name comes from the folder's final path, as the file system resolves
-// it (through any spelling, short 8.3 names and junctions), lower-cased.
+// it (through any spelling, short 8.3 names and junctions), lower-cased; where
+// the system cannot tell that path (Wine, for one longer than MAX_PATH), from
+// the folder's volume and file index, which name it as surely.
 //
 // The object exists exactly while a handle to it is open, so finding it there
 // on creation means another holder has the folder. The system removes it
@@ -19,7 +21,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "platform/win32/files/system_path.h"
 #include "platform/win32/files/win32_file_system.h"
 #include "platform/win32/wide_text.h"
 
@@ -40,8 +44,8 @@ class KernelObjectLock : public FolderLock {
   HANDLE object_;
 };
 
-// The folder's path as the file system resolves it; nothing when it cannot
-// be opened as a folder.
+// The folder's path as the file system resolves it, or else its identity on
+// its volume; nothing when it cannot be opened as a folder.
 std::optional<std::wstring> FinalFolderPath(const std::wstring& folder) {
   // No access asked and every kind of sharing given: only its identity is read.
   const HANDLE handle =
@@ -55,7 +59,14 @@ std::optional<std::wstring> FinalFolderPath(const std::wstring& folder) {
     const DWORD needed = GetFinalPathNameByHandleW(handle, nullptr, 0, 0);
     std::wstring buffer(needed, L'\0');
     const DWORD length = GetFinalPathNameByHandleW(handle, buffer.data(), needed, 0);
-    if (needed != 0 && length != 0 && length < needed) path = buffer.substr(0, length);
+    if (needed != 0 && length != 0 && length < needed) {
+      path = buffer.substr(0, length);
+    } else {
+      // No path has this form, so an identity never meets a path.
+      path = L"|" + std::to_wstring(information.dwVolumeSerialNumber) + L"|" +
+             std::to_wstring(information.nFileIndexHigh) + L"|" +
+             std::to_wstring(information.nFileIndexLow);
+    }
   }
   CloseHandle(handle);
   return path;
@@ -75,7 +86,9 @@ std::wstring LockObjectName(std::wstring path) {
 }  // namespace
 
 std::unique_ptr<FolderLock> Win32FileSystem::TryLockFolder(const std::string& folder) {
-  const std::optional<std::wstring> path = FinalFolderPath(Wide(folder.empty() ? "." : folder));
+  // The long form, so that a folder deeper than MAX_PATH is held as well.
+  const std::optional<std::wstring> path =
+      FinalFolderPath(SystemPath(Wide(folder.empty() ? "." : folder)));
   if (!path) return std::make_unique<KernelObjectLock>(nullptr);
   const HANDLE object = CreateMutexW(nullptr, FALSE, LockObjectName(*path).c_str());
   // Made by a holder whose rights keep us from opening it: held all the same.

@@ -1,0 +1,269 @@
+#include "platform/win32/conversation/rename_table_dialog.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win32/conversation/on_disk_spelling.h"
+#include "platform/win32/conversation/question_dialog_ids.h"
+#include "platform/win32/wide_text.h"
+#include "text/text_ops.h"
+
+namespace zuleko::platform {
+namespace {
+
+// A line above the table breaks a word (a long folder) at this many
+// characters; the text control wraps at blanks itself.
+constexpr std::size_t kLongestUnbrokenWord = 100;
+
+struct TableDialog {
+  std::wstring caption;
+  std::wstring yes_label;
+  std::wstring no_label;
+  std::wstring above;                  // the lines above the table
+  std::vector<std::wstring> headings;  // one a column
+  std::vector<std::wstring> cells;     // row by row, one a column
+  RECT work_area{};
+  SIZE smallest_window{};
+  SIZE button{};  // the size of each button, as the template gives it
+  int margin = 0;
+  int icon_size = 0;
+
+  std::size_t Columns() const { return headings.size(); }
+  std::size_t Rows() const { return Columns() == 0 ? 0 : cells.size() / Columns(); }
+};
+
+LONG Width(const RECT& rect) { return rect.right - rect.left; }
+LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+bool HasSeveralFolders(const RenameQuestion& question) {
+  return std::any_of(question.rows.begin(), question.rows.end(), [&](const RenameRow& row) {
+    return row.folder != question.rows.front().folder;
+  });
+}
+
+// The table's texts, in UTF-16, folders and names spelled as on disk.
+TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
+  TableDialog table;
+  table.caption = Wide(question.caption);
+  table.yes_label = Wide(question.answers.yes_label);
+  table.no_label = Wide(question.answers.no_label);
+  table.work_area = work_area;
+  const bool several_folders = HasSeveralFolders(question);
+  std::map<std::string_view, std::wstring> spelled_folders;
+  const auto spelled = [&](std::string_view folder) -> const std::wstring& {
+    auto found = spelled_folders.find(folder);
+    if (found == spelled_folders.end()) {
+      found = spelled_folders.emplace(folder, OnDiskSpelling(Wide(folder))).first;
+    }
+    return found->second;
+  };
+
+  std::wstring above;
+  if (!several_folders && !question.rows.empty() && !question.rows.front().folder.empty()) {
+    const std::string_view folder = question.rows.front().folder;
+    const std::string shown = Narrow(spelled(folder)).value_or(std::string(folder));
+    above =
+        Wide(text::BreakLongWords(question.columns.folder + ": " + shown, kLongestUnbrokenWord));
+  }
+  for (const std::string* line : {&question.count, &question.note}) {
+    if (line->empty()) continue;
+    if (!above.empty()) above += L"\r\n";
+    above += Wide(*line);
+  }
+  table.above = above;
+
+  table.headings = {Wide(question.columns.old_name), Wide(question.columns.new_name)};
+  if (several_folders) table.headings.push_back(Wide(question.columns.folder));
+  table.cells.reserve(question.rows.size() * table.headings.size());
+  for (const RenameRow& row : question.rows) {
+    const std::wstring& folder = spelled(row.folder);
+    table.cells.push_back(OnDiskName(folder, Wide(row.old_name)));
+    table.cells.push_back(Wide(row.new_name));
+    if (several_folders) table.cells.push_back(folder);
+  }
+  return table;
+}
+
+// The height the lines above the table take at this width, in the text
+// control's font.
+LONG AboveHeight(HWND dialog, const TableDialog& table, LONG width) {
+  if (table.above.empty()) return 0;
+  const HWND above = GetDlgItem(dialog, ZULEKO_TABLE_ABOVE);
+  const HDC context = GetDC(above);
+  if (!context) return 0;
+  const HGDIOBJ previous =
+      SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(above, WM_GETFONT, 0, 0)));
+  RECT bounds{0, 0, std::max<LONG>(1, width), 0};
+  DrawTextW(context, table.above.c_str(), static_cast<int>(table.above.size()), &bounds,
+            DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+  SelectObject(context, previous);
+  ReleaseDC(above, context);
+  return Height(bounds);
+}
+
+// Places every control in the client area: the icon and the lines above at
+// the top, the buttons at the bottom right, the table in between.
+void Layout(HWND dialog, const TableDialog& table) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  const int m = table.margin;
+  const LONG above_left = m + table.icon_size + m;
+  const LONG above_width = std::max<LONG>(1, client.right - above_left - m);
+  const LONG above_height = AboveHeight(dialog, table, above_width);
+  const LONG list_top = m + std::max<LONG>(table.icon_size, above_height) + m;
+  const LONG buttons_top = client.bottom - m - table.button.cy;
+  const LONG list_height = std::max<LONG>(1, buttons_top - m - list_top);
+  const auto place = [&](int id, LONG left, LONG top, LONG width, LONG height) {
+    SetWindowPos(GetDlgItem(dialog, id), nullptr, left, top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  place(ZULEKO_TABLE_ICON, m, m, table.icon_size, table.icon_size);
+  place(ZULEKO_TABLE_ABOVE, above_left, m, above_width, above_height);
+  place(ZULEKO_TABLE_LIST, m, list_top, std::max<LONG>(1, client.right - 2 * m), list_height);
+  const LONG no_left = client.right - m - table.button.cx;
+  place(IDNO, no_left, buttons_top, table.button.cx, table.button.cy);
+  place(IDYES, no_left - m / 2 - table.button.cx, buttons_top, table.button.cx, table.button.cy);
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
+// Makes the columns, each as wide as its widest text (the names' columns at
+// most half the work area each); returns the width they take together.
+LONG MakeColumns(HWND list, const TableDialog& table) {
+  const LONG widest_name = std::max<LONG>(80, Width(table.work_area) / 2 - 2 * table.margin);
+  constexpr int kPadding = 16;  // the list's own margins around a cell's text
+  LONG total = 0;
+  for (std::size_t column = 0; column < table.Columns(); ++column) {
+    int width = ListView_GetStringWidth(list, table.headings[column].c_str());
+    for (std::size_t row = 0; row < table.Rows(); ++row) {
+      width = std::max(width, ListView_GetStringWidth(
+                                  list, table.cells[row * table.Columns() + column].c_str()));
+    }
+    LONG shown = width + kPadding;
+    if (column < 2) shown = std::min(shown, widest_name);
+    LVCOLUMNW heading{};
+    heading.mask = LVCF_TEXT | LVCF_WIDTH;
+    heading.pszText = const_cast<wchar_t*>(table.headings[column].c_str());
+    heading.cx = static_cast<int>(shown);
+    ListView_InsertColumn(list, static_cast<int>(column), &heading);
+    total += shown;
+  }
+  return total;
+}
+
+// Sizes the window to what it shows, within the work area, and centres it.
+void SizeToContent(HWND dialog, const TableDialog& table, LONG columns_width) {
+  const HWND list = GetDlgItem(dialog, ZULEKO_TABLE_LIST);
+  const int m = table.margin;
+  const LONG scroll_bar = GetSystemMetrics(SM_CXVSCROLL);
+  const LONG borders = 2 * GetSystemMetrics(SM_CXEDGE) + 4;
+  const LONG client_width = 2 * m + columns_width + scroll_bar + borders;
+  const DWORD view = ListView_ApproximateViewRect(list, -1, -1, static_cast<int>(table.Rows()));
+  const LONG list_height = HIWORD(view) + GetSystemMetrics(SM_CYHSCROLL) + borders;
+  const LONG above_width = std::max<LONG>(1, client_width - 3 * m - table.icon_size);
+  const LONG above = std::max<LONG>(table.icon_size, AboveHeight(dialog, table, above_width));
+  const LONG client_height = m + above + m + list_height + m + table.button.cy + m;
+
+  RECT window;
+  RECT client;
+  GetWindowRect(dialog, &window);
+  GetClientRect(dialog, &client);
+  const RECT& area = table.work_area;
+  const LONG width = std::clamp<LONG>(client_width + Width(window) - client.right,
+                                      table.smallest_window.cx, Width(area));
+  const LONG height = std::clamp<LONG>(client_height + Height(window) - client.bottom,
+                                       table.smallest_window.cy, Height(area));
+  SetWindowPos(dialog, nullptr, area.left + (Width(area) - width) / 2,
+               area.top + (Height(area) - height) / 2, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void NoteTemplate(HWND dialog, TableDialog& table) {
+  RECT window;
+  GetWindowRect(dialog, &window);
+  table.smallest_window = {Width(window), Height(window)};
+  RECT button;
+  GetWindowRect(GetDlgItem(dialog, IDYES), &button);
+  table.button = {Width(button), Height(button)};
+  RECT units{7, 0, 21, 0};  // a dialog's margin, an icon's width
+  MapDialogRect(dialog, &units);
+  table.margin = units.left;
+  table.icon_size = std::max<int>(GetSystemMetrics(SM_CXICON), units.right);
+}
+
+INT_PTR CALLBACK TableProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* table = reinterpret_cast<TableDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG: {
+      table = reinterpret_cast<TableDialog*>(lparam);
+      NoteTemplate(dialog, *table);
+      SetWindowLongPtrW(dialog, DWLP_USER, lparam);
+      SetWindowTextW(dialog, table->caption.c_str());
+      SendDlgItemMessageW(dialog, ZULEKO_TABLE_ICON, STM_SETICON,
+                          reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_QUESTION)), 0);
+      SetDlgItemTextW(dialog, IDYES, (L"&" + table->yes_label).c_str());
+      SetDlgItemTextW(dialog, IDNO, (L"&" + table->no_label).c_str());
+      SetDlgItemTextW(dialog, ZULEKO_TABLE_ABOVE, table->above.c_str());
+      const HWND list = GetDlgItem(dialog, ZULEKO_TABLE_LIST);
+      ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+      const LONG columns_width = MakeColumns(list, *table);
+      ListView_SetItemCountEx(list, static_cast<int>(table->Rows()), 0);
+      SizeToContent(dialog, *table, columns_width);
+      Layout(dialog, *table);
+      SetFocus(GetDlgItem(dialog, IDYES));
+      return FALSE;  // the focus is set
+    }
+    case WM_SIZE:
+      // It comes while the window is made too, before WM_INITDIALOG.
+      if (!table) return FALSE;
+      Layout(dialog, *table);
+      return TRUE;
+    case WM_GETMINMAXINFO:
+      if (!table) return FALSE;
+      reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {table->smallest_window.cx,
+                                                               table->smallest_window.cy};
+      return TRUE;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      if (!table || header->idFrom != ZULEKO_TABLE_LIST || header->code != LVN_GETDISPINFOW) {
+        return FALSE;
+      }
+      // The list holds no texts of its own: each cell is read from here.
+      LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(lparam)->item;
+      const auto row = static_cast<std::size_t>(item.iItem);
+      const auto column = static_cast<std::size_t>(item.iSubItem);
+      if ((item.mask & LVIF_TEXT) != 0 && row < table->Rows() && column < table->Columns()) {
+        item.pszText = const_cast<wchar_t*>(table->cells[row * table->Columns() + column].c_str());
+      }
+      return TRUE;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wparam)) {
+        case IDYES:
+          EndDialog(dialog, IDYES);
+          return TRUE;
+        case IDNO:
+        case IDCANCEL:  // Escape and the close box
+          EndDialog(dialog, IDNO);
+          return TRUE;
+      }
+      return FALSE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+INT_PTR AskInRenameTable(HMODULE resources, const RenameQuestion& question, const RECT& work_area) {
+  INITCOMMONCONTROLSEX classes{sizeof classes, ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&classes);
+  TableDialog table = MakeTable(question, work_area);
+  return DialogBoxParamW(resources, MAKEINTRESOURCEW(ZULEKO_TABLE_DIALOG), nullptr, TableProc,
+                         reinterpret_cast<LPARAM>(&table));
+}
+
+}  // namespace zuleko::platform
