@@ -3,44 +3,46 @@
 #include "list/pair_line.h"
 
 namespace zuleko::control {
-namespace {
 
-std::string Joined(std::string_view folder, std::string_view name) {
-  std::string path;
-  path.reserve(folder.size() + name.size());
-  path.append(folder).append(name);
-  return path;
-}
-
-}  // namespace
-
-ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_folder,
+ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
                        platform::FileSystem& files) {
   const text::PathSyntax& syntax = files.Syntax();
-  const std::string base_prefix = syntax.PrefixOf(base_folder);
   ApplyOutcome outcome;
+  outcome.lines.assign(list.LineCount(), LineOutcome::kUntried);
+  std::vector<std::size_t> missing_given_back;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
+    if (plan.lines[i] != LinePlan::kMove) continue;
     const std::string& line = list.LineAt(i);
-    if (!list::IsActionableLine(line)) continue;
-    ++outcome.listed;
-    const std::string_view old_part = list::OldPartOf(line);
-    const std::string_view new_part = list::NewPartOf(line);
-    // A file that already has its new name needs no move; asking the file
-    // system would only find the name taken by the file itself.
-    if (old_part == new_part) {
-      ++outcome.already_named;
-      continue;
-    }
-    // Only the old part decides: a bare name lives in the base folder, a path
-    // with a folder stands as it is, whatever the new part holds.
-    const std::string_view folder =
-        syntax.PathPrefix(old_part).empty() ? std::string_view(base_prefix) : std::string_view();
+    const std::string& folder = list.FolderAt(i);
     const platform::RenameResult result =
-        files.RenameNoReplace(Joined(folder, old_part), Joined(folder, new_part));
+        files.RenameNoReplace(syntax.Resolved(folder, list::OldPartOf(line)),
+                              syntax.Resolved(folder, list::NewPartOf(line)));
     if (result == platform::RenameResult::kRenamed) {
+      outcome.lines[i] = LineOutcome::kMoved;
       outcome.moved.push_back(i);
+    } else if (result == platform::RenameResult::kSourceMissing && plan.IsGivenBack(i)) {
+      // Judged now, before a later line (of an earlier run) moves the file
+      // on; and judged again once every move is made, in case a later line
+      // brings it here (a name given back twice, once capitalised).
+      if (files.FileExists(syntax.Resolved(folder, list::NewPartOf(line)))) {
+        outcome.lines[i] = LineOutcome::kSettled;
+        ++outcome.settled;
+      } else {
+        missing_given_back.push_back(i);
+      }
     } else {
+      outcome.lines[i] = LineOutcome::kFailed;
       outcome.failed.push_back({i, result});
+    }
+  }
+  for (const std::size_t i : missing_given_back) {
+    const std::string& line = list.LineAt(i);
+    if (files.FileExists(syntax.Resolved(list.FolderAt(i), list::NewPartOf(line)))) {
+      outcome.lines[i] = LineOutcome::kSettled;
+      ++outcome.settled;
+    } else {
+      outcome.lines[i] = LineOutcome::kFailed;
+      outcome.failed.push_back({i, platform::RenameResult::kSourceMissing});
     }
   }
   return outcome;

@@ -1,15 +1,26 @@
-// Giving every listed file its new name, and what came of each move.
+// Giving every listed file its new name, and what came of each line.
 #ifndef ZULEKO_CONTROL_APPLY_LIST_H_
 #define ZULEKO_CONTROL_APPLY_LIST_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "control/run_plan.h"
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
 
 namespace zuleko::control {
+
+enum class LineOutcome : std::uint8_t {
+  kUntried,  // not planned as a move
+  kMoved,
+  kFailed,
+  // A line given back whose file already bears its old name: the old name is
+  // taken and the new one is gone, as after a run stopped before that move.
+  kSettled,
+};
 
 struct FailedMove {
   std::size_t line;               // index in the list
@@ -17,18 +28,17 @@ struct FailedMove {
 };
 
 struct ApplyOutcome {
-  std::size_t listed = 0;          // lines that name a move
-  std::size_t already_named = 0;   // lines whose new path is the old one
+  std::vector<LineOutcome> lines;  // one for each line of the list
   std::vector<std::size_t> moved;  // lines whose move happened, in the order made
   std::vector<FailedMove> failed;  // lines whose move did not happen
+  std::size_t settled = 0;
 };
 
-// Moves each listed file, in list order, to its new name. A line whose old
-// part is a bare name is applied inside `base_folder` (the current folder
-// when empty). A line that cannot be split with confidence is passed over; a
-// move that fails leaves that file as it was and the rest go on. The list
-// itself is not changed.
-ApplyOutcome ApplyList(const list::RenamingList& list, const std::string& base_folder,
+// Moves each file that `plan` marks as a move, in list order, to its new
+// name, inside the folder of its line; nothing else is touched. A move that
+// fails leaves that file as it was and the rest go on. The list itself is
+// not changed.
+ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
                        platform::FileSystem& files);
 
 }  // namespace zuleko::control

@@ -34,11 +34,6 @@ Continuation ArgumentHandler::Handle(const Argument& argument) {
   return continuation;
 }
 
-void ArgumentHandler::ScanDefaultFolder() {
-  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, files_);
-  state_.CaseKept.resize(list_.LineCount(), state_.Smart);
-}
-
 Continuation ArgumentHandler::HandleOne(const Argument& argument) {
   if (!argument) {
     // A name with no CP1251 form was given on purpose but can never be acted
@@ -121,7 +116,7 @@ Continuation ArgumentHandler::HandlePath(const ArgumentSpellings& spellings, boo
       path.empty() ? platform::EntryKind::kNothing : files_.Probe(path);
   switch (kind) {
     case platform::EntryKind::kFolder:
-      sources::ScanFolder(path, ScanOptionsNow(), list_, files_);
+      ListFolder(path);
       state_.UndoDir = path;
       state_.NeedDefaultScan = false;
       return Continuation::kGoOn;
@@ -147,15 +142,29 @@ Continuation ArgumentHandler::HandleFile(const ArgumentSpellings& spellings) {
   state_.UndoDir = folder;
   state_.NeedDefaultScan = false;
   if (!sources::HasUndoFileName(spellings.lowered, syntax_)) {
+    // The line names the file within its folder; a bare name lies in the
+    // base folder, where an undo file or /prog has set one.
     const std::string& shown = spellings.shown;
-    list::AddPairLine(shown, ConvertNow(shown), list_);
+    const std::string_view shown_folder = syntax_.SystemPathPrefix(shown);
+    const std::string_view name = std::string_view(shown).substr(shown_folder.size());
+    list_.SetFolder(shown_folder.empty() ? syntax_.PrefixOf(state_.BaseDir)
+                                         : std::string(shown_folder));
+    if (!list::AddPairLine(name, ConvertNow(std::string(name)), list_)) {
+      state_.LeftOut.push_back(shown);
+    }
     return Continuation::kGoOn;
   }
   state_.BaseDir = folder;
-  const bool loaded = sources::LoadUndoFile(path, list_, files_);
+  // Its lines lie in its own folder, wherever the run was started from.
+  std::optional<std::vector<std::string>> lines =
+      sources::LoadUndoFile(path, syntax_.PrefixOf(state_.BaseDir), list_, files_);
   // The old names come back exactly as they were.
   state_.CaseKept.assign(list_.LineCount(), false);
-  if (!loaded) {
+  // Pairs gathered before it are gone, and so are their files left out.
+  state_.LeftOut.clear();
+  state_.Unlisted.clear();
+  state_.GivenBack.reset();
+  if (!lines) {
     // The silent flag counts as it stands here: one given after the undo
     // file has not been seen yet.
     ReportUnnamedPaths();
@@ -165,6 +174,7 @@ Continuation ArgumentHandler::HandleFile(const ArgumentSpellings& spellings) {
     state_.SomethingFailed = true;
     return Continuation::kEndRun;
   }
+  state_.GivenBack = GivenBackUndoFile{state_.BaseDir, *std::move(lines)};
   return Continuation::kGoOn;
 }
 
@@ -189,7 +199,7 @@ void ArgumentHandler::ListProgramFolder() {
   }
   state_.BaseDir = folder;
   state_.UndoDir = state_.BaseDir;
-  sources::ScanFolder(state_.BaseDir, ScanOptionsNow(), list_, files_);
+  ListFolder(state_.BaseDir);
 }
 
 void ArgumentHandler::ListCurrentFolder() {
@@ -197,12 +207,19 @@ void ArgumentHandler::ListCurrentFolder() {
   const std::optional<std::string> current = files_.CurrentFolder();
   if (!current) return;
   state_.UndoDir = *current;
-  sources::ScanFolder(state_.UndoDir, ScanOptionsNow(), list_, files_);
+  ListFolder(state_.UndoDir);
+}
+
+void ArgumentHandler::ListFolder(const std::string& folder) {
+  sources::ScanResult result = sources::ScanFolder(folder, ScanOptionsNow(), list_, files_);
+  for (std::string& path : result.left_out) state_.LeftOut.push_back(std::move(path));
+  if (result.problem) state_.Unlisted.emplace_back(folder, *result.problem);
+  // Its lines keep their letter case when the smart converter made them.
+  state_.CaseKept.resize(list_.LineCount(), state_.Smart);
 }
 
 sources::ScanOptions ArgumentHandler::ScanOptionsNow() {
-  return {state_.NoFilt, state_.NoDic, state_.Smart ? smart_.get() : nullptr,
-          /*skip_undo_file=*/!traits_.names_ignore_case};
+  return {state_.NoFilt, state_.NoDic, state_.Smart ? smart_.get() : nullptr};
 }
 
 std::string ArgumentHandler::ConvertNow(const std::string& path) {

@@ -46,8 +46,10 @@ class ArgumentHandler {
   // after the last argument.
   void ReportUnnamedPaths();
 
-  // Lists the folder of a run whose arguments named no source.
-  void ScanDefaultFolder();
+  // Lists a folder (the current one when empty) into the renaming list,
+  // with the options in force now, noting the files it leaves out and why
+  // the folder could not be listed.
+  void ListFolder(const std::string& folder);
 
  private:
   Continuation HandleOne(const Argument& argument);

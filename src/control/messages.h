@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control/program_identity.h"
+#include "control/run_plan.h"
 #include "platform/conversation.h"
 #include "platform/file_system.h"
 #include "text/cp1251.h"
@@ -140,10 +141,7 @@ inline std::string NoLexiconMessage() {
 inline std::string NothingRenamedMessage() {
   return text::Cp1251FromUtf8Literal("Ничего не переименовано.");
 }
-inline std::string RenamedCountMessage(std::size_t renamed, std::size_t listed) {
-  return text::Cp1251FromUtf8Literal("Переименовано файлов: ") + std::to_string(renamed) +
-         text::Cp1251FromUtf8Literal(" из ") + std::to_string(listed) + ".";
-}
+
 // Why a move did not happen, in plain words.
 inline std::string RenameFailureReason(platform::RenameResult result) {
   switch (result) {
@@ -166,6 +164,53 @@ inline std::string FailedMoveMessage(std::string_view old_path, std::string_view
                                      platform::RenameResult result) {
   return text::Cp1251FromUtf8Literal("Не переименован: ") + std::string(old_path) + " -> " +
          std::string(new_path) + " (" + RenameFailureReason(result) + ")";
+}
+
+// Why a line is passed over without being carried out.
+inline std::string PassedOverReason(LinePlan plan) {
+  switch (plan) {
+    case LinePlan::kEmptyPart:
+      return text::Cp1251FromUtf8Literal("в строке нет старого или нового имени");
+    case LinePlan::kSecondSeparator:
+      return text::Cp1251FromUtf8Literal("в строке больше одного знака =");
+    case LinePlan::kAnotherFolder:
+      return text::Cp1251FromUtf8Literal("строка переносит файл в другую папку");
+    case LinePlan::kUnrecordable:
+      return text::Cp1251FromUtf8Literal("путь к файлу нельзя записать в файл отмены");
+    default:
+      break;
+  }
+  return std::string();
+}
+inline std::string PassedOverLineMessage(std::string_view line, LinePlan plan) {
+  return text::Cp1251FromUtf8Literal("Пропущена строка: ") + std::string(line) + " (" +
+         PassedOverReason(plan) + ")";
+}
+// A file whose name holds "=", which a pair line would read as its separator.
+inline std::string LeftOutFileMessage(std::string_view path) {
+  return text::Cp1251FromUtf8Literal("Пропущен файл: ") + std::string(path) +
+         text::Cp1251FromUtf8Literal(" (в имени есть знак =, его нельзя записать в файл отмены)");
+}
+
+// A folder that could not be listed, and why.
+inline std::string UnlistedFolderMessage(const std::string& folder,
+                                         platform::FolderProblem problem) {
+  const char* why = "файловая система отказала";
+  switch (problem) {
+    case platform::FolderProblem::kMissing:
+      why = "такой папки нет";
+      break;
+    case platform::FolderProblem::kNotAFolder:
+      why = "это не папка";
+      break;
+    case platform::FolderProblem::kNotPermitted:
+      why = "нет прав на чтение папки";
+      break;
+    case platform::FolderProblem::kFailed:
+      break;
+  }
+  return text::Cp1251FromUtf8Literal("Папка не прочитана: ") + folder + " (" +
+         text::Cp1251FromUtf8Literal(why) + ")";
 }
 
 // --- The confirmation ---
@@ -200,6 +245,20 @@ inline std::string AlreadyNamedNote(std::size_t count, bool below_other_rows) {
                                     " файлов уже названы так");
   return text::Cp1251FromUtf8Literal(below_other_rows ? "ещё " : "") + std::to_string(count) +
          text::Cp1251FromUtf8Literal(files);
+}
+
+// What a run did: the moves made of the moves asked, then the files that
+// bore their names already and the lines and files passed over, when any.
+inline std::string RenamedCountMessage(std::size_t renamed, std::size_t moves,
+                                       std::size_t already_named, std::size_t passed_over) {
+  std::string message = text::Cp1251FromUtf8Literal("Переименовано файлов: ") +
+                        std::to_string(renamed) + text::Cp1251FromUtf8Literal(" из ") +
+                        std::to_string(moves);
+  if (already_named > 0) message += "; " + AlreadyNamedNote(already_named, false);
+  if (passed_over > 0) {
+    message += text::Cp1251FromUtf8Literal("; пропущено: ") + std::to_string(passed_over);
+  }
+  return message + ".";
 }
 
 }  // namespace zuleko::control

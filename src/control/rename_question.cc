@@ -1,5 +1,7 @@
 #include "control/rename_question.h"
 
+#include <string_view>
+
 #include "control/messages.h"
 #include "list/pair_line.h"
 
@@ -19,30 +21,45 @@ std::string_view ShownFolder(std::string_view path, const text::PathSyntax& synt
 
 }  // namespace
 
-platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
-                                             std::string_view list_text,
-                                             const text::PathSyntax& syntax) {
-  platform::RenameQuestion question{
-      ConfirmCaption(), list_text, {}, {}, {}, {FolderColumn(), OldNameColumn(), NewNameColumn()},
-      ConfirmAnswers(), {}};
-  std::size_t already_named = 0;
+ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
+                     const text::PathSyntax& syntax)
+    : syntax_(syntax) {
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
+    if (plan.lines[i] != LinePlan::kMove) continue;
     const std::string& line = list.LineAt(i);
-    if (!list::IsActionableLine(line)) continue;
-    const std::string_view old_part = list::OldPartOf(line);
-    const std::string_view new_part = list::NewPartOf(line);
-    if (old_part == new_part) {
-      ++already_named;
-      continue;
-    }
-    const bool same_place = syntax.PathPrefix(new_part) == syntax.PathPrefix(old_part);
-    question.rows.push_back({ShownFolder(old_part, syntax), syntax.FileNamePart(old_part),
-                             same_place ? syntax.FileNamePart(new_part) : new_part});
+    const std::string& folder = list.FolderAt(i);
+    const std::string old_path = syntax.Resolved(folder, list::OldPartOf(line));
+    const std::string new_path = syntax.Resolved(folder, list::NewPartOf(line));
+    const std::size_t old_begin = text_.size();
+    text_.append(old_path).append("=");
+    const std::size_t new_begin = text_.size();
+    text_.append(new_path).append("\r\n");
+    rows_.push_back({old_begin, old_path.size(), new_begin, new_path.size()});
   }
-  question.prompt = ConfirmPrompt(question.rows.size());
-  question.count = FilesToRenameLine(question.rows.size());
+  const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed);
   if (already_named > 0) {
-    question.note = AlreadyNamedNote(already_named, !question.rows.empty());
+    note_ = AlreadyNamedNote(already_named, !rows_.empty());
+    text_.append(note_).append("\r\n");
+  }
+}
+
+platform::RenameQuestion ShownList::Question() const {
+  platform::RenameQuestion question{ConfirmCaption(),
+                                    text_,
+                                    ConfirmPrompt(rows_.size()),
+                                    {},
+                                    note_,
+                                    {FolderColumn(), OldNameColumn(), NewNameColumn()},
+                                    ConfirmAnswers(),
+                                    FilesToRenameLine(rows_.size())};
+  const std::string_view text = text_;
+  question.rows.reserve(rows_.size());
+  for (const Row& row : rows_) {
+    const std::string_view old_path = text.substr(row.old_begin, row.old_size);
+    const std::string_view new_path = text.substr(row.new_begin, row.new_size);
+    const bool same_place = syntax_.PathPrefix(new_path) == syntax_.PathPrefix(old_path);
+    question.rows.push_back({ShownFolder(old_path, syntax_), syntax_.FileNamePart(old_path),
+                             same_place ? syntax_.FileNamePart(new_path) : new_path});
   }
   return question;
 }

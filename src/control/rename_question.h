@@ -2,23 +2,48 @@
 #ifndef ZULEKO_CONTROL_RENAME_QUESTION_H_
 #define ZULEKO_CONTROL_RENAME_QUESTION_H_
 
-#include <string_view>
+#include <cstddef>
+#include <string>
+#include <vector>
 
+#include "control/run_plan.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
 #include "text/path_syntax.h"
 
 namespace zuleko::control {
 
-// The question for `list`, whose text form is `list_text`. Its rows are the
-// lines that can be acted on and whose new part differs from the old part, in
-// list order; the others that can be acted on are counted in its note. A row
-// shows the new name alone when the new part lies where the old part does,
-// and the whole new part when it lies elsewhere, so that the table never
-// hides where a file goes. Every view points into `list` and `list_text`.
-platform::RenameQuestion BuildRenameQuestion(const list::RenamingList& list,
-                                             std::string_view list_text,
-                                             const text::PathSyntax& syntax);
+// The list as the user is asked about it: every line that is a move, in list
+// order, as "old path=new path" with its folder in front of a relative part,
+// and then a line that counts the files already bearing their names instead
+// of listing them.
+class ShownList {
+ public:
+  ShownList(const list::RenamingList& list, const RunPlan& plan, const text::PathSyntax& syntax);
+  ShownList(const ShownList&) = delete;
+  ShownList& operator=(const ShownList&) = delete;
+
+  // What the question shows as text, and what a dry run prints.
+  const std::string& Text() const { return text_; }
+
+  // The question. Its rows are the moves; a row shows the new name alone
+  // when the new path lies where the old one does, and the whole new path
+  // when it lies elsewhere, so that the table never hides where a file goes.
+  // Every view points into this object.
+  platform::RenameQuestion Question() const;
+
+ private:
+  struct Row {
+    std::size_t old_begin;
+    std::size_t old_size;
+    std::size_t new_begin;
+    std::size_t new_size;
+  };
+  const text::PathSyntax& syntax_;
+  std::string text_;
+  std::vector<Row> rows_;
+  std::string note_;
+};
 
 }  // namespace zuleko::control
 

@@ -10,10 +10,12 @@
 #include "control/help.h"
 #include "control/messages.h"
 #include "control/rename_question.h"
+#include "control/run_plan.h"
 #include "control/run_state.h"
+#include "control/undo_record.h"
 #include "convert/capitalization.h"
+#include "list/pair_line.h"
 #include "list/renaming_list.h"
-#include "sources/folder_scan.h"
 #include "sources/undo_file.h"
 
 namespace zuleko::control {
@@ -41,86 +43,135 @@ class Run {
       if (handler.Handle(argument) == Continuation::kEndRun) return ExitCode();
     }
     handler.ReportUnnamedPaths();
-    if (state_.NeedDefaultScan) handler.ScanDefaultFolder();
+    if (state_.NeedDefaultScan) handler.ListFolder(state_.BaseDir);
 
-    if (list_.LineCount() == 0) {
-      if (!state_.Silent) {
+    if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_, state_.CaseKept);
+    // A run that gives an undo file back keeps its record there, so that it
+    // never rewrites two undo files; otherwise the last source decides.
+    const std::string& undo_folder = state_.GivenBack ? state_.GivenBack->folder : state_.UndoDir;
+    const RunPlan plan = PlanRun(list_, GivenBackCount(), syntax_.PrefixOf(undo_folder), files_);
+    const bool passed_over = TellWhatIsPassedOver(plan);
+    if (plan.Count(LinePlan::kMove) == 0) {
+      // The warning said why; only a list without a word of it is nothing to do.
+      if (!passed_over && !state_.Silent) {
         conversation_.ShowBox(NothingToDoMessage(), ProgramCaption(), platform::BoxKind::kWarning);
         ShowShortHelp(conversation_);
       }
       return ExitCode();
     }
-    if (!state_.NoCap) convert::CapitalizeNewNames(list_, syntax_, state_.CaseKept);
-    // One text for the question and the undo file.
-    const std::string list_text = list_.ListText();
     if (state_.DryRun) {
-      conversation_.Print(list_text);
+      conversation_.Print(ShownList(list_, plan, syntax_).Text());
       return ExitCode();
     }
 
     // Held from before the question to the end of the run, so that two runs
     // in one folder never write the same undo file: the record of one run's
     // moves could be replaced by the other's.
-    const std::unique_ptr<platform::FolderLock> lock = files_.TryLockFolder(state_.UndoDir);
+    const std::unique_ptr<platform::FolderLock> lock = files_.TryLockFolder(undo_folder);
     if (!lock) {
       if (!state_.Silent) {
-        conversation_.ShowBox(AnotherRunMessage(UndoFolderShown()), ProgramCaption(),
+        conversation_.ShowBox(AnotherRunMessage(FolderShown(undo_folder)), ProgramCaption(),
                               platform::BoxKind::kWarning);
       }
       state_.SomethingFailed = true;
       return ExitCode();
     }
+    // Built only to be asked: a silent run shows nothing.
     const bool go_ahead =
-        state_.Silent || conversation_.AskToRename(BuildRenameQuestion(list_, list_text, syntax_));
+        state_.Silent || conversation_.AskToRename(ShownList(list_, plan, syntax_).Question());
     if (!go_ahead) {
       Tell(NothingRenamedMessage(), {});
       return ExitCode();
     }
-    RenameAndRecord(list_text);
+    RenameAndRecord(plan, undo_folder);
     return ExitCode();
   }
 
  private:
-  void RenameAndRecord(const std::string& list_text) {
+  std::size_t GivenBackCount() const {
+    return state_.GivenBack ? state_.GivenBack->lines.size() : 0;
+  }
+
+  // Shows, before anything is asked, the files and lines that the run will
+  // pass over, and why. Returns whether there were any.
+  bool TellWhatIsPassedOver(const RunPlan& plan) {
+    std::string text;
+    for (const auto& [folder, problem] : state_.Unlisted) {
+      text += UnlistedFolderMessage(FolderShown(folder), problem) + "\r\n";
+    }
+    for (const std::string& path : state_.LeftOut) text += LeftOutFileMessage(path) + "\r\n";
+    for (std::size_t i = 0; i < list_.LineCount(); ++i) {
+      if (!IsPassedOver(plan.lines[i])) continue;
+      // A line given back is shown as the undo file holds it, swapped; a line
+      // of this run's own sources with its folder, as the question would.
+      const std::string& line = list_.LineAt(i);
+      const std::string& folder = list_.FolderAt(i);
+      const std::string shown = plan.IsGivenBack(i)
+                                    ? line
+                                    : syntax_.Resolved(folder, list::OldPartOf(line)) + "=" +
+                                          syntax_.Resolved(folder, list::NewPartOf(line));
+      text += PassedOverLineMessage(shown, plan.lines[i]) + "\r\n";
+    }
+    if (text.empty()) return false;
+    state_.SomethingFailed = true;
+    if (!state_.Silent) conversation_.ShowBox(text, ProgramCaption(), platform::BoxKind::kWarning);
+    return true;
+  }
+
+  void RenameAndRecord(const RunPlan& plan, const std::string& undo_folder) {
     // The undo file is written whole before any file is moved: if the write
     // fails, nothing has changed; if the run is stopped while moving, the
     // record of every old name is already on disk. Once the moves are made
-    // it is written again with only the moves that happened, last first, so
-    // that it never names a move that did not happen; a run that moved
-    // nothing leaves the undo file it found.
-    const std::optional<std::string> before = sources::ReadUndoFileBefore(state_.UndoDir, files_);
-    sources::SaveUndoFile(state_.UndoDir, list_text, files_);
-    progress_.undo_file_of_moves = UndoFileShown();
-    const ApplyOutcome outcome = ApplyList(list_, state_.BaseDir, files_);
-    if (outcome.moved.empty()) {
-      sources::PutBackUndoFile(state_.UndoDir, before, files_);
-    } else if (outcome.moved.size() != 1 || list_.LineCount() != 1) {
-      sources::SaveUndoFile(state_.UndoDir, sources::UndoTextOf(list_, outcome.moved), files_);
+    // it is written again with only what happened, so that it never names a
+    // move that did not happen; a record left with no line is removed.
+    const std::optional<std::string> before = sources::ReadUndoFileBefore(undo_folder, files_);
+    EarlierRecord earlier;
+    if (state_.GivenBack) {
+      earlier.given_back = &state_.GivenBack->lines;
+    } else {
+      earlier.found = &before;
     }
+    std::string on_disk = before.value_or(std::string());
+    const std::string ahead = UndoTextAhead(list_, plan, earlier);
+    if (ahead != on_disk) {
+      sources::SaveUndoFile(undo_folder, ahead, files_);
+      on_disk = ahead;
+    }
+    progress_.undo_file_of_moves = UndoFileShown(undo_folder);
+    const ApplyOutcome outcome = ApplyList(list_, plan, files_);
+    const std::string after = UndoTextAfter(list_, plan, outcome, earlier);
+    if (after != on_disk) sources::SaveUndoFile(undo_folder, after, files_);
     if (!outcome.failed.empty()) state_.SomethingFailed = true;
 
     std::vector<std::string> failures;
     for (const FailedMove& failure : outcome.failed) {
       const std::string& line = list_.LineAt(failure.line);
-      failures.push_back(
-          FailedMoveMessage(list::OldPartOf(line), list::NewPartOf(line), failure.result));
+      const std::string& folder = list_.FolderAt(failure.line);
+      failures.push_back(FailedMoveMessage(syntax_.Resolved(folder, list::OldPartOf(line)),
+                                           syntax_.Resolved(folder, list::NewPartOf(line)),
+                                           failure.result));
     }
-    Tell(RenamedCountMessage(outcome.moved.size(), outcome.listed), failures);
+    const std::size_t moves = plan.Count(LinePlan::kMove) - outcome.settled;
+    const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed) + outcome.settled;
+    Tell(RenamedCountMessage(
+             outcome.moved.size(), moves, already_named,
+             plan.PassedOverCount() + state_.LeftOut.size() + state_.Unlisted.size()),
+         failures);
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {
     if (!state_.Silent) conversation_.ReportOutcome(summary, failures, ProgramCaption());
   }
 
-  // The undo file's folder as a user knows it: the current one when empty.
-  std::string UndoFolderShown() {
-    if (!state_.UndoDir.empty()) return state_.UndoDir;
+  // A folder as a user knows it: the current one when empty.
+  std::string FolderShown(const std::string& folder) {
+    if (!folder.empty()) return folder;
     return files_.CurrentFolder().value_or(std::string());
   }
 
   // The undo file's path as a user knows it.
-  std::string UndoFileShown() {
-    const std::string folder = UndoFolderShown();
+  std::string UndoFileShown(const std::string& undo_folder) {
+    const std::string folder = FolderShown(undo_folder);
     if (folder.empty()) return sources::UndoFileName();
     const bool at_root = syntax_.IsDelimiter(folder.back());
     return at_root ? folder + sources::UndoFileName()

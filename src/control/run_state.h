@@ -3,10 +3,21 @@
 #ifndef ZULEKO_CONTROL_RUN_STATE_H_
 #define ZULEKO_CONTROL_RUN_STATE_H_
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/file_system.h"
+
 namespace zuleko::control {
+
+// The undo file a run gives back: its folder and its lines as they stand,
+// whose swapped pairs are the first lines of the renaming list.
+struct GivenBackUndoFile {
+  std::string folder;  // as BaseDir holds it: empty for the current folder
+  std::vector<std::string> lines;
+};
 
 struct RunState {
   bool Silent = false;  // no boxes but help and the unexpected-error report
@@ -16,9 +27,13 @@ struct RunState {
   bool Smart = false;   // names as people write them: the smart converter, no capitals
   // Folders, kept as folders for the whole run (no final separator added;
   // empty for the current one): a prefix is derived where a name is joined.
-  std::string BaseDir;          // where bare-name lines are applied
-  std::string UndoDir;          // where the undo file is written, and the lock taken
-  bool NeedDefaultScan = true;  // no argument has named a source yet
+  std::string BaseDir;                         // where bare-name lines are applied
+  std::string UndoDir;                         // where the undo file is written, and the lock taken
+  bool NeedDefaultScan = true;                 // no argument has named a source yet
+  std::optional<GivenBackUndoFile> GivenBack;  // the last undo file loaded
+  std::vector<std::string> LeftOut;            // files a pair line cannot name
+  // Folders that could not be listed, and why.
+  std::vector<std::pair<std::string, platform::FolderProblem>> Unlisted;
   // One entry per line of the renaming list: whether the smart converter
   // made its new name, which then keeps its letter case (no capitals pass).
   std::vector<bool> CaseKept;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "list/renaming_list.h"
+#include "text/cp1251.h"
 
 namespace zuleko::list {
 
@@ -17,9 +18,19 @@ std::string_view NewPartOf(std::string_view line) {
   return start >= line.size() ? std::string_view() : line.substr(start);
 }
 
-bool IsActionableLine(std::string_view line) {
-  return std::count(line.begin(), line.end(), '=') == 1 && !OldPartOf(line).empty() &&
-         !NewPartOf(line).empty();
+LineKind KindOfLine(std::string_view line, const text::PathSyntax& syntax, bool names_ignore_case) {
+  if (line.empty() || line == "=") return LineKind::kNothing;
+  const std::string_view old_part = OldPartOf(line);
+  const std::string_view new_part = NewPartOf(line);
+  if (old_part.empty() || new_part.empty()) return LineKind::kEmptyPart;
+  if (new_part.find('=') != std::string_view::npos) return LineKind::kSecondSeparator;
+  if (old_part == new_part) return LineKind::kAlreadyNamed;
+  const std::string_view old_folder = syntax.SystemPathPrefix(old_part);
+  const std::string_view new_folder = syntax.SystemPathPrefix(new_part);
+  const bool same_folder = names_ignore_case
+                               ? text::LowerCase(old_folder) == text::LowerCase(new_folder)
+                               : old_folder == new_folder;
+  return same_folder ? LineKind::kMove : LineKind::kAnotherFolder;
 }
 
 bool CanStandInPairLine(std::string_view path) {

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "text/path_syntax.h"
+
 namespace zuleko::list {
 
 class RenamingList;
@@ -20,10 +22,21 @@ std::string_view OldPartOf(std::string_view line);
 // character.
 std::string_view NewPartOf(std::string_view line);
 
-// Whether a line may be acted on at all. A line with a second "=" cannot be
-// split with confidence (a path that held "=" would point at another file),
-// and a line with an empty old or new part names no file.
-bool IsActionableLine(std::string_view line);
+// What a line asks for, read from its text alone.
+enum class LineKind {
+  kNothing,          // empty, or a lone "=": no file, no name, not worth a word
+  kMove,             // a file to be given another name in its own folder
+  kAlreadyNamed,     // both parts the same: the file bears the asked name already
+  kEmptyPart,        // one part empty: no file, or no new name
+  kSecondSeparator,  // a second "=": it cannot be split with confidence (a path
+                     // that held "=" would point at another file)
+  kAnotherFolder,    // the parts lie in different folders: this program only
+                     // ever renames a file within its folder
+};
+
+// Folders are compared as written, in any letter case where names ignore it;
+// a folder spelled two ways counts as two, which only ever refuses a move.
+LineKind KindOfLine(std::string_view line, const text::PathSyntax& syntax, bool names_ignore_case);
 
 // --- Writing ---
 

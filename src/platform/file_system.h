@@ -50,6 +50,14 @@ enum class RenameResult {
   kFailed,         // any other reason
 };
 
+// Why a folder could not be opened.
+enum class FolderProblem {
+  kMissing,       // nothing has that name
+  kNotAFolder,    // something does, but not a folder
+  kNotPermitted,  // no right to read it
+  kFailed,        // any other reason
+};
+
 // What stands at a path: a folder, any other entry (a file, a link that
 // leads nowhere, a pipe), or nothing.
 enum class EntryKind { kNothing, kFile, kFolder };
@@ -113,6 +121,9 @@ class FileSystem {
   // name; null when it cannot be opened (missing, not a folder, no right to
   // read it). What is done through it heeds the folder as it was opened.
   virtual std::unique_ptr<Folder> OpenFolder(const std::string& folder) = 0;
+  // Why `folder` cannot be opened, asked once OpenFolder has given null, so
+  // that the user is told why nothing was listed.
+  virtual FolderProblem FolderProblemOf(const std::string& folder) = 0;
 
   // True when `folder` is where installed programs live, so that listing it
   // would rename programs rather than the user's files.

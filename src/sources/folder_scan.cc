@@ -25,12 +25,17 @@ bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
   return !own_file_name.empty() && name == own_file_name;
 }
 
-void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                platform::FileSystem& files) {
+ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
+                      platform::FileSystem& files) {
+  ScanResult result;
   const std::unique_ptr<platform::Folder> open_folder = files.OpenFolder(folder);
-  if (!open_folder) return;
+  if (!open_folder) {
+    result.problem = files.FolderProblemOf(folder);
+    return result;
+  }
   const text::PathSyntax& syntax = files.Syntax();
-  const std::string line_prefix = syntax.PrefixOf(folder);
+  const std::string prefix = syntax.PrefixOf(folder);
+  list.SetFolder(prefix);
 
   std::string own_file_name;
   if (!options.no_filt) {
@@ -40,12 +45,13 @@ void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingLi
   }
   for (const std::string& name : open_folder->ListPlainFiles()) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
-    if (options.skip_undo_file && HasUndoFileName(text::LowerCase(name), syntax)) continue;
+    if (HasUndoFileName(text::LowerCase(name), syntax)) continue;
     const std::string new_name = options.smart != nullptr
                                      ? options.smart->ConvertFileName(name, syntax)
                                      : convert::ConvertFileName(name, options.no_dic, syntax);
-    list::AddPairLine(line_prefix + name, line_prefix + new_name, list);
+    if (!list::AddPairLine(name, new_name, list)) result.left_out.push_back(prefix + name);
   }
+  return result;
 }
 
 }  // namespace zuleko::sources

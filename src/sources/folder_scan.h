@@ -2,8 +2,10 @@
 #ifndef ZULEKO_SOURCES_FOLDER_SCAN_H_
 #define ZULEKO_SOURCES_FOLDER_SCAN_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/smart_converter.h"
 #include "list/renaming_list.h"
@@ -24,16 +26,24 @@ struct ScanOptions {
   bool no_dic = false;   // the converter skips its dictionary rows
   // Converts the names in place of the table when set (the /smart option).
   convert::SmartConverter* smart = nullptr;
-  // Pass over an undo file lying in the folder. Where names heed letter case,
-  // its capitalised name (Старые имена.Txt) would be another file, and the
-  // record of an earlier run would lose its name beside the new undo file.
-  bool skip_undo_file = false;
 };
 
-// Appends one pair line for every plain file directly in `folder` (the
-// current folder, with bare names, when empty). Shows nothing and never fails.
-void ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                platform::FileSystem& files);
+// What a scan could not list.
+struct ScanResult {
+  // The paths of the files whose names hold "=": a pair line could not tell
+  // that "=" from its separator, so they are left out.
+  std::vector<std::string> left_out;
+  // Why the folder could not be listed at all; nothing when it was.
+  std::optional<platform::FolderProblem> problem;
+};
+
+// Appends one pair line of bare names for every plain file directly in
+// `folder` (the current folder when empty), in that folder. An undo file
+// lying there is passed over: renamed, it would no longer be found as the
+// record of the runs before, on any platform. Shows nothing and never fails:
+// a folder that cannot be listed adds nothing and says why in the result.
+ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
+                      platform::FileSystem& files);
 
 }  // namespace zuleko::sources
 

@@ -5,20 +5,12 @@
 namespace zuleko::sources {
 namespace {
 
-// Sets the list from the whole content of the file, bytes as they stand (no
-// byte-order mark or header is recognised). Throws platform::FileError.
-void ReadListFile(list::RenamingList& list, platform::FileSystem& files, const std::string& path) {
-  const std::string content = files.ReadWholeFile(path);
-  list.SetListText(content);
-}
-
-// Every line becomes "new=old", in the same order. The lines hold no CR, LF
-// or NUL (they were cut from a text), so swapping in place gives what
-// building a second list and re-reading its text form would.
-void SwapPairs(list::RenamingList& list) {
-  for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    list.ReplaceLine(i, list.NewPart(i) + "=" + list.OldPart(i));
-  }
+// Whether a plain path (one separator between pieces) holds a ".." piece,
+// which would lead out of the folder it is read from.
+bool HasParentPiece(std::string_view plain, const text::PathSyntax& syntax) {
+  const std::string separator(1, syntax.Separator());
+  const std::string wrapped = separator + std::string(plain) + separator;
+  return wrapped.find(separator + ".." + separator) != std::string::npos;
 }
 
 // The undo file's path in `undo_folder`.
@@ -34,20 +26,38 @@ bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& synt
   return syntax.FileNamePart(lowered_path) == text::LowerCase(UndoFileName());
 }
 
-bool LoadUndoFile(const std::string& path, list::RenamingList& list, platform::FileSystem& files) {
+std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
+                                                     const std::string& prefix,
+                                                     list::RenamingList& list,
+                                                     platform::FileSystem& files) {
   list.SetListText("");
   try {
-    ReadListFile(list, files, path);
-    SwapPairs(list);
-    return true;
+    // The bytes as they stand: no byte-order mark or header is recognised.
+    std::vector<std::string> lines = list::LinesOf(files.ReadWholeFile(path));
+    list.SetFolder(prefix);
+    for (const std::string& line : lines) {
+      const std::string_view old_part = list::OldPartOf(line);
+      const std::string_view new_part = list::NewPartOf(line);
+      std::string swapped;
+      swapped.reserve(new_part.size() + 1 + old_part.size());
+      swapped.append(new_part).append("=").append(old_part);
+      list.AddLine(std::move(swapped));
+    }
+    return lines;
   } catch (...) {  // every kind alike: a read error, exhausted memory
-    return false;
+    return std::nullopt;
   }
 }
 
-void SaveUndoFile(const std::string& undo_folder, const std::string& list_text,
+void SaveUndoFile(const std::string& undo_folder, const std::string& text,
                   platform::FileSystem& files) {
-  files.WriteWholeFile(UndoFilePath(undo_folder, files), list_text);
+  const std::string path = UndoFilePath(undo_folder, files);
+  if (!text.empty()) {
+    files.WriteWholeFile(path, text);
+  } else if (files.FileExists(path) && !files.RemoveFile(path)) {
+    // Where it may not be removed, an empty file records nothing just as well.
+    files.WriteWholeFile(path, text);
+  }
 }
 
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
@@ -57,25 +67,35 @@ std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
   return files.ReadWholeFile(path);
 }
 
-void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
-                     platform::FileSystem& files) {
-  const std::string path = UndoFilePath(undo_folder, files);
-  if (before) {
-    files.WriteWholeFile(path, *before);
-  } else if (!files.RemoveFile(path)) {
-    throw platform::FileError("remove", path, "cannot be removed");
+std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,
+                                          std::string_view undo_folder,
+                                          const std::optional<std::string>& current_folder,
+                                          const text::PathSyntax& syntax, bool names_ignore_case) {
+  const auto anchored = [&](std::string_view path) {
+    if (syntax.IsAbsolute(path) || !current_folder) return syntax.Plain(path);
+    return syntax.Plain(*current_folder + syntax.Separator() + std::string(path));
+  };
+  const auto key = [&](const std::string& path) {
+    return names_ignore_case ? text::LowerCase(path) : path;
+  };
+  const auto with_separator = [&](std::string path) {
+    if (!path.empty() && !syntax.IsDelimiter(path.back())) path += syntax.Separator();
+    return path;
+  };
+  const std::string folder = anchored(folder_prefix);
+  const std::string undo = anchored(undo_folder);
+  if (syntax.IsAbsolute(folder) == syntax.IsAbsolute(undo)) {
+    const std::string folder_key = key(folder);
+    const std::string undo_key = with_separator(key(undo));
+    if (folder_key == key(undo)) return std::string();
+    // Below it, unless a ".." piece leads out again.
+    if (folder_key.compare(0, undo_key.size(), undo_key) == 0 &&
+        !HasParentPiece(std::string_view(folder).substr(undo_key.size()), syntax)) {
+      return with_separator(folder.substr(undo_key.size()));
+    }
   }
-}
-
-std::string UndoTextOf(const list::RenamingList& list, const std::vector<std::size_t>& moved) {
-  std::size_t size = 0;
-  for (const std::size_t line : moved) size += list.LineAt(line).size() + 2;
-  std::string text;
-  text.reserve(size);
-  for (auto line = moved.rbegin(); line != moved.rend(); ++line) {
-    text.append(list.LineAt(*line)).append("\r\n");
-  }
-  return text;
+  if (!syntax.IsAbsolute(folder)) return std::nullopt;
+  return with_separator(folder);
 }
 
 }  // namespace zuleko::sources

@@ -1,9 +1,10 @@
-// The undo file "Старые имена.txt": the list a run applied, written beside
-// the files so that a later run given it puts every name back.
+// The undo file "Старые имена.txt": the old names of the files that bear new
+// names now, written beside them so that a later run given it puts every
+// name back. Its lines name files relative to the undo file's own folder
+// (absolute paths only for files outside it), newest run first.
 #ifndef ZULEKO_SOURCES_UNDO_FILE_H_
 #define ZULEKO_SOURCES_UNDO_FILE_H_
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,34 +21,39 @@ std::string UndoFileName();
 // Whether a (lowered) argument's file-name part is the undo file's name.
 bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& syntax);
 
-// Replaces the list with the file's pairs, each swapped, in the file's order.
-// Catches every error alike (the file cannot be read, memory runs out) and
-// then returns false; what the list holds after a failure means nothing.
-[[nodiscard]] bool LoadUndoFile(const std::string& path, list::RenamingList& list,
-                                platform::FileSystem& files);
+// Replaces the list with the file's pairs, each swapped, in the file's order,
+// in the folder `prefix` (the undo file's own, empty or ending in a
+// delimiter). Returns the file's lines as they stand. Catches every error
+// alike (the file cannot be read, memory runs out) and then returns nothing;
+// what the list holds after a failure means nothing.
+std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
+                                                     const std::string& prefix,
+                                                     list::RenamingList& list,
+                                                     platform::FileSystem& files);
 
-// Writes `list_text` (a list's text form) as "Старые имена.txt" in
-// `undo_folder` (the current folder when empty), replacing an existing undo
-// file. Throws platform::FileError.
-void SaveUndoFile(const std::string& undo_folder, const std::string& list_text,
+// Writes `text` as "Старые имена.txt" in `undo_folder` (the current folder
+// when empty), replacing an existing undo file; an empty text removes the
+// file instead, since a record of nothing is no record. Throws
+// platform::FileError.
+void SaveUndoFile(const std::string& undo_folder, const std::string& text,
                   platform::FileSystem& files);
 
 // The undo file in `undo_folder` as it stands before a run writes its own:
 // nothing when there is none. Throws platform::FileError when one is there
-// but cannot be read, since it could then not be put back.
+// but cannot be read, since it could then not be kept.
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
                                               platform::FileSystem& files);
 
-// Puts back what ReadUndoFileBefore found: those bytes, or no file at all.
-// Throws platform::FileError.
-void PutBackUndoFile(const std::string& undo_folder, const std::optional<std::string>& before,
-                     platform::FileSystem& files);
-
-// The undo file's text for the lines whose move happened (`moved`, indices in
-// the order the moves were made), last move first: given back, it undoes a
-// chain of moves (a file moved into a name another line had just freed) in
-// the only order in which it can be undone.
-std::string UndoTextOf(const list::RenamingList& list, const std::vector<std::size_t>& moved);
+// How an undo file in `undo_folder` names the folder `folder_prefix` (empty,
+// or ending in a delimiter), as a prefix for the names in it: empty for the
+// undo file's own folder, "sub/" for a folder below it, the absolute folder
+// with its separator for any other. Relative paths on either side count from
+// `current_folder`. Nothing when it cannot be told: a relative folder outside
+// the undo folder while the current folder is unknown.
+std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,
+                                          std::string_view undo_folder,
+                                          const std::optional<std::string>& current_folder,
+                                          const text::PathSyntax& syntax, bool names_ignore_case);
 
 }  // namespace zuleko::sources
 

@@ -34,6 +34,21 @@ class PathSyntax {
   // another delimiter (C:\, \\) or is the POSIX root itself.
   std::string_view FolderOf(std::string_view path) const;
 
+  // Whether a path names its place without the current folder's help: from a
+  // root ("/", "\", "\\server"), or on Windows with a drive ("C:\", "C:").
+  bool IsAbsolute(std::string_view path) const;
+  // The path prefix as the file system reads it: on Windows "/" ends a piece
+  // too, so that a name cannot reach into a folder by it.
+  std::string_view SystemPathPrefix(std::string_view path) const;
+  // The path that `part` names inside `prefix` (empty, or a folder ending in
+  // a delimiter): a relative part below that folder, an absolute one as it
+  // stands.
+  std::string Resolved(std::string_view prefix, std::string_view part) const;
+  // The path written plainly: "/" as the separator on POSIX and "\" on
+  // Windows, runs of separators as one, no "." pieces and no final separator
+  // (a root keeps its own). ".." stays: resolved by text it could name
+  // another folder where a link lies on the way.
+  std::string Plain(std::string_view path) const;
   // What a name goes behind to lie in `folder`: nothing for the empty folder
   // (the current one), else the folder and a separator, appended whatever its
   // last character (a doubled one, after a root, names the same place).

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "control/messages.h"
+#include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 #include "text/cp1251.h"
@@ -13,6 +14,7 @@ namespace zuleko::control {
 namespace {
 
 using testing::Cp;
+using testing::FakeConversation;
 using testing::FakeFileSystem;
 using testing::Utf8;
 
@@ -21,30 +23,38 @@ std::string RowText(const platform::RenameRow& row) {
   return Utf8(row.folder) + "|" + Utf8(row.old_name) + "|" + Utf8(row.new_name);
 }
 
+// The question for lines given back from an undo file in `folder`.
 struct Built {
-  list::RenamingList list;
-  std::string list_text;
+  Built(std::initializer_list<const char*> lines, const text::PathSyntax& syntax,
+        const std::string& folder = "")
+      : list(ListOf(lines, folder)),
+        plan(PlanRun(list, list.LineCount(), folder, {syntax, false, "/tmp"})),
+        shown(list, plan, syntax),
+        question(shown.Question()) {
+    for (const auto& row : question.rows) rows.push_back(RowText(row));
+  }
+  static list::RenamingList ListOf(std::initializer_list<const char*> lines,
+                                   const std::string& folder) {
+    list::RenamingList list;
+    list.SetFolder(folder);
+    for (const char* line : lines) list.AddLine(Cp(line));
+    return list;
+  }
+  const list::RenamingList list;
+  const RunPlan plan;
+  const ShownList shown;
   platform::RenameQuestion question;
   std::vector<std::string> rows;
 };
 
-Built Build(std::initializer_list<const char*> lines, const text::PathSyntax& syntax) {
-  Built built;
-  for (const char* line : lines) built.list.AddLine(Cp(line));
-  built.list_text = built.list.ListText();
-  built.question = BuildRenameQuestion(built.list, built.list_text, syntax);
-  for (const auto& row : built.question.rows) built.rows.push_back(RowText(row));
-  return built;
-}
-
 TEST(BuildRenameQuestion, WindowsPathsSplitIntoFolderAndNames) {
-  const Built built = Build({"c:\\music\\vesna.mp3=c:\\music\\Весна.mp3",  //
-                             "C:\\song.mp3=C:\\Сонг.mp3",                  // a root keeps its "\"
-                             "C:track.mp3=C:Трацк.mp3",                    // drive-relative
-                             "\\top.mp3=\\Топ.mp3",                        // the drive's root
-                             "noch.mp3=Ночь.mp3",                          // a bare name
-                             "c:\\music\\pesnja.mp3=c:\\music\\Песня.mp3"},
-                            FakeFileSystem().Syntax());
+  const Built built({"c:\\music\\vesna.mp3=c:\\music\\Весна.mp3",  //
+                     "C:\\song.mp3=C:\\Сонг.mp3",                  // a root keeps its "\"
+                     "C:track.mp3=C:Трацк.mp3",                    // drive-relative
+                     "\\top.mp3=\\Топ.mp3",                        // the drive's root
+                     "noch.mp3=Ночь.mp3",                          // a bare name
+                     "c:\\music\\pesnja.mp3=c:\\music\\Песня.mp3"},
+                    FakeFileSystem().Syntax());
   EXPECT_EQ(built.rows,
             (std::vector<std::string>{"c:\\music|vesna.mp3|Весна.mp3", "C:\\|song.mp3|Сонг.mp3",
                                       "C:|track.mp3|Трацк.mp3", "\\|top.mp3|Топ.mp3",
@@ -53,28 +63,29 @@ TEST(BuildRenameQuestion, WindowsPathsSplitIntoFolderAndNames) {
 }
 
 TEST(BuildRenameQuestion, PosixPathsSplitAtSlashesOnly) {
-  const Built built =
-      Build({"/home/anna/Music/vesna-zima.mp3=/home/anna/Music/Весна-Зима.mp3", "/a.mp3=/А.mp3",
-             "music/b.mp3=music/Б.mp3", "back\\slash.mp3=Бацк\\слаш.mp3", "C:x.mp3=Ц:х.mp3"},
-            text::PathSyntax::Posix());
+  const Built built(
+      {"/home/anna/Music/vesna-zima.mp3=/home/anna/Music/Весна-Зима.mp3", "/a.mp3=/А.mp3",
+       "music/b.mp3=music/Б.mp3", "back\\slash.mp3=Бацк\\слаш.mp3", "C:x.mp3=Ц:х.mp3"},
+      text::PathSyntax::Posix());
   EXPECT_EQ(built.rows,
             (std::vector<std::string>{"/home/anna/Music|vesna-zima.mp3|Весна-Зима.mp3",
                                       "/|a.mp3|А.mp3", "music|b.mp3|Б.mp3",
                                       "|back\\slash.mp3|Бацк\\слаш.mp3", "|C:x.mp3|Ц:х.mp3"}));
 }
 
-TEST(BuildRenameQuestion, ANewPartElsewhereIsShownWhole) {
-  // Only a hand-edited undo file gives such lines; the table must not make a
-  // move into another folder look like a rename in place.
-  const Built built =
-      Build({"c:\\music\\a.mp3=b.mp3", "c.mp3=c:\\x\\d.mp3", "c:\\music\\e.mp3=c:\\other\\e.mp3"},
-            FakeFileSystem().Syntax());
-  EXPECT_EQ(built.rows, (std::vector<std::string>{"c:\\music|a.mp3|b.mp3", "|c.mp3|c:\\x\\d.mp3",
-                                                  "c:\\music|e.mp3|c:\\other\\e.mp3"}));
+TEST(BuildRenameQuestion, RelativeLinesAreShownInTheirFolder) {
+  const Built built({"vesna.mp3=Весна.mp3", "Sub/zima.mp3=Sub/Зима.mp3", "/abs/a.mp3=/abs/А.mp3"},
+                    text::PathSyntax::Posix(), "Mus=ic/");
+  EXPECT_EQ(built.rows,
+            (std::vector<std::string>{"Mus=ic|vesna.mp3|Весна.mp3", "Mus=ic/Sub|zima.mp3|Зима.mp3",
+                                      "/abs|a.mp3|А.mp3"}));
+  EXPECT_EQ(Utf8(built.shown.Text()),
+            "Mus=ic/vesna.mp3=Mus=ic/Весна.mp3\r\nMus=ic/Sub/zima.mp3=Mus=ic/Sub/Зима.mp3\r\n"
+            "/abs/a.mp3=/abs/А.mp3\r\n");
 }
 
 TEST(BuildRenameQuestion, LinesThatCannotActAreLeftOutAndUnchangedOnesCounted) {
-  const Built built = Build(
+  const Built built(
       {"/m/a=b.mp3=/m/а=б.mp3", "=/m/x.mp3", "/m/x.mp3=", "=", "", "/m/same.mp3=/m/same.mp3",
        "/m/pesnja.mp3=/m/Песня.mp3", "/m/песня.mp3=/m/Песня.mp3", "/m/Песня.mp3=/m/Песня.mp3"},
       text::PathSyntax::Posix());
@@ -85,27 +96,28 @@ TEST(BuildRenameQuestion, LinesThatCannotActAreLeftOutAndUnchangedOnesCounted) {
   EXPECT_EQ(Utf8(built.question.count), "Файлов к переименованию: 2");
 }
 
-TEST(BuildRenameQuestion, CarriesTheWholeListTextAndTheFixedTexts) {
-  const Built built = Build({"/m/x.mp3=/m/x.mp3", "a=b=c"}, text::PathSyntax::Posix());
-  EXPECT_TRUE(built.rows.empty());
-  EXPECT_EQ(Utf8(built.question.note), "1 файл уже назван так");
-  EXPECT_EQ(built.question.list_text, built.list_text);  // every line, as the undo file holds them
-  EXPECT_EQ(built.question.list_text.data(), built.list_text.data());
+TEST(BuildRenameQuestion, ShowsTheMovesAndCountsTheFilesAlreadyNamed) {
+  const Built built({"/m/x.mp3=/m/x.mp3", "a=b=c", "/m/y.mp3=/m/y.mp3", "/m/a.mp3=/m/b.mp3"},
+                    text::PathSyntax::Posix());
+  EXPECT_EQ(built.rows, std::vector<std::string>{"/m|a.mp3|b.mp3"});
+  EXPECT_EQ(Utf8(built.question.note), "ещё 2 файла уже названы так");
+  EXPECT_EQ(Utf8(built.question.list_text), "/m/a.mp3=/m/b.mp3\r\nещё 2 файла уже названы так\r\n");
+  EXPECT_EQ(built.question.list_text.data(), built.shown.Text().data());
   EXPECT_EQ(Utf8(built.question.caption), "Переименовать?");
-  EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 0 файлов? (да/нет): ");
+  EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 1 файл? (да/нет): ");
   EXPECT_EQ(Utf8(built.question.columns.folder), "Папка");
   EXPECT_EQ(Utf8(built.question.columns.old_name), "Имя сейчас");
   EXPECT_EQ(Utf8(built.question.columns.new_name), "Новое имя");
 }
 
-TEST(BuildRenameQuestion, RowsPointIntoTheListsLines) {
-  const Built built = Build({"/m/vesna.mp3=/m/Весна.mp3"}, text::PathSyntax::Posix());
+TEST(BuildRenameQuestion, RowsPointIntoTheShownText) {
+  const Built built({"/m/vesna.mp3=/m/Весна.mp3"}, text::PathSyntax::Posix());
   ASSERT_EQ(built.question.rows.size(), 1u);
-  const std::string& line = built.list.LineAt(0);
+  const std::string& line = built.shown.Text();
   const platform::RenameRow& row = built.question.rows[0];
   EXPECT_EQ(row.folder.data(), line.data());
   EXPECT_EQ(row.old_name.data(), line.data() + 3);
-  EXPECT_EQ(row.new_name.data(), line.data() + line.size() - row.new_name.size());
+  EXPECT_EQ(row.new_name.data(), line.data() + line.size() - 2 - row.new_name.size());
 }
 
 TEST(AlreadyNamedNote, CountsInRussian) {
@@ -122,10 +134,23 @@ TEST(AlreadyNamedNote, CountsInRussian) {
   }
 }
 
+TEST(AskToRename, APlatformWithoutATableAsksWithTheListText) {
+  FakeFileSystem files;
+  FakeConversation conversation;
+  conversation.QueueAnswer(true);
+  const Built built({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, files.Syntax());
+  EXPECT_TRUE(conversation.AskToRename(built.question));
+  EXPECT_FALSE(conversation.AskToRename(built.question));  // no answer left is No
+  ASSERT_EQ(conversation.boxes().size(), 2u);
+  EXPECT_EQ(conversation.boxes()[0].text, built.shown.Text());
+  EXPECT_EQ(Utf8(conversation.boxes()[0].caption), "Переименовать?");
+  EXPECT_EQ(conversation.boxes()[0].kind, std::nullopt);  // asked, not shown as a box
+}
+
 // The prompt of a question asked in lines names the answers the buttons
 // carry, and typing the Yes button's label answers Yes.
 TEST(BuildRenameQuestion, CarriesTheAnswersItsPromptNames) {
-  const Built built = Build({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, FakeFileSystem().Syntax());
+  const Built built({"c:\\m\\a.mp3=c:\\m\\А.mp3"}, FakeFileSystem().Syntax());
   const platform::RenameQuestion& question = built.question;
   EXPECT_EQ(question.caption, ConfirmCaption());
   EXPECT_EQ(question.prompt, ConfirmPrompt(1));
@@ -141,9 +166,8 @@ TEST(BuildRenameQuestion, CarriesTheAnswersItsPromptNames) {
 
 TEST(BuildRenameQuestion, ThePromptCountsTheFilesToRename) {
   // Two to rename; one already named and one that cannot act are not counted.
-  const Built built =
-      Build({"/m/a.mp3=/m/А.mp3", "/m/x.mp3=/m/x.mp3", "a=b=c", "/m/b.mp3=/m/Б.mp3"},
-            text::PathSyntax::Posix());
+  const Built built({"/m/a.mp3=/m/А.mp3", "/m/x.mp3=/m/x.mp3", "a=b=c", "/m/b.mp3=/m/Б.mp3"},
+                    text::PathSyntax::Posix());
   EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 2 файла? (да/нет): ");
 }
 

@@ -53,7 +53,9 @@ TEST_F(RunTest, AFileArgumentIsConfirmedRenamedAndRecorded) {
   EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\весна-зима.mp3")), "track");
   EXPECT_FALSE(files_.Exists("C:\\Music\\vesna-zima.mp3"));
   ASSERT_EQ(files_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
-  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), line);
+  // The undo file names the file from its own folder.
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
+            Cp("vesna-zima.mp3=весна-зима.mp3\r\n"));
 }
 
 TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
@@ -71,9 +73,12 @@ TEST_F(RunTest, TheUndoFileIsWrittenBeforeAnyFileIsMoved) {
 }
 
 TEST_F(RunTest, AnErrorAfterTheMovesSaysTheyStandAndTheUndoFileHoldsThem) {
+  files_.AddFile("C:\\Music\\leto.mp3");
   files_.AddFile("C:\\Music\\vesna.mp3");
   files_.AddFile("C:\\Music\\zima.mp3");
-  // The first save takes; the one after the moves fails.
+  // The first save takes; one move fails, so the undo file is written again
+  // after the moves, and that save fails.
+  files_.FailRenamesOf("C:\\Music\\leto.mp3");
   files_.BeforeFirstRename([this] { files_.FailWritesOf("C:\\Music\\" + kUndoNameCp1251); });
   EXPECT_EQ(Run({"/silent", "C:\\Music"}), 1);
   EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\Весна.Mp3")));
@@ -84,9 +89,9 @@ TEST_F(RunTest, AnErrorAfterTheMovesSaysTheyStandAndTheUndoFileHoldsThem) {
             "injected fault\r\n\r\nФайлы, переименованные до ошибки, сохранили новые имена; "
             "после ошибки ничего больше не переименовано. Файл отмены "
             "c:\\music\\Старые имена.txt хранит сделанные переименования и вернёт старые имена.");
+  // The record written before the moves still holds every move made.
   EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
-            Cp("c:\\music\\vesna.mp3=c:\\music\\Весна.Mp3\r\nc:\\music\\zima.mp3=c:\\music\\Зима."
-               "Mp3\r\n"));
+            Cp("zima.mp3=Зима.Mp3\r\nvesna.mp3=Весна.Mp3\r\nleto.mp3=Лето.Mp3\r\n"));
 }
 
 TEST_F(RunTest, TheAnswerNoMovesNothingAndWritesNoUndoFile) {
@@ -106,8 +111,9 @@ TEST_F(RunTest, WithoutSourcesTheCurrentFolderIsListedByBareNames) {
   EXPECT_TRUE(conversation_.boxes().empty());
   EXPECT_EQ(files_.FileNamesIn("C:\\Work"),
             (std::vector<std::string>{Cp("весна.mp3"), Cp("зима.mp3"), kUndoNameCp1251}));
-  // Written ahead of the moves, then again with what happened, last move first.
-  EXPECT_EQ(files_.written_paths(), (std::vector<std::string>{kUndoNameCp1251, kUndoNameCp1251}));
+  // Written ahead of the moves, last move first; every move happened, so
+  // the record of what happened is the same and is not written again.
+  EXPECT_EQ(files_.written_paths(), (std::vector<std::string>{kUndoNameCp1251}));
   EXPECT_EQ(files_.ContentOf("C:\\Work\\" + kUndoNameCp1251),
             Cp("zima.mp3=зима.mp3\r\nvesna.mp3=весна.mp3\r\n"));
 }
@@ -187,16 +193,16 @@ TEST_F(RunTest, NoCapCountsWhereverItStands) {
 TEST_F(RunTest, AFileArgumentKeepsItsCaseWhileTheUndoFolderIsLowered) {
   files_.AddFile("C:\\Music\\Noch.mp3");
   Run({"/s", "\t C:\\Music\\Noch.mp3 "});
-  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
-            Cp("C:\\Music\\Noch.mp3=C:\\Music\\Ночь.Mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("Noch.mp3=Ночь.Mp3\r\n"));
   EXPECT_EQ(files_.written_paths(), std::vector<std::string>{"c:\\music\\" + kUndoNameCp1251});
 }
 
 TEST_F(RunTest, AFolderArgumentGivesLowerCasedLinesAndTheUndoFileThere) {
   files_.AddFile(Cp("C:\\Музыка\\Vesna.mp3"));
-  Run({"/s", Cp("C:\\Музыка")});
-  EXPECT_EQ(files_.ContentOf(Cp("C:\\Музыка\\") + kUndoNameCp1251),
-            Cp("c:\\музыка\\Vesna.mp3=c:\\музыка\\Весна.Mp3\r\n"));
+  conversation_.QueueAnswer(true);
+  Run({Cp("C:\\Музыка")});
+  EXPECT_EQ(QuestionText(), Cp("c:\\музыка\\Vesna.mp3=c:\\музыка\\Весна.Mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Музыка\\") + kUndoNameCp1251), Cp("Vesna.mp3=Весна.Mp3\r\n"));
   EXPECT_TRUE(files_.Exists(Cp("C:\\Музыка\\Весна.Mp3")));
 }
 
@@ -231,7 +237,7 @@ TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) 
   files_.AddFile("C:\\work\\zima.mp3");
   Run({"/nc", "/s", "/work"});
   EXPECT_EQ(files_.ContentOf("C:\\work\\" + kUndoNameCp1251),
-            Cp("/work\\zima.mp3=/work\\зима.mp3\r\nC:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
+            Cp("zima.mp3=зима.mp3\r\nC:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
   EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\весна.mp3")));
   EXPECT_TRUE(files_.Exists(Cp("C:\\work\\зима.mp3")));
 }
@@ -240,19 +246,48 @@ TEST_F(RunTest, TheSameFolderTwiceListsEachFileTwice) {
   files_.AddFile("C:\\Music\\a.mp3");
   Run({"/s", "/nc", "C:\\Music", "c:\\music\\"});
   // The second move finds nothing to move, so only the first is recorded.
-  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
-            Cp("c:\\music\\a.mp3=c:\\music\\а.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("a.mp3=а.mp3\r\n"));
   ASSERT_EQ(files_.renames().size(), 2u);
   EXPECT_TRUE(files_.renames()[0].succeeded);
   EXPECT_FALSE(files_.renames()[1].succeeded);
 }
 
-TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsNotListedButStillCountsAsASource) {
+TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsLeftOutWithItsReason) {
   files_.AddFile("C:\\x\\a=b.mp3");
   files_.AddFile("C:\\Work\\vesna.mp3");
   EXPECT_EQ(Run({"C:\\x\\a=b.mp3"}), 0);
-  EXPECT_EQ(Utf8(conversation_.boxes().at(0).text), "Нечего переименовывать!");
+  ASSERT_EQ(conversation_.boxes().size(),
+            1u);  // the reason, in place of "nothing to do" and the help
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Пропущен файл: C:\\x\\a=b.mp3 (в имени есть знак =, его нельзя записать в файл "
+            "отмены)\r\n");
   EXPECT_TRUE(files_.renames().empty());
+}
+
+TEST_F(RunTest, AFileTheUndoFileCouldNotNameIsPassedOverBeforeTheQuestion) {
+  // Outside the undo file's folder it would need its absolute path, whose
+  // "=" would be read as the separator.
+  files_.AddFile("C:\\a=b\\vesna.mp3", "v");
+  files_.AddFile("C:\\Music\\zima.mp3", "z");
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"/nc", "C:\\a=b\\vesna.mp3", "C:\\Music"}), 0);
+  ASSERT_EQ(conversation_.boxes().size(), 2u);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Пропущена строка: C:\\a=b\\vesna.mp3=C:\\a=b\\весна.mp3 (путь к файлу нельзя "
+            "записать в файл отмены)\r\n");
+  EXPECT_EQ(QuestionText(), Cp("c:\\music\\zima.mp3=c:\\music\\зима.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\a=b\\vesna.mp3"), "v");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("zima.mp3=зима.mp3\r\n"));
+}
+
+TEST_F(RunTest, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndRecordedByBareNames) {
+  files_.AddFile("C:\\a=b\\vesna.mp3", "v");
+  files_.AddFile("C:\\a=b\\x=y.mp3", "left out");
+  EXPECT_EQ(Run({"/s", "/nc", "C:\\a=b"}), 0);
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\a=b\\весна.mp3")), "v");
+  EXPECT_EQ(files_.ContentOf("C:\\a=b\\" + kUndoNameCp1251), Cp("vesna.mp3=весна.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\a=b\\x=y.mp3"), "left out");
 }
 
 TEST_F(RunTest, AnArgumentWithoutACp1251FormNamesNothingAndNoFolderIsListedInItsPlace) {
@@ -309,6 +344,22 @@ class CommandLineToolRunTest : public RunTest {
   }
 };
 
+TEST_F(CommandLineToolRunTest, GivingBackAStoppedRunCountsMovesAndFoldsTheFilesAlreadyNamed) {
+  // "11" never became "1"; "22" became "2". (Names that take no capitals.)
+  files_.AddFile("C:\\Music\\11", "11");
+  files_.AddFile("C:\\Music\\2", "22");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "22=2\r\n11=1\r\n");
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(QuestionText(), "c:\\music\\2=c:\\music\\22\r\nc:\\music\\1=c:\\music\\11\r\n");
+  ASSERT_EQ(conversation_.outcomes().size(), 1u);
+  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary),
+            "Переименовано файлов: 1 из 1; 1 файл уже назван так.");
+  EXPECT_TRUE(conversation_.outcomes()[0].failures.empty());
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\22"), "22");
+  EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
 TEST_F(CommandLineToolRunTest, SaysWhatHappenedAndEndsWithTwoWhenSomethingWasNotDone) {
   files_.AddFile("C:\\Music\\jama.mp3");
   files_.AddFile("C:\\Music\\yama.mp3");
@@ -335,6 +386,23 @@ TEST_F(CommandLineToolRunTest, ProgWithoutAKnownFolderOrInAFolderOfProgramsLists
   files_.MarkProgramFolder("C:\\Tools");
   EXPECT_EQ(Run({"/prog", "/silent"}), 2);
   EXPECT_TRUE(files_.renames().empty());
+}
+
+TEST_F(CommandLineToolRunTest, AFolderThatCannotBeListedSaysWhyInPlaceOfTheHelp) {
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.DenyListingOf("C:\\Music");
+  EXPECT_EQ(Run({"C:\\Music"}), 2);
+  ASSERT_EQ(conversation_.boxes().size(), 1u);
+  EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Папка не прочитана: c:\\music (нет прав на чтение папки)\r\n");
+  EXPECT_TRUE(files_.renames().empty());
+
+  // The current folder, listed for want of arguments, is named as a user knows it.
+  files_.DenyListingOf("C:\\Work");
+  EXPECT_EQ(Run({}), 2);
+  EXPECT_EQ(Utf8(conversation_.boxes().back().text),
+            "Папка не прочитана: C:\\Work (нет прав на чтение папки)\r\n");
 }
 
 TEST_F(CommandLineToolRunTest, AnUndoFileThatCannotBeLoadedEndsWithTwo) {

@@ -3,7 +3,7 @@
 # file is a transliterated name and the name ZuLeKo must give it (the same
 # name for a file it leaves alone). A silent run over a folder of them must
 # leave exactly those names and the undo file, and giving the undo file back
-# must bring every old name back.
+# must bring every old name back and use the record up (no undo file left).
 # Usage: demo_tracks_test.sh <zuleko> <tracks file>
 set -euo pipefail
 zuleko=$(realpath "$1")
@@ -28,7 +28,7 @@ if ! diff <(sort "$work/new") <(names); then
   exit 1
 fi
 (cd "$work/music" && "$zuleko" /silent /nocap "Старые имена.txt" </dev/null)
-if ! diff <({ cat "$work/old" && echo "Старые имена.txt"; } | sort) <(names); then
+if ! diff <(sort "$work/old") <(names); then
   echo "FAILED: the undo file did not bring the demo's old names back"
   exit 1
 fi

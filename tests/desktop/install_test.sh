@@ -79,6 +79,9 @@ fi
 undo="$music/Старые имена.txt"
 [ -f "$undo" ] || fail "the Nautilus script's run wrote no undo file"
 back_line="$music/Весна зима.Mp3=$music/vesna zima.mp3"
+# Given by a relative path, the undo file's bare-name lines are shown as they
+# lie, relative to the folder the run is in.
+bare_back_line="Весна зима.Mp3=vesna zima.mp3"
 give_back="$prefix/share/nautilus/scripts/Вернуть старые имена"
 echo "a note" >"$music/notes.txt"
 cp "$undo" "$music/Копия Старые имена.txt"
@@ -115,7 +118,7 @@ grep -q "Ничего не переименовано" "$work/err" || fail "refu
 for selection in "Старые имена.txt" "СТАРЫЕ ИМЕНА.TXT" "$undo"; do
   give_back_quietly "$selection"
   [ $status -eq 0 ] || fail "giving back $selection ended with $status: $(cat "$work/err")"
-  grep -qxF "$back_line" "$work/err" ||
+  grep -qxF -e "$back_line" -e "$bare_back_line" "$work/err" ||
     fail "giving back $selection did not ask for the old names exactly: $(cat "$work/err")"
 done
 tree | diff "$work/before" - || fail "a run without an answer, or a refusal, changed the folder"

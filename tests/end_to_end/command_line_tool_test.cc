@@ -121,8 +121,8 @@ TEST_F(CommandLineTool, SmartRenamesAsWrittenAndTheUndoFileGivesTheNamesBack) {
 
   result = Run({"/silent", "/nocap", folder_ / kUndoName});
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(folder_.Names(),
-            Sorted(Names{"01_kino_-_noch'.MP3", "Zhanna - YA SVOBODEN.mp3", kUndoName}));
+  // Given back, the record is used up.
+  EXPECT_EQ(folder_.Names(), Sorted(Names{"01_kino_-_noch'.MP3", "Zhanna - YA SVOBODEN.mp3"}));
 }
 
 TEST_F(CommandLineTool, ARunThatMovedNothingLeavesTheUndoFileItFound) {
@@ -150,16 +150,12 @@ TEST_F(CommandLineTool, ChainsAndSwapsComeBackExactly) {
   folder_.Write(kUndoName, "d=c\r\nc=b\r\nb=a\r\nt=x\r\nx=y\r\ny=t\r\n");
   ProcessResult result = Run({"/s", "/nc", folder_ / kUndoName});
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(folder_.Names(), Sorted(Names{"b", "c", "d", "x", "y", kUndoName}));
+  // Every line carried out: the record is used up, and no reverse record
+  // is written in its place.
+  EXPECT_EQ(folder_.Names(), Sorted(Names{"b", "c", "d", "x", "y"}));
   EXPECT_EQ(folder_.Read("d"), "c");
   EXPECT_EQ(folder_.Read("b"), "a");
   EXPECT_EQ(folder_.Read("x"), "y");
-
-  // Its own undo file, given back, undoes both: last move first.
-  result = Run({"/s", "/nc", folder_ / kUndoName});
-  ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(folder_.Names(), Sorted(Names{"a", "b", "c", "x", "y", kUndoName}));
-  for (const char* name : {"a", "b", "c", "x", "y"}) EXPECT_EQ(folder_.Read(name), name);
 }
 
 TEST_F(CommandLineTool, ARunWithFailuresIsUndoneExactly) {
@@ -169,9 +165,44 @@ TEST_F(CommandLineTool, ARunWithFailuresIsUndoneExactly) {
   const Names before = folder_.Names();
   ASSERT_EQ(Run({"/s", "/nc", folder_.path()}).exit_code, 2);  // yama meets jama's new name
   ASSERT_EQ(Run({"/s", "/nc", folder_ / kUndoName}).exit_code, 0);
-  Names after = folder_.Names();
-  after.erase(std::find(after.begin(), after.end(), kUndoName));
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(folder_.Names(), before);
+}
+
+TEST_F(CommandLineTool, AFolderThatCannotBeReadSaysWhyAndEndsWithTwo) {
+  folder_.Write("locked/vesna.mp3");
+  const std::string locked = folder_ / "locked";
+  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+  // Root reads any folder: the run is made as nobody, in a folder nobody may
+  // enter but not read.
+  ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
+  std::vector<std::string> command{ZulekoBinary(), locked};
+  if (geteuid() == 0) {
+    command.insert(command.begin(),
+                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  }
+  const ProcessResult result = RunCommand(command, folder_.path());
+  ASSERT_EQ(chmod(locked.c_str(), 0755), 0);
+  EXPECT_EQ(result.exit_code, 2) << result.err;
+  EXPECT_NE(result.err.find("Папка не прочитана: " + locked + " (нет прав на чтение папки)"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find("Нечего переименовывать"), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "");  // no help in its place
+  EXPECT_EQ(folder_.Names("locked"), Names{"vesna.mp3"});
+}
+
+TEST_F(CommandLineTool, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndGivenBack) {
+  folder_.Write("a=b/vesna.mp3", "v");
+  folder_.Write("a=b/x=y.mp3", "left out");
+  ProcessResult result = Run({"/nc", folder_ / "a=b"}, "y\n");
+  EXPECT_EQ(result.exit_code, 2) << result.err;  // the file whose name holds "="
+  EXPECT_NE(result.err.find("Пропущен файл: " + (folder_ / "a=b/x=y.mp3")), std::string::npos)
+      << result.err;
+  EXPECT_EQ(folder_.Names("a=b"), Sorted(Names{kUndoName, "x=y.mp3", "весна.mp3"}));
+  EXPECT_EQ(folder_.Read("a=b/" + kUndoName), Cp("vesna.mp3=весна.mp3\r\n"));
+  result = Run({"/s", "/nc", folder_ / ("a=b/" + kUndoName)});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(folder_.Names("a=b"), Sorted(Names{"vesna.mp3", "x=y.mp3"}));
 }
 
 TEST_F(CommandLineTool, ProgNeverListsAFolderOfPrograms) {

@@ -67,15 +67,15 @@ TEST_F(EndToEnd, AFolderIsRenamedRecordedInCp1251AndUndoneExactly) {
   EXPECT_EQ(folder_.Names("Music"), Sorted(Names{".hidden.mp3", "Folder.jpg", "Sub", kUndoName,
                                                  "Весна-Зима.mp3", "Ночь и день.Mp3"}));
   EXPECT_EQ(folder_.Names("Music/Sub"), Names{"leto.mp3"});
-  const std::string expected_undo =
-      Cp(music + "/vesna-zima.mp3=" + music + "/Весна-Зима.mp3\r\n" + music +
-         "/noch' i den'.mp3=" + music + "/Ночь и день.Mp3\r\n");
-  EXPECT_EQ(folder_.Read("Music/" + kUndoName), expected_undo);
+  // Named from the undo file's own folder, last move first.
+  EXPECT_EQ(folder_.Read("Music/" + kUndoName),
+            Cp("vesna-zima.mp3=Весна-Зима.mp3\r\nnoch' i den'.mp3=Ночь и день.Mp3\r\n"));
 
   result = Run({"/nocap", "/silent", folder_ / ("Music/" + kUndoName)});
   ASSERT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(folder_.Names("Music"), Sorted(Names{".hidden.mp3", "Folder.jpg", "Sub", kUndoName,
+  // Every line carried out, the record is used up.
+  EXPECT_EQ(folder_.Names("Music"), Sorted(Names{".hidden.mp3", "Folder.jpg", "Sub",
                                                  "noch' i den'.mp3", "vesna-zima.mp3"}));
   EXPECT_EQ(folder_.Read("Music/vesna-zima.mp3"), "1");
   EXPECT_EQ(folder_.Read("Music/noch' i den'.mp3"), "2");

@@ -72,8 +72,7 @@ TEST_F(FileSystemRealism, LinksToFoldersPipesAndSocketsAreNeverListed) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(folder_.Names("Music"), Sorted(Names{"papka", "propal.mp3", "rozetka.mp3", "truba.mp3",
                                                  kUndoName, "весна.mp3"}));
-  EXPECT_EQ(folder_.Read("Music/" + kUndoName),
-            Cp(music + "/vesna.mp3=" + music + "/весна.mp3\r\n"));
+  EXPECT_EQ(folder_.Read("Music/" + kUndoName), Cp("vesna.mp3=весна.mp3\r\n"));
   EXPECT_EQ(folder_.Names("papka"), Names{"zima.mp3"});
 }
 
@@ -89,13 +88,12 @@ TEST_F(FileSystemRealism, TwoNamesThatMeetKeepBothFilesAndTheUndoRestoresThem) {
   EXPECT_NE(first.out.find("Переименовано файлов: 1 из 2."), std::string::npos) << first.out;
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "yama.mp3", "яма.mp3"}));
   // The undo file names only the move that happened.
-  EXPECT_EQ(folder_.Read(kUndoName),
-            Cp(folder_.path() + "/jama.mp3=" + folder_.path() + "/яма.mp3\r\n"));
+  EXPECT_EQ(folder_.Read(kUndoName), Cp("jama.mp3=яма.mp3\r\n"));
   EXPECT_EQ(folder_.Read("яма.mp3"), "j");
   EXPECT_EQ(folder_.Read("yama.mp3"), "y");
 
   ASSERT_EQ(Run({"/s", "/nc", folder_ / kUndoName}).exit_code, 0);
-  EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "jama.mp3", "yama.mp3"}));
+  EXPECT_EQ(folder_.Names(), Sorted(Names{"jama.mp3", "yama.mp3"}));
   EXPECT_EQ(folder_.Read("jama.mp3"), "j");
   EXPECT_EQ(folder_.Read("yama.mp3"), "y");
 }
@@ -111,7 +109,7 @@ void ExpectLetterCaseOnlyRenamesBothWays(const std::string& folder) {
 
   result = RunZuleko({"/s", "/nc", folder + "/" + kUndoName}, folder);
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(NamesIn(folder), Sorted(Names{"01.mp3", kUndoName}));
+  EXPECT_EQ(NamesIn(folder), Names{"01.mp3"});
   EXPECT_EQ(ReadFile(track), "track");
 }
 

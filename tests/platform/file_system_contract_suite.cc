@@ -61,6 +61,12 @@ TEST_P(FileSystemContract, OnlyAFolderOpens) {
   EXPECT_EQ(files().OpenFolder(Path("missing")), nullptr);
 }
 
+TEST_P(FileSystemContract, AFolderThatDoesNotOpenSaysWhy) {
+  world_->MakeFile("a.mp3", "");
+  EXPECT_EQ(files().FolderProblemOf(Path("a.mp3")), FolderProblem::kNotAFolder);
+  EXPECT_EQ(files().FolderProblemOf(Path("missing")), FolderProblem::kMissing);
+}
+
 TEST_P(FileSystemContract, AnOpenFolderMovesByNameWithoutEverReplacing) {
   world_->MakeFile("a", "A");
   world_->MakeFile("b", "B");

@@ -37,7 +37,7 @@ TEST(ConcurrentRuns, ASecondRunInTheSameFolderEndsWithoutTouchingAnything) {
   // The first run's record is whole: giving it back restores every name.
   const ProcessResult undo = RunZuleko({"/s", "/nocap", music + "/" + kUndoName}, folder.path());
   EXPECT_EQ(undo.exit_code, 0) << undo.err;
-  EXPECT_EQ(folder.Names("music"), Sorted(Names{kUndoName, "vesna.mp3", "zima.mp3"}));
+  EXPECT_EQ(folder.Names("music"), Sorted(Names{"vesna.mp3", "zima.mp3"}));
   EXPECT_EQ(folder.Read("music/vesna.mp3"), "v");
 }
 

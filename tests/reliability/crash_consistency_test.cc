@@ -21,8 +21,15 @@ namespace {
 constexpr int kFileCount = 3000;
 constexpr int kKillPoints = 24;
 
+// One name whose new form another file bears already: its move fails, so
+// that the record of what happened differs from the one written ahead and
+// is saved again.
+const std::string kBlocked = "yama.mp3";
+const std::string kInTheWay = "Яма.Mp3";
+
 // Names the converter and the capitalisation pass both change, some already
-// Cyrillic, each file holding its own name as its content.
+// Cyrillic, each file holding its own name as its content; and the blocked
+// pair.
 Names OriginalNames() {
   const char* stems[] = {"vesna-zima", "noch' i den'", "DDT - Osen'", "pesnya.live", "shchuka",
                          "zhara",      "yolka",        "kino_gruppa", "жара",        "Lyubov'"};
@@ -30,6 +37,8 @@ Names OriginalNames() {
   for (int i = 0; i < kFileCount; ++i) {
     names.push_back(std::string(stems[i % std::size(stems)]) + " " + std::to_string(i) + ".mp3");
   }
+  names.push_back(kBlocked);
+  names.push_back(kInTheWay);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -113,10 +122,13 @@ class CrashConsistency : public ::testing::Test {
     for (const std::string& name : originals_) folder_.Write(name, name);
   }
 
-  // Starts `zuleko /silent` and kills it at the point; returns what it had done.
-  Outcome KillARunAt(const KillPoint& point) {
+  // Starts `zuleko /silent` (with `more` arguments) and kills it at the
+  // point; returns what it had done.
+  Outcome KillARunAt(const KillPoint& point, const std::vector<std::string>& more = {}) {
     Arrivals arrivals(folder_.path());
-    ChildProcess run({"/silent"}, folder_.path());
+    std::vector<std::string> arguments{"/silent"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    ChildProcess run(arguments, folder_.path());
     run.Answer("");
     if (!point.at_once) {
       const auto reached = [&] {
@@ -163,6 +175,29 @@ class CrashConsistency : public ::testing::Test {
     }
   }
 
+  // Gives the undo file back and expects every original name back. The
+  // only line that may stay is that of the blocked file, when a kill left it
+  // (its move never happened, and its new name is another file's).
+  void ExpectOneGiveBackRestoresAll(const std::string& context) {
+    const ProcessResult undo = RunZuleko({"/silent", "/nocap", kUndoName}, folder_.path());
+    ASSERT_TRUE(undo.exit_code == 0 || undo.exit_code == 2) << context << undo.err;
+    const bool left = folder_.Exists(kUndoName);
+    EXPECT_EQ(left, undo.exit_code == 2) << context;
+    ExpectEveryNameBack(left, context);
+    if (left) {
+      const std::string blocked_line = Cp(kBlocked + "=" + kInTheWay + "\r\n");
+      const std::string blocked_line_of_caps = Cp("яма.mp3=" + kInTheWay + "\r\n");
+      const std::string record = folder_.Read(kUndoName);
+      EXPECT_TRUE(record == blocked_line || record == blocked_line_of_caps)
+          << context << ": " << Utf8(record).substr(0, 300);
+    }
+  }
+
+  void FreshFolder() {
+    for (const std::string& name : folder_.Names()) std::remove((folder_ / name).c_str());
+    SetUp();
+  }
+
   const Names originals_ = OriginalNames();
   TestFolder folder_;
 };
@@ -176,10 +211,7 @@ TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
   const std::vector<KillPoint> points = KillPointsOverTheRun();
   for (std::size_t i = 0; i < points.size(); ++i) {
     SCOPED_TRACE("kill point " + std::to_string(i));
-    if (i > 0) {  // a fresh folder of originals
-      for (const std::string& name : folder_.Names()) std::remove((folder_ / name).c_str());
-      SetUp();
-    }
+    if (i > 0) FreshFolder();
     const Outcome outcome = KillARunAt(points[i]);
     if (!outcome.undo_file_written) {
       // Nothing may have moved without a record of it.
@@ -193,11 +225,13 @@ TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
     if (outcome.renamed == kFileCount) ++after_last_rename;
     if (outcome.record_saved) ++after_the_record;
 
-    const ProcessResult undo = RunZuleko({"/silent", "/nocap", kUndoName}, folder_.path());
     // A run killed before its last move left lines in its undo file whose
-    // move never happened; the undo passes over them and says so (exit 2).
-    ASSERT_TRUE(undo.exit_code == 0 || undo.exit_code == 2) << undo.err;
-    ExpectEveryNameBack(true, "killed after " + std::to_string(outcome.renamed) + " renames");
+    // move never happened: their files bear their old names already, which
+    // is no failure. Every line done, the record is used up.
+    ExpectOneGiveBackRestoresAll("killed after " + std::to_string(outcome.renamed) + " renames");
+    if (outcome.record_saved) {
+      EXPECT_FALSE(folder_.Exists(kUndoName));
+    }
   }
   std::cout << "[ figures  ] " << points.size() << " kill points survived: " << before_undo_file
             << " before the undo file, " << before_first_rename << " before the first rename, "
@@ -206,6 +240,45 @@ TEST_F(CrashConsistency, AKilledRunIsAlwaysUndoneCompletely) {
             << " of them once the record of what happened was saved\n";
   EXPECT_GT(during_renames, 0) << "no kill point struck while files were being renamed";
   EXPECT_GT(after_the_record, 0) << "no kill point struck after the record was saved";
+}
+
+// Kill points for the runs below, which may write nothing ahead: at once, and
+// after so many moves.
+std::vector<KillPoint> KillPointsByMoves() {
+  std::vector<KillPoint> points{{true, 0, 0}};
+  for (int moves : {1, kFileCount / 3, 2 * kFileCount / 3, kFileCount}) {
+    points.push_back({false, moves, 0});
+  }
+  return points;
+}
+
+TEST_F(CrashConsistency, AKilledSecondRunAndTheFirstAreUndoneByOneGiveBack) {
+  // The first run without capitals, the second, killed, gives them: one
+  // give-back of the undo file both kept takes every file back through both.
+  for (const KillPoint& point : KillPointsByMoves()) {
+    SCOPED_TRACE("after " + std::to_string(point.after_renames) + " moves");
+    FreshFolder();
+    ASSERT_EQ(RunZuleko({"/silent", "/nocap"}, folder_.path()).exit_code, 0);
+    KillARunAt(point);
+    ExpectOneGiveBackRestoresAll("second run killed");
+  }
+}
+
+TEST_F(CrashConsistency, AKilledGiveBackIsFinishedByTheNext) {
+  // Given back with capitals, the file goes to a name that is not its old
+  // one; the undo file written ahead names both, so the next give-back
+  // finds the file wherever the kill left it.
+  for (const bool with_capitals : {false, true}) {
+    for (const KillPoint& point : KillPointsByMoves()) {
+      SCOPED_TRACE(std::string(with_capitals ? "capitals, " : "") + "after " +
+                   std::to_string(point.after_renames) + " moves");
+      FreshFolder();
+      ASSERT_EQ(RunZuleko({"/silent"}, folder_.path()).exit_code, 2);  // the blocked file
+      KillARunAt(point, with_capitals ? std::vector<std::string>{kUndoName}
+                                      : std::vector<std::string>{"/nocap", kUndoName});
+      ExpectOneGiveBackRestoresAll("give-back killed");
+    }
+  }
 }
 
 }  // namespace

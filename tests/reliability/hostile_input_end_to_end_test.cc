@@ -54,8 +54,12 @@ TEST_F(HostileEndToEnd, AHundredMegabytesOfHugeLinesActOnlyOnWhatTheyName) {
   EXPECT_EQ(folder_.Names(), (Names{"c.mp3", "x.mp3", "y.mp3", kUndoName}));
   EXPECT_EQ(folder_.Read("x.mp3"), "a.mp3");
   EXPECT_EQ(folder_.Read("y.mp3"), "b.mp3");
-  // The run's own undo file records the two moves that happened, last first.
-  EXPECT_EQ(folder_.Read(kUndoName), "b.mp3=y.mp3\r\na.mp3=x.mp3\r\n");
+  // The two lines carried out are taken out of the undo file; the huge ones,
+  // which could not be, stay as they were.
+  const std::string left = folder_.Read(kUndoName);
+  EXPECT_EQ(left.size(), content.size() - std::string("x.mp3=a.mp3\ny.mp3=b.mp3").size());
+  EXPECT_EQ(left.find(".mp3"), std::string::npos);
+  EXPECT_EQ(left.substr(0, huge.size()), huge);
 }
 
 TEST_F(HostileEndToEnd, MemoryRunningOutWhileReadingEndsTheRunAsALoadErrorAndMovesNothing) {
@@ -68,7 +72,7 @@ TEST_F(HostileEndToEnd, MemoryRunningOutWhileReadingEndsTheRunAsALoadErrorAndMov
     run.Answer("");
     EXPECT_EQ(run.Wait(), 0) << run.ReadToEnd();
   }
-  ASSERT_EQ(folder_.Names(), (Names{"b.mp3", "c.mp3", "x.mp3", kUndoName}));
+  ASSERT_EQ(folder_.Names(), (Names{"b.mp3", "c.mp3", "x.mp3"}));  // given back, used up
 
   // ...a gigabyte one (sparse, so it costs no disk) does not fit in memory.
   const std::string content = "a.mp3=x.mp3\r\nb.mp3=b2.mp3\r\n";
@@ -111,9 +115,10 @@ TEST_F(HostileEndToEnd, ANameWhoseCyrillicFormIsTooLongKeepsItsNameWhole) {
   EXPECT_EQ(folder_.Read(too_long), "long");
   EXPECT_EQ(folder_.Read(fits_cyrillic), "fits");
 
-  // Its line is not recorded, so the undo run undoes everything it can.
+  // Its line is not recorded, so the undo run undoes everything and the
+  // record is used up.
   EXPECT_EQ(UndoSilently().exit_code, 0);
-  EXPECT_EQ(folder_.Names(), Sorted({too_long, fits, kUndoName, "a.mp3", "b.mp3", "c.mp3"}));
+  EXPECT_EQ(folder_.Names(), Sorted({too_long, fits, "a.mp3", "b.mp3", "c.mp3"}));
 }
 
 TEST_F(HostileEndToEnd, ArgumentsThatNameNothingRenameNothingWhateverTheyHold) {

@@ -85,33 +85,33 @@ TEST_P(HostileUndoFile, IsShownAndAppliedOnlyToWhatItNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, HostileUndoFile,
-    ::testing::Values(UndoCase{"empty", "", {}},
-                      UndoCase{"garbage without a NUL", Garbage(1 << 16, 1, false), {}},
-                      UndoCase{"garbage", Garbage(1 << 16, 2, true), {}},
-                      UndoCase{"a NUL in the middle",
-                               std::string("x.mp3=a.mp3\r\n\0y.mp3=b.mp3\r\n", 27),
-                               {{"D:\\Music\\a.mp3", "D:\\Music\\x.mp3"}}},
-                      UndoCase{"lone CR and LF and no final break",
-                               "x.mp3=a.mp3\ry.mp3=b.mp3\nz.mp3=c.mp3",
-                               {{"D:\\Music\\a.mp3", "D:\\Music\\x.mp3"},
-                                {"D:\\Music\\b.mp3", "D:\\Music\\y.mp3"},
-                                {"D:\\Music\\c.mp3", "D:\\Music\\z.mp3"}}},
-                      UndoCase{"two or more equals signs, empty parts, no equals sign",
-                               "x.mp3=a.mp3=b.mp3\r\n=c.mp3\r\nb.mp3=\r\nc.mp3\r\n==\r\n\r\n",
-                               {}},
-                      UndoCase{"a line of several megabytes",
-                               "x.mp3=a.mp3\r\n" + std::string(5 << 20, 'q') + "=" +
-                                   std::string(3 << 20, 'r') + "\r\n",
-                               {{"D:\\Music\\a.mp3", "D:\\Music\\x.mp3"}}},
-                      UndoCase{"a folder",
-                               "D:\\Renamed=D:\\Music\\Sub\r\n",
-                               {{"D:\\Music\\Sub\\inner.mp3", "D:\\Renamed\\inner.mp3"}}},
-                      UndoCase{"paths outside the undo file's folder",
-                               "C:\\Elsewhere\\x.mp3=C:\\Elsewhere\\y.mp3\r\n..\\up.mp3=b.mp3\r\n",
-                               {{"C:\\Elsewhere\\y.mp3", "C:\\Elsewhere\\x.mp3"},
-                                {"D:\\Music\\b.mp3", "D:\\up.mp3"}}},
-                      UndoCase{
-                          "a line that would replace another listed file", "b.mp3=a.mp3\r\n", {}}));
+    ::testing::Values(
+        UndoCase{"empty", "", {}},
+        UndoCase{"garbage without a NUL", Garbage(1 << 16, 1, false), {}},
+        UndoCase{"garbage", Garbage(1 << 16, 2, true), {}},
+        UndoCase{"a NUL in the middle",
+                 std::string("x.mp3=a.mp3\r\n\0y.mp3=b.mp3\r\n", 27),
+                 {{"D:\\Music\\a.mp3", "D:\\Music\\x.mp3"}}},
+        UndoCase{"lone CR and LF and no final break",
+                 "x.mp3=a.mp3\ry.mp3=b.mp3\nz.mp3=c.mp3",
+                 {{"D:\\Music\\a.mp3", "D:\\Music\\x.mp3"},
+                  {"D:\\Music\\b.mp3", "D:\\Music\\y.mp3"},
+                  {"D:\\Music\\c.mp3", "D:\\Music\\z.mp3"}}},
+        UndoCase{"two or more equals signs, empty parts, no equals sign",
+                 "x.mp3=a.mp3=b.mp3\r\n=c.mp3\r\nb.mp3=\r\nc.mp3\r\n==\r\n\r\n",
+                 {}},
+        UndoCase{"a line of several megabytes",
+                 "x.mp3=a.mp3\r\n" + std::string(5 << 20, 'q') + "=" + std::string(3 << 20, 'r') +
+                     "\r\n",
+                 {{"D:\\Music\\a.mp3", "D:\\Music\\x.mp3"}}},
+        UndoCase{"a folder, renamed in its own folder",
+                 "D:\\Music\\Renamed=D:\\Music\\Sub\r\n",
+                 {{"D:\\Music\\Sub\\inner.mp3", "D:\\Music\\Renamed\\inner.mp3"}}},
+        UndoCase{"a folder moved to another folder", "D:\\Renamed=D:\\Music\\Sub\r\n", {}},
+        UndoCase{"paths outside the undo file's folder",
+                 "C:\\Elsewhere\\x.mp3=C:\\Elsewhere\\y.mp3\r\n..\\up.mp3=b.mp3\r\n",
+                 {{"C:\\Elsewhere\\y.mp3", "C:\\Elsewhere\\x.mp3"}}},
+        UndoCase{"a line that would replace another listed file", "b.mp3=a.mp3\r\n", {}}));
 
 // The splitter takes any bytes: its arguments are never empty, hold no double
 // quote, and an argument outside quotes holds no blank or control byte.

@@ -80,8 +80,7 @@ TEST_F(RefusedMoves, EveryFileIsRenamedATakenNameKeptAndTheUndoRestoresAll) {
   // The undo run meets the same taken name and replaces nothing either.
   result = Run({"/s", "/nc", kUndoName});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
-  originals.push_back(kUndoName);
-  EXPECT_EQ(folder_.Names(), Sorted(originals));
+  EXPECT_EQ(folder_.Names(), Sorted(originals));  // the record used up
   EXPECT_EQ(folder_.Read("pesnya-7.mp3"), "7");
   EXPECT_EQ(folder_.Read("весна.mp3"), "already here");
   EXPECT_EQ(folder_.Read("vesna.mp3"), "to be renamed");
@@ -97,9 +96,9 @@ TEST_F(RefusedMoves, ALetterCaseOnlyChangeIsMade) {
   EXPECT_GE(Refusals("link"), 1) << "the library was not in front";
 }
 
-TEST_F(RefusedMoves, AMoveThatFailsAfterClaimingTheNewNameTakesTheClaimBack) {
-  // A new name on another file system: the claim can be made there, the
-  // rename then fails.
+TEST_F(RefusedMoves, ALineToAnotherFileSystemIsNeverTriedNorItsNameClaimed) {
+  // Another folder, on another file system: a claim could be made there and
+  // the rename would then fail, but no move between folders is tried.
   SmallDisk disk("size=64k");
   if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
   folder_.Write("vesna.mp3", "v");
@@ -109,8 +108,9 @@ TEST_F(RefusedMoves, AMoveThatFailsAfterClaimingTheNewNameTakesTheClaimBack) {
   const ProcessResult result = Run({"/s", "/nc", kUndoName});
   ASSERT_EQ(result.exit_code, 2) << result.out << result.err;
   EXPECT_EQ(folder_.Read("vesna.mp3"), "v");
+  EXPECT_EQ(folder_.Read(kUndoName), Cp(line));  // kept: it was not carried out
   EXPECT_EQ(disk.folder().Names(), Names{});
-  EXPECT_GE(Refusals("link"), 1) << "the claim was never tried";
+  EXPECT_EQ(Refusals("link"), 0);
 }
 
 TEST(RefusedMovesOnFuse, EveryFileIsRenamedATakenNameKeptAndTheUndoRestoresAll) {
@@ -138,8 +138,7 @@ TEST(RefusedMovesOnFuse, EveryFileIsRenamedATakenNameKeptAndTheUndoRestoresAll) 
 
   result = RunCommand({ZulekoBinary(), "/s", "/nc", kUndoName}, folder);
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
-  EXPECT_EQ(NamesIn(fuse->backing()),
-            Sorted(Names{kUndoName, "vesna-zima.mp3", "vesna.mp3", "весна.mp3"}));
+  EXPECT_EQ(NamesIn(fuse->backing()), Sorted(Names{"vesna-zima.mp3", "vesna.mp3", "весна.mp3"}));
   EXPECT_EQ(read("vesna-zima.mp3"), "1");
   EXPECT_EQ(read("vesna.mp3"), "to be renamed");
   EXPECT_EQ(read("весна.mp3"), "already here");

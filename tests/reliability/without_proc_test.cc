@@ -69,12 +69,13 @@ TEST(WithoutProc, TheProgramRenamesAndItsUndoFileRestoresEveryName) {
   EXPECT_EQ(folder.Read(kUndoName), Cp("vesna-zima.mp3=весна-зима.mp3\r\nnoch'.mp3=ночь.mp3\r\n"));
   EXPECT_EQ(HiddenNames(folder), Names{}) << "a temporary file was left behind";
 
-  // The undo run saves its own record over the one it loads.
+  // The undo run takes out of the record what it carried out: all of it,
+  // so the undo file goes.
   result = RunWithoutProc({ZulekoBinary(), "/s", "/nc", kUndoName}, folder.path());
   ASSERT_EQ(result.exit_code, kExitCodeOfAGoodRun) << result.out << result.err;
-  EXPECT_EQ(folder.Names(), Sorted(Names{kUndoName, "noch'.mp3", "vesna-zima.mp3"}));
+  EXPECT_EQ(folder.Names(), Sorted(Names{"noch'.mp3", "vesna-zima.mp3"}));
   EXPECT_EQ(folder.Read("vesna-zima.mp3"), "1");
-  EXPECT_EQ(folder.Read(kUndoName), Cp("ночь.mp3=noch'.mp3\r\nвесна-зима.mp3=vesna-zima.mp3\r\n"));
+  EXPECT_EQ(HiddenNames(folder), Names{}) << "a temporary file was left behind";
 }
 
 // What a forked child found, as its exit code.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "list/pair_line.h"
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
@@ -13,15 +14,22 @@ using testing::FakeFileSystem;
 
 class FolderScanTest : public ::testing::Test {
  protected:
+  // The lines, each as its paths lie: its folder in front of its names.
   std::vector<std::string> Scan(const std::string& folder) {
     list::RenamingList list;
-    ScanFolder(folder, options_, list, files_);
+    result_ = ScanFolder(folder, options_, list, files_);
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < list.LineCount(); ++i) lines.push_back(list.LineAt(i));
+    for (std::size_t i = 0; i < list.LineCount(); ++i) {
+      const std::string& line = list.LineAt(i);
+      const std::string& prefix = list.FolderAt(i);
+      lines.push_back(prefix + std::string(list::OldPartOf(line)) + "=" + prefix +
+                      std::string(list::NewPartOf(line)));
+    }
     return lines;
   }
   FakeFileSystem files_;
   ScanOptions options_;
+  ScanResult result_;
 };
 
 TEST_F(FolderScanTest, ListsThePlainFilesOfOneFolderOnly) {
@@ -81,18 +89,22 @@ TEST_F(FolderScanTest, ARootFolderGetsASecondSeparator) {
   EXPECT_EQ(Scan("d:\\"), std::vector<std::string>{Cp("d:\\\\vesna.mp3=d:\\\\весна.mp3")});
 }
 
-TEST_F(FolderScanTest, TheUndoFileIsListedLikeAnyOtherFile) {
+TEST_F(FolderScanTest, TheUndoFileIsPassedOverInAnyLetterCase) {
   files_.AddFile(Cp("C:\\Music\\Старые имена.txt"));
-  EXPECT_EQ(Scan("C:\\Music"), std::vector<std::string>{
-                                   Cp("C:\\Music\\Старые имена.txt=C:\\Music\\Старые имена.txt")});
+  files_.AddFile(Cp("C:\\Pop\\СТАРЫЕ ИМЕНА.TXT"));
+  EXPECT_TRUE(Scan("C:\\Music").empty());
+  EXPECT_TRUE(Scan("C:\\Pop").empty());
 }
 
-TEST_F(FolderScanTest, NamesOrFoldersHoldingAnEqualsSignAreLeftOut) {
+TEST_F(FolderScanTest, NamesHoldingAnEqualsSignAreLeftOutAndSaidSoFoldersAreNot) {
   files_.AddFile("C:\\Music\\a=b.mp3");
   files_.AddFile("C:\\Music\\a.mp3");
   files_.AddFile("C:\\x=y\\a.mp3");
   EXPECT_EQ(Scan("C:\\Music"), std::vector<std::string>{Cp("C:\\Music\\a.mp3=C:\\Music\\а.mp3")});
-  EXPECT_TRUE(Scan("C:\\x=y").empty());
+  EXPECT_EQ(result_.left_out, std::vector<std::string>{"C:\\Music\\a=b.mp3"});
+  // The folder stands beside the lines, so its "=" splits none of them.
+  EXPECT_EQ(Scan("C:\\x=y"), std::vector<std::string>{Cp("C:\\x=y\\a.mp3=C:\\x=y\\а.mp3")});
+  EXPECT_TRUE(result_.left_out.empty());
 }
 
 TEST_F(FolderScanTest, AMissingFolderAddsNothing) { EXPECT_TRUE(Scan("C:\\Nowhere").empty()); }

@@ -42,13 +42,65 @@ TEST(UndoFileName, IsRecognisedInAnyLetterCaseAndOnlyAsAWholeName) {
   EXPECT_FALSE(HasUndoFileName(Cp("d:\\music\\копия старые имена.txt"), windows));
 }
 
+// How an undo file names the folder of a line, from where the undo file lies.
+struct PrefixCase {
+  bool windows;
+  const char* folder;  // the line's folder, as its source named it
+  const char* undo;    // the undo file's folder, as the run appends to it
+  std::optional<std::string> recorded;
+};
+
+void PrintTo(const PrefixCase& c, std::ostream* os) {
+  testing::PrintCaseText(std::string(c.folder) + " in " + c.undo, os);
+}
+
+class RecordedPrefixes : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(RecordedPrefixes, AreBareBelowRelativeOrElseAbsolute) {
+  const PrefixCase& c = GetParam();
+  const text::PathSyntax syntax =
+      c.windows ? text::PathSyntax::Windows() : text::PathSyntax::Posix();
+  const std::optional<std::string> current =
+      c.windows ? std::string("C:\\Work") : std::string("/home/anna");
+  EXPECT_EQ(RecordedPrefix(c.folder, c.undo, current, syntax, c.windows), c.recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordedPrefixes,
+    ::testing::Values(PrefixCase{false, "Music/", "Music/", ""},
+                      PrefixCase{false, "Music/Sub/", "Music/", "Sub/"},
+                      PrefixCase{false, "Pop/", "Music/", "/home/anna/Pop/"},
+                      PrefixCase{false, "", "", ""}, PrefixCase{false, "Music/", "", "Music/"},
+                      PrefixCase{false, "/home/anna/Music/", "Music/", ""},
+                      PrefixCase{false, "./Music//", "Music/", ""},
+                      PrefixCase{false, "Music/../Pop/", "Music/", "/home/anna/Music/../Pop/"},
+                      PrefixCase{false, "/srv/x/", "/", "srv/x/"},
+                      PrefixCase{false, "Music-2/", "Music/", "/home/anna/Music-2/"},
+                      PrefixCase{true, "c:\\music\\", "C:\\Music\\", ""},
+                      PrefixCase{true, "C:\\Music\\Sub\\", "c:\\music\\", "Sub\\"},
+                      PrefixCase{true, "D:\\Pop\\", "c:\\music\\", "D:\\Pop\\"},
+                      PrefixCase{true, "C:/Music/", "c:\\", "Music\\"},
+                      PrefixCase{true, "d:\\\\", "d:\\\\", ""},
+                      PrefixCase{true, "Music\\", "", "Music\\"}));
+
+TEST(RecordedPrefix, ARelativeFolderOutsideCannotBeNamedWithoutTheCurrentFolder) {
+  const text::PathSyntax posix = text::PathSyntax::Posix();
+  EXPECT_EQ(RecordedPrefix("Pop/", "Music/", std::nullopt, posix, false), std::nullopt);
+  EXPECT_EQ(RecordedPrefix("Music/Sub/", "Music/", std::nullopt, posix, false), "Sub/");
+  EXPECT_EQ(RecordedPrefix("/srv/Pop/", "Music/", std::nullopt, posix, false), "/srv/Pop/");
+}
+
 TEST_F(UndoFileTest, LoadingSwapsEveryLineInOrder) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
                  Cp("c:\\music\\vesna.mp3=c:\\music\\Весна.Mp3\r\nabc\n\ra=b=c\r"));
   list::RenamingList list;
   list.AddLine("dropped=line");
-  ASSERT_TRUE(LoadUndoFile("c:\\music\\" + kUndoNameCp1251, list, files_));
+  const auto lines = LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, files_);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->size(), 4u);  // as they stand, to be kept or taken out
+  EXPECT_EQ(lines->at(3), "a=b=c");
   ASSERT_EQ(list.LineCount(), 4u);
+  EXPECT_EQ(list.FolderAt(3), "c:\\music\\");  // where its relative lines lie
   EXPECT_EQ(Utf8(list.LineAt(0)), "c:\\music\\Весна.Mp3=c:\\music\\vesna.mp3");
   EXPECT_EQ(list.LineAt(1), "bc=");
   EXPECT_EQ(list.LineAt(2), "=");
@@ -60,16 +112,22 @@ TEST_F(UndoFileTest, AnUndoFileDiscardsEarlierPairsAndLaterOnesFollowIt) {
   files_.AddFile("D:\\Pop\\b.mp3");
   files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x.mp3=y.mp3\r\n");
   Run({"/nc", "D:\\Pop\\a.mp3", Cp("D:\\Music\\СТАРЫЕ ИМЕНА.TXT"), "D:\\Pop\\b.mp3"});
-  EXPECT_EQ(Question(), "y.mp3=x.mp3\r\nD:\\Pop\\b.mp3=D:\\Pop\\б.mp3\r\n");
+  // The question shows whole paths; the undo file's lines lie in its folder.
+  EXPECT_EQ(Question(), "d:\\music\\y.mp3=d:\\music\\x.mp3\r\nD:\\Pop\\b.mp3=D:\\Pop\\б.mp3\r\n");
 }
 
-TEST_F(UndoFileTest, TheUndoFileOfARunGoesToTheFolderOfTheLastSource) {
+TEST_F(UndoFileTest, ARunThatGivesAnUndoFileBackRecordsItsOtherMovesThere) {
+  // One undo file for the run, never two: the moves of the later source go
+  // first, by absolute paths since they lie outside the undo file's folder,
+  // and the line that could not be given back stays.
   files_.AddFile("D:\\Pop\\b.mp3");
   files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "x.mp3=y.mp3\r\n");
   Run({"/s", "D:\\Music\\" + kUndoNameCp1251, "D:\\Pop\\b.mp3"});
   for (const std::string& path : files_.written_paths())
-    EXPECT_EQ(path, "d:\\pop\\" + kUndoNameCp1251);
-  EXPECT_FALSE(files_.written_paths().empty());
+    EXPECT_EQ(path, "d:\\music\\" + kUndoNameCp1251);
+  EXPECT_FALSE(files_.Exists("D:\\Pop\\" + kUndoNameCp1251));
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
+            Cp("D:\\Pop\\b.mp3=D:\\Pop\\Б.Mp3\r\nx.mp3=y.mp3\r\n"));
 }
 
 TEST_F(UndoFileTest, ASecondUndoFileEmptiesTheListAgain) {
@@ -78,7 +136,11 @@ TEST_F(UndoFileTest, ASecondUndoFileEmptiesTheListAgain) {
   files_.AddFile("D:\\Two\\d", "d");
   Run({"/s", "D:\\One\\" + kUndoNameCp1251, "D:\\Two\\" + kUndoNameCp1251});
   EXPECT_EQ(files_.ContentOf("D:\\Two\\C"), "d");  // applied inside the second file's folder
-  EXPECT_EQ(files_.ContentOf("D:\\Two\\" + kUndoNameCp1251), "d=C\r\n");
+  // Capitalised, the file did not get back its old name "c": the line says
+  // which name it bears now.
+  EXPECT_EQ(files_.StoredPath("D:\\Two\\C"), "d:\\two\\C");
+  EXPECT_EQ(files_.ContentOf("D:\\Two\\" + kUndoNameCp1251), "c=C\r\n");
+  EXPECT_EQ(files_.ContentOf("D:\\One\\" + kUndoNameCp1251), "a=b\r\n");
 }
 
 TEST_F(UndoFileTest, AnEmptyUndoFileLeavesNothingToDo) {
@@ -111,14 +173,15 @@ TEST_F(UndoFileTest, BareNameLinesAreAppliedInTheUndoFilesFolder) {
   EXPECT_EQ(bare_files.ContentOf("D:\\Music\\vesna.mp3"), "track");
 }
 
-TEST_F(UndoFileTest, ABareFileAfterAnUndoFileIsFoundHereButAppliedThere) {
+TEST_F(UndoFileTest, ABareFileAfterAnUndoFileIsFoundHereButAppliedThereAndRecordedThere) {
   files_.AddFile("D:\\Music\\" + kUndoNameCp1251, "");
   files_.AddFile("C:\\Work\\song.mp3", "here");
   files_.AddFile("D:\\Music\\song.mp3", "there");
   Run({"/s", "/nc", "D:\\Music\\" + kUndoNameCp1251, "song.mp3"});
   EXPECT_EQ(files_.ContentOf(Cp("D:\\Music\\сонг.mp3")), "there");
   EXPECT_EQ(files_.ContentOf("C:\\Work\\song.mp3"), "here");
-  EXPECT_EQ(files_.written_paths(), std::vector<std::string>{kUndoNameCp1251});  // current folder
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("song.mp3=сонг.mp3\r\n"));
+  EXPECT_FALSE(files_.Exists("C:\\Work\\" + kUndoNameCp1251));
 }
 
 TEST_F(UndoFileTest, AnUndoFileAtADriveRootDoublesTheSeparator) {
@@ -128,7 +191,18 @@ TEST_F(UndoFileTest, AnUndoFileAtADriveRootDoublesTheSeparator) {
   ASSERT_EQ(files_.renames().size(), 1u);
   EXPECT_EQ(files_.renames()[0].from, Cp("d:\\\\весна.mp3"));
   EXPECT_TRUE(files_.renames()[0].succeeded);
-  EXPECT_EQ(files_.written_paths(), std::vector<std::string>{"d:\\\\" + kUndoNameCp1251});
+  EXPECT_FALSE(files_.Exists("D:\\" + kUndoNameCp1251));  // all given back
+}
+
+TEST_F(UndoFileTest, ARunKeepsTheEarlierRecordAfterItsOwnAndOneGiveBackUndoesBoth) {
+  files_.AddFile("D:\\Music\\vesna.mp3", "v");
+  files_.AddFile("D:\\Music\\zima.mp3", "z");
+  Run({"/s", "/nc", "D:\\Music\\vesna.mp3"});
+  Run({"/s", "/nc", "D:\\Music\\zima.mp3"});
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
+            Cp("zima.mp3=зима.mp3\r\nvesna.mp3=весна.mp3\r\n"));
+  Run({"/s", "/nc", "D:\\Music\\" + kUndoNameCp1251});
+  EXPECT_EQ(files_.FileNamesIn("D:\\Music"), (std::vector<std::string>{"vesna.mp3", "zima.mp3"}));
 }
 
 TEST_F(UndoFileTest, AnUnreadableUndoFileEndsTheRunWithItsOwnMessage) {
@@ -160,16 +234,12 @@ TEST_F(UndoFileTest, ARunAndItsUndoRestoreEveryNameExactlyWithNoCap) {
       files_.FileNamesIn("D:\\Music"),
       (std::vector<std::string>{Cp("Весна-Зима.mp3"), Cp("Ночь и день.Mp3"), kUndoNameCp1251}));
 
+  // Given back, the record is used up: no undo file is left, and none holds
+  // a reverse record.
   Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
   EXPECT_EQ(files_.FileNamesIn("D:\\Music"),
-            (std::vector<std::string>{"vesna-zima.mp3", "noch' i den'.mp3", kUndoNameCp1251}));
+            (std::vector<std::string>{"vesna-zima.mp3", "noch' i den'.mp3"}));
   EXPECT_EQ(files_.ContentOf("D:\\Music\\vesna-zima.mp3"), "1");
-
-  // The undo run wrote its own undo file; given that, the first renaming is repeated.
-  Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_EQ(
-      files_.FileNamesIn("D:\\Music"),
-      (std::vector<std::string>{Cp("Весна-Зима.mp3"), Cp("Ночь и день.Mp3"), kUndoNameCp1251}));
 }
 
 TEST_F(UndoFileTest, WithoutNoCapTheRestoredNamesGetCapitals) {
@@ -179,6 +249,22 @@ TEST_F(UndoFileTest, WithoutNoCapTheRestoredNamesGetCapitals) {
   Run({"/s", "D:\\Music\\" + kUndoNameCp1251});
   EXPECT_TRUE(files_.Exists("D:\\Music\\Vesna-Zima.mp3"));
   EXPECT_EQ(files_.StoredPath("D:\\Music\\Vesna-Zima.mp3"), "d:\\music\\Vesna-Zima.mp3");
+  // The file did not get back its old name, so the record keeps that name,
+  // beside the name the file bears now.
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
+            "d:\\music\\vesna-zima.mp3=d:\\music\\Vesna-Zima.mp3\r\n");
+}
+
+TEST_F(UndoFileTest, AGiveBackWhoseCapitalsLeaveTheNameAsItIsKeepsItsLine) {
+  // Capitalised again, "жара.mp3" would come back as the "Жара.Mp3" it is:
+  // nothing moves, and the old name stays on record.
+  files_.AddFile(Cp("D:\\Music\\Жара.Mp3"));
+  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("жара.mp3=Жара.Mp3\r\n"));
+  Run({"/s", "D:\\Music\\" + kUndoNameCp1251});
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("жара.mp3=Жара.Mp3\r\n"));
+  Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
+  EXPECT_EQ(files_.FileNamesIn("D:\\Music"), std::vector<std::string>{Cp("жара.mp3")});
 }
 
 TEST_F(UndoFileTest, AnUndoFileThatMayNotBeReplacedEndsTheRunBeforeAnyMove) {

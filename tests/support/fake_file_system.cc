@@ -159,8 +159,16 @@ std::unique_ptr<platform::Folder> FakeFileSystem::OpenFolder(const std::string& 
   // The folder the scan's lines name: "C:" is listed as "C:\\", the root,
   // since its lines read "C:\\name" (not the drive's current folder).
   const std::string where = Normalize(folder.empty() ? current_folder_ : folder + "\\");
-  if (!FolderExists(where)) return nullptr;
+  if (!FolderExists(where) || unlistable_.count(Key(where)) != 0) return nullptr;
   return std::make_unique<OpenedFolder>(*this, where);
+}
+
+platform::FolderProblem FakeFileSystem::FolderProblemOf(const std::string& folder) {
+  const std::string where = Normalize(folder.empty() ? current_folder_ : folder + "\\");
+  if (unlistable_.count(Key(where)) != 0) return platform::FolderProblem::kNotPermitted;
+  if (FolderExists(where)) return platform::FolderProblem::kFailed;
+  return FileExists(where) ? platform::FolderProblem::kNotAFolder
+                           : platform::FolderProblem::kMissing;
 }
 
 std::vector<std::string> FakeFileSystem::PlainFilesIn(const std::string& where) const {

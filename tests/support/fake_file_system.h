@@ -54,6 +54,8 @@ class FakeFileSystem : public platform::FileSystem {
   void FailReadsOf(const std::string& path) { failing_reads_.insert(Key(path)); }
   void FailWritesOf(const std::string& path) { failing_writes_.insert(Key(path)); }
   void FailRenamesOf(const std::string& path) { failing_renames_.insert(Key(path)); }
+  // The folder exists but may not be listed, as without the right to read it.
+  void DenyListingOf(const std::string& folder) { unlistable_.insert(Key(folder)); }
   // Runs `action` once, just before the first rename is attempted: the world
   // changing between listing and renaming.
   void BeforeFirstRename(std::function<void()> action) { before_first_rename_ = std::move(action); }
@@ -81,6 +83,7 @@ class FakeFileSystem : public platform::FileSystem {
   std::optional<std::string> CurrentFolder() override { return current_folder_; }
   platform::EntryKind Probe(const std::string& path) override;
   std::unique_ptr<platform::Folder> OpenFolder(const std::string& folder) override;
+  platform::FolderProblem FolderProblemOf(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
   platform::RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
@@ -121,6 +124,7 @@ class FakeFileSystem : public platform::FileSystem {
   std::set<std::string> failing_reads_;
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_renames_;
+  std::set<std::string> unlistable_;
   std::function<void()> before_first_rename_;
   std::set<std::string> locked_elsewhere_;
   // Shared with the locks handed out, which may outlive this object.

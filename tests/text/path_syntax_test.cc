@@ -57,6 +57,53 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"a//b.mp3", "a//", "a//", "b.mp3"},
                       PathCase{"/music/", "/music/", "/music", ""}));
 
+// A path written plainly, and whether it names its place by itself.
+struct PlainCase {
+  bool windows;
+  const char* path;
+  const char* plain;
+  bool absolute;
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) { testing::PrintCaseText(c.path, os); }
+
+class PlainPaths : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainPaths, HaveOneSeparatorBetweenPiecesAndNoDotPieces) {
+  const PlainCase& c = GetParam();
+  const PathSyntax syntax = c.windows ? PathSyntax::Windows() : PathSyntax::Posix();
+  EXPECT_EQ(syntax.Plain(c.path), c.plain);
+  EXPECT_EQ(syntax.IsAbsolute(c.path), c.absolute);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainPaths,
+    ::testing::Values(
+        PlainCase{false, "/home//anna/./Music/", "/home/anna/Music", true},
+        PlainCase{false, "./Music", "Music", false},
+        PlainCase{false, "Music/../Pop", "Music/../Pop", false}, PlainCase{false, "/", "/", true},
+        PlainCase{false, "", "", false}, PlainCase{false, "back\\slash", "back\\slash", false},
+        PlainCase{true, "C:\\Music\\\\Sub\\", "C:\\Music\\Sub", true},
+        PlainCase{true, "c:/music/./sub", "c:\\music\\sub", true},
+        PlainCase{true, "d:\\\\", "d:\\", true}, PlainCase{true, "C:song", "C:song", true},
+        PlainCase{true, "\\\\server\\share\\a", "\\\\server\\share\\a", true},
+        PlainCase{true, "\\\\?\\C:\\x", "\\\\?\\C:\\x", true},
+        PlainCase{true, "\\top", "\\top", true}, PlainCase{true, "/top", "\\top", true},
+        PlainCase{true, "Sub\\a.mp3", "Sub\\a.mp3", false}));
+
+TEST(SystemPathPrefix, OnWindowsEndsAtASlashToo) {
+  EXPECT_EQ(PathSyntax::Windows().SystemPathPrefix("x/b.mp3"), "x/");
+  EXPECT_EQ(PathSyntax::Windows().PathPrefix("x/b.mp3"), "");
+  EXPECT_EQ(PathSyntax::Posix().SystemPathPrefix("x\\b.mp3"), "");
+}
+
+TEST(Resolved, PutsTheFolderBeforeARelativePartOnly) {
+  const PathSyntax posix = PathSyntax::Posix();
+  EXPECT_EQ(posix.Resolved("Music/", "Sub/a.mp3"), "Music/Sub/a.mp3");
+  EXPECT_EQ(posix.Resolved("Music/", "/srv/a.mp3"), "/srv/a.mp3");
+  EXPECT_EQ(PathSyntax::Windows().Resolved("c:\\music\\", "D:\\a.mp3"), "D:\\a.mp3");
+}
+
 TEST(Extension, RunsFromTheLastDotOfTheFileName) {
   EXPECT_EQ(PathSyntax::Extension("a.b.mp3"), ".mp3");
   EXPECT_EQ(PathSyntax::Extension(".hidden"), ".hidden");

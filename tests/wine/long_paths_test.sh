@@ -57,7 +57,8 @@ test_an_asking_file_run_holds_the_folder_and_its_undo_asks_too() {
   press_in_box "$box" Return
   exit_code_of "$pid"
   expect_equal "$?" 0 "exit code of the undo run"
-  expect_names "$long" qw.mp3 zima.mp3 "$UNDO_NAME"
+  # The give-back uses its record up: no undo file is left.
+  expect_names "$long" qw.mp3 zima.mp3
 }
 
 start_x_server

@@ -37,14 +37,14 @@ test_a_folder_is_converted_capitalised_and_filtered() {
   expect_names "$music" "Весна-Зима.mp3" "Ночь и день.Mp3" "Весна-Лето.mp3" Folder.jpg desktop.ini \
     leto.mp3 osen.mp3 Sub "$UNDO_NAME"
   expect_names "$music/Sub" zima.mp3
-  # The lines come in the file system's order; the folder in them is lowered.
-  local prefix lines
-  prefix="$(windows_path "$base" | tr 'A-Z' 'a-z')\\музыка"
+  # The lines come in the file system's order, by bare names: the files lie
+  # in the undo file's own folder.
+  local lines
   lines=$(iconv -f CP1251 -t UTF-8 "$music/$UNDO_NAME" | tr -d '\r' | LC_ALL=C sort)
   expect_equal "$lines" "$(printf '%s\n' \
-    "$prefix\\noch' i den'.mp3=$prefix\\Ночь и день.Mp3" \
-    "$prefix\\vesna-zima.mp3=$prefix\\Весна-Зима.mp3" \
-    "$prefix\\весна-лето.mp3=$prefix\\Весна-Лето.mp3" | LC_ALL=C sort)" "undo lines"
+    "noch' i den'.mp3=Ночь и день.Mp3" \
+    "vesna-zima.mp3=Весна-Зима.mp3" \
+    "весна-лето.mp3=Весна-Лето.mp3" | LC_ALL=C sort)" "undo lines"
 }
 
 # /smart reads the words as written and keeps their letter case; with the
@@ -72,9 +72,47 @@ test_file_arguments_give_the_undo_file_in_cp1251() {
   zuleko_in "$folder" /s /nc "$w\\vesna.mp3" "$w\\zima.mp3"
   expect_equal "$?" 0 "exit code"
   expect_names "$folder" "весна.mp3" "зима.mp3" leto.mp3 "$UNDO_NAME"
-  # The moves that happened, last first.
-  expect_cp1251_content "$folder/$UNDO_NAME" \
-    "$w\\zima.mp3=$w\\зима.mp3"$'\r\n'"$w\\vesna.mp3=$w\\весна.mp3"$'\r\n'
+  # The moves that happened, last first, named from the undo file's folder.
+  expect_cp1251_content "$folder/$UNDO_NAME" "zima.mp3=зима.mp3"$'\r\n'"vesna.mp3=весна.mp3"$'\r\n'
+}
+
+test_a_scan_passes_over_the_undo_file_and_keeps_its_record() {
+  local folder
+  folder=$(fresh_folder keep-record)
+  touch "$folder/vesna.mp3" "$folder/zima.mp3"
+  zuleko_in "$folder" /silent /nocap "$(windows_path "$folder")\\vesna.mp3"
+  # The next scan of the folder lists the undo file no more than POSIX does:
+  # it keeps its name, and the earlier record follows the new one.
+  zuleko_in "$folder" /silent "$(windows_path "$folder")"
+  expect_equal "$?" 0 "exit code"
+  expect_names "$folder" "Весна.Mp3" "Зима.Mp3" "$UNDO_NAME"
+  local lines
+  lines=$(iconv -f CP1251 -t UTF-8 "$folder/$UNDO_NAME" | tr -d '\r')
+  expect_equal "$(head -n 2 <<<"$lines" | LC_ALL=C sort)" "$(printf '%s\n' \
+    "весна.mp3=Весна.Mp3" "zima.mp3=Зима.Mp3" | LC_ALL=C sort)" "the new record"
+  expect_equal "$(tail -n 1 <<<"$lines")" "vesna.mp3=весна.mp3" "the earlier record, last"
+  # One give-back takes both runs back, and the record is used up.
+  zuleko_in "$folder" /silent /nocap "$UNDO_NAME"
+  expect_equal "$?" 0 "exit code of the give-back"
+  expect_names "$folder" vesna.mp3 zima.mp3
+}
+
+test_an_undo_file_given_back_from_another_folder_acts_in_its_own() {
+  local base
+  base=$(fresh_folder elsewhere)
+  mkdir -p "$base/Музыка/Sub" "$base/Другая"
+  touch "$base/Музыка/vesna.mp3" "$base/Музыка/Sub/zima.mp3"
+  printf unrelated >"$base/Другая/Весна.Mp3"
+  # Relative arguments; the record names the file below by a relative path.
+  zuleko_in "$base" /silent "Музыка\\Sub\\zima.mp3" "Музыка"
+  expect_names "$base/Музыка" "Весна.Mp3" Sub "$UNDO_NAME"
+  expect_cp1251_content "$base/Музыка/$UNDO_NAME" \
+    "vesna.mp3=Весна.Mp3"$'\r\n'"Sub\\zima.mp3=Sub\\Зима.Mp3"$'\r\n'
+  zuleko_in "$base/Другая" /silent /nocap "..\\Музыка\\$UNDO_NAME"
+  expect_equal "$?" 0 "exit code of the give-back"
+  expect_names "$base/Музыка" vesna.mp3 Sub
+  expect_names "$base/Музыка/Sub" zima.mp3
+  expect_equal "$(cat "$base/Другая/Весна.Mp3")" unrelated "the file elsewhere"
 }
 
 test_the_undo_file_restores_every_name_exactly() {
@@ -160,7 +198,7 @@ test_a_wildcard_names_no_file_and_never_the_current_folder() {
 }
 
 test_a_folder_beyond_260_characters_is_renamed_and_restored() {
-  local base long w before lines prefix n
+  local base long w before lines n
   base=$(fresh_folder long-path)
   long=$base
   for n in 1 2 3 4 5 6 7 8 9 10 11 12; do long+="/a folder with a long name $n"; done
@@ -173,10 +211,9 @@ test_a_folder_beyond_260_characters_is_renamed_and_restored() {
   zuleko_in "$base" /silent "$w"
   expect_equal "$?" 0 "exit code of the renaming run"
   expect_names "$long" "Весна-Зима.mp3" "Ночь и день.Mp3" "$UNDO_NAME"
-  prefix=$(tr 'A-Z' 'a-z' <<<"$w")
   lines=$(iconv -f CP1251 -t UTF-8 "$long/$UNDO_NAME" | tr -d '\r' | LC_ALL=C sort)
-  expect_equal "$lines" "$(printf '%s\n' "$prefix\\noch' i den'.mp3=$prefix\\Ночь и день.Mp3" \
-    "$prefix\\vesna-zima.mp3=$prefix\\Весна-Зима.mp3" | LC_ALL=C sort)" "undo lines"
+  expect_equal "$lines" "$(printf '%s\n' "noch' i den'.mp3=Ночь и день.Mp3" \
+    "vesna-zima.mp3=Весна-Зима.mp3" | LC_ALL=C sort)" "undo lines"
 
   zuleko_in "$base" /silent /nocap "$w\\$UNDO_NAME"
   expect_equal "$?" 0 "exit code of the undo run"

@@ -189,6 +189,26 @@ std::unique_ptr<Folder> PosixFileSystem::OpenFolder(const std::string& folder) {
   return std::make_unique<PosixFolder>(fd, mover_);
 }
 
+FolderProblem PosixFileSystem::FolderProblemOf(const std::string& folder) {
+  const int fd =
+      open(folder.empty() ? "." : Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    close(fd);
+    return FolderProblem::kFailed;  // it opens now: whatever stood in the way has gone
+  }
+  switch (errno) {
+    case ENOENT:
+      return FolderProblem::kMissing;
+    case ENOTDIR:
+      return FolderProblem::kNotAFolder;
+    case EACCES:
+    case EPERM:
+      return FolderProblem::kNotPermitted;
+    default:
+      return FolderProblem::kFailed;
+  }
+}
+
 bool PosixFileSystem::RemoveFile(const std::string& path) {
   return unlink(Native(path).c_str()) == 0;
 }

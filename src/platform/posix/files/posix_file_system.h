@@ -21,6 +21,7 @@ class PosixFileSystem : public FileSystem {
   std::optional<std::string> CurrentFolder() override;
   EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
+  FolderProblem FolderProblemOf(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;

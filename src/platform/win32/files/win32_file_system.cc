@@ -179,7 +179,27 @@ EntryKind Win32FileSystem::Probe(const std::string& path) {
 
 std::unique_ptr<Folder> Win32FileSystem::OpenFolder(const std::string& folder) {
   if (!folder.empty() && !FolderExists(folder)) return nullptr;
+  if (FolderProblemOf(folder) == FolderProblem::kNotPermitted) return nullptr;
   return std::make_unique<Win32Folder>(*this, folder);
+}
+
+FolderProblem Win32FileSystem::FolderProblemOf(const std::string& folder) {
+  if (!folder.empty()) {
+    const DWORD attributes = GetFileAttributesW(SystemForm(folder).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_ACCESS_DENIED) return FolderProblem::kNotPermitted;
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                 ? FolderProblem::kMissing
+                 : FolderProblem::kFailed;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return FolderProblem::kNotAFolder;
+  }
+  // A folder that may not be listed says so when its listing starts.
+  WIN32_FIND_DATAW entry;
+  const FindHandle find = FindFirst(SystemForm(folder.empty() ? "*.*" : folder + "\\*.*"), entry);
+  if (!find && GetLastError() == ERROR_ACCESS_DENIED) return FolderProblem::kNotPermitted;
+  return FolderProblem::kFailed;
 }
 
 std::optional<std::string> Win32FileSystem::OwnPath() {

@@ -1,0 +1,71 @@
+#include "control/run_plan.h"
+
+#include <algorithm>
+
+#include "list/pair_line.h"
+#include "sources/undo_file.h"
+
+namespace zuleko::control {
+namespace {
+
+LinePlan PlanOfKind(list::LineKind kind) {
+  switch (kind) {
+    case list::LineKind::kNothing:
+      return LinePlan::kNothing;
+    case list::LineKind::kMove:
+      return LinePlan::kMove;
+    case list::LineKind::kAlreadyNamed:
+      return LinePlan::kAlreadyNamed;
+    case list::LineKind::kEmptyPart:
+      return LinePlan::kEmptyPart;
+    case list::LineKind::kSecondSeparator:
+      return LinePlan::kSecondSeparator;
+    case list::LineKind::kAnotherFolder:
+      break;
+  }
+  return LinePlan::kAnotherFolder;
+}
+
+}  // namespace
+
+std::size_t RunPlan::Count(LinePlan plan) const {
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), plan));
+}
+
+std::size_t RunPlan::PassedOverCount() const {
+  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), IsPassedOver));
+}
+
+RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
+                const std::string& undo_prefix, platform::FileSystem& files) {
+  return PlanRun(list, given_back, undo_prefix,
+                 {files.Syntax(), files.Traits().names_ignore_case, files.CurrentFolder()});
+}
+
+RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
+                const std::string& undo_prefix, const PlanSetting& setting) {
+  const text::PathSyntax& syntax = setting.syntax;
+  const bool ignore_case = setting.names_ignore_case;
+  const std::optional<std::string>& current_folder = setting.current_folder;
+  RunPlan plan;
+  plan.given_back = given_back;
+  for (std::size_t folder = 0; folder < list.FolderCount(); ++folder) {
+    std::optional<std::string> prefix = sources::RecordedPrefix(
+        list.FolderByNumber(folder), undo_prefix, current_folder, syntax, ignore_case);
+    // A "=" in the recorded folder would be read back as the separator.
+    if (prefix && !list::CanStandInPairLine(*prefix)) prefix.reset();
+    plan.recorded_prefixes.push_back(std::move(prefix));
+  }
+  plan.lines.reserve(list.LineCount());
+  for (std::size_t i = 0; i < list.LineCount(); ++i) {
+    LinePlan line = PlanOfKind(list::KindOfLine(list.LineAt(i), syntax, ignore_case));
+    if (line == LinePlan::kMove && !plan.IsGivenBack(i) &&
+        !plan.recorded_prefixes[list.FolderNumberAt(i)]) {
+      line = LinePlan::kUnrecordable;
+    }
+    plan.lines.push_back(line);
+  }
+  return plan;
+}
+
+}  // namespace zuleko::control
