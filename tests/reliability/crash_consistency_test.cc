@@ -276,6 +276,12 @@ TEST_F(CrashConsistency, AKilledGiveBackIsFinishedByTheNext) {
       ASSERT_EQ(RunZuleko({"/silent"}, folder_.path()).exit_code, 2);  // the blocked file
       KillARunAt(point, with_capitals ? std::vector<std::string>{kUndoName}
                                       : std::vector<std::string>{"/nocap", kUndoName});
+      if (!folder_.Exists(kUndoName)) {
+        // The kill came after the give-back had finished (a point past its
+        // last move): it used the record up, and every name is back already.
+        ExpectEveryNameBack(false, "give-back finished before the kill");
+        continue;
+      }
       ExpectOneGiveBackRestoresAll("give-back killed");
     }
   }
