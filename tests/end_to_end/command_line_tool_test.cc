@@ -59,7 +59,8 @@ TEST_F(CommandLineTool, HelpAndVersionNeverOfferTheCurrentFolder) {
 TEST_F(CommandLineTool, HelpIsTheProgramsOwnInOnePageThenTheLinuxForms) {
   const std::string own = Run({"/help"}).out;
   // The page marker and the second box's caption give way to an empty line.
-  const std::string page_break = "\t\t\t           [  === Далее ==>  ]\nО программе ZuLeKo v0.2\n";
+  const std::string page_break =
+      "\t\t\t           [  === Далее ==>  ]\n" + testing::Utf8(control::HelpCaption()) + "\n";
   const std::size_t marker = own.find(page_break);
   ASSERT_NE(marker, std::string::npos) << own;
   const std::string own_in_one_page =
