@@ -1,7 +1,5 @@
 #include "control/rename_question.h"
 
-#include <string_view>
-
 #include "control/messages.h"
 #include "list/pair_line.h"
 
@@ -19,49 +17,64 @@ std::string_view ShownFolder(std::string_view path, const text::PathSyntax& synt
   return prefix;
 }
 
+// How much of the list a dry run hands to Print at a time.
+constexpr std::size_t kPrintedPieceSize = 1 << 16;
+
 }  // namespace
 
 ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
                      const text::PathSyntax& syntax)
-    : syntax_(syntax) {
+    : list_(list), syntax_(syntax) {
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    if (plan.lines[i] != LinePlan::kMove) continue;
-    const std::string& line = list.LineAt(i);
-    const std::string& folder = list.FolderAt(i);
-    const std::string old_path = syntax.Resolved(folder, list::OldPartOf(line));
-    const std::string new_path = syntax.Resolved(folder, list::NewPartOf(line));
-    const std::size_t old_begin = text_.size();
-    text_.append(old_path).append("=");
-    const std::size_t new_begin = text_.size();
-    text_.append(new_path).append("\r\n");
-    rows_.push_back({old_begin, old_path.size(), new_begin, new_path.size()});
+    if (plan.lines[i] == LinePlan::kMove) moves_.push_back(i);
   }
   const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed);
-  if (already_named > 0) {
-    note_ = AlreadyNamedNote(already_named, !rows_.empty());
-    text_.append(note_).append("\r\n");
-  }
+  if (already_named > 0) note_ = AlreadyNamedNote(already_named, !moves_.empty());
+}
+
+void ShownList::AppendPath(std::size_t i, bool new_part, std::string& out) const {
+  const std::size_t line_number = moves_[i];
+  const std::string_view line = list_.LineAt(line_number);
+  const std::string_view part = new_part ? list::NewPartOf(line) : list::OldPartOf(line);
+  // The folder goes in front of a relative part, as the move will take it.
+  if (!syntax_.IsAbsolute(part)) out.append(list_.FolderAt(line_number));
+  out.append(part);
+}
+
+platform::RenameRow ShownList::Row(std::size_t i) const {
+  row_old_path_.clear();
+  AppendPath(i, /*new_part=*/false, row_old_path_);
+  row_new_path_.clear();
+  AppendPath(i, /*new_part=*/true, row_new_path_);
+  const std::string_view old_path = row_old_path_;
+  const std::string_view new_path = row_new_path_;
+  const bool same_place = syntax_.PathPrefix(new_path) == syntax_.PathPrefix(old_path);
+  return {ShownFolder(old_path, syntax_), syntax_.FileNamePart(old_path),
+          same_place ? syntax_.FileNamePart(new_path) : new_path};
+}
+
+std::string_view ShownList::Line(std::size_t i) const {
+  line_.clear();
+  AppendPath(i, /*new_part=*/false, line_);
+  line_ += '=';
+  AppendPath(i, /*new_part=*/true, line_);
+  return line_;
 }
 
 platform::RenameQuestion ShownList::Question() const {
-  platform::RenameQuestion question{ConfirmCaption(),
-                                    text_,
-                                    ConfirmPrompt(rows_.size()),
-                                    {},
-                                    note_,
-                                    {FolderColumn(), OldNameColumn(), NewNameColumn()},
-                                    ConfirmAnswers(),
-                                    FilesToRenameLine(rows_.size())};
-  const std::string_view text = text_;
-  question.rows.reserve(rows_.size());
-  for (const Row& row : rows_) {
-    const std::string_view old_path = text.substr(row.old_begin, row.old_size);
-    const std::string_view new_path = text.substr(row.new_begin, row.new_size);
-    const bool same_place = syntax_.PathPrefix(new_path) == syntax_.PathPrefix(old_path);
-    question.rows.push_back({ShownFolder(old_path, syntax_), syntax_.FileNamePart(old_path),
-                             same_place ? syntax_.FileNamePart(new_path) : new_path});
-  }
-  return question;
+  return {ConfirmCaption(),
+          *this,
+          ConfirmPrompt(Count()),
+          note_,
+          {FolderColumn(), OldNameColumn(), NewNameColumn()},
+          ConfirmAnswers(),
+          FilesToRenameLine(Count())};
+}
+
+void PrintList(const ShownList& shown, platform::Conversation& conversation) {
+  platform::ForEachListTextPiece(shown.Question(), kPrintedPieceSize, [&](std::string_view piece) {
+    conversation.Print(std::string(piece));
+  });
 }
 
 }  // namespace zuleko::control

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/run_plan.h"
@@ -16,34 +17,41 @@ namespace zuleko::control {
 // The list as the user is asked about it: every line that is a move, in list
 // order, as "old path=new path" with its folder in front of a relative part,
 // and then a line that counts the files already bearing their names instead
-// of listing them.
-class ShownList {
+// of listing them. Each row is made when it is read, from the list itself,
+// so that asking about a long list costs little more memory than the list.
+class ShownList : public platform::RenameRows {
  public:
+  // `list` and `plan` outlive this object.
   ShownList(const list::RenamingList& list, const RunPlan& plan, const text::PathSyntax& syntax);
   ShownList(const ShownList&) = delete;
   ShownList& operator=(const ShownList&) = delete;
 
-  // What the question shows as text, and what a dry run prints.
-  const std::string& Text() const { return text_; }
+  std::size_t Count() const override { return moves_.size(); }
+  // A row shows the new name alone when the new path lies where the old one
+  // does, and the whole new path when it lies elsewhere, so that the table
+  // never hides where a file goes.
+  platform::RenameRow Row(std::size_t i) const override;
+  std::string_view Line(std::size_t i) const override;
 
-  // The question. Its rows are the moves; a row shows the new name alone
-  // when the new path lies where the old one does, and the whole new path
-  // when it lies elsewhere, so that the table never hides where a file goes.
-  // Every view points into this object.
+  // The question over these rows, which outlive it.
   platform::RenameQuestion Question() const;
 
  private:
-  struct Row {
-    std::size_t old_begin;
-    std::size_t old_size;
-    std::size_t new_begin;
-    std::size_t new_size;
-  };
-  const text::PathSyntax& syntax_;
-  std::string text_;
-  std::vector<Row> rows_;
+  // Appends the old or new path of the row `i` to `out`.
+  void AppendPath(std::size_t i, bool new_part, std::string& out) const;
+
+  const list::RenamingList& list_;
+  const text::PathSyntax syntax_;
+  std::vector<std::size_t> moves_;  // the list's lines that are moves, in order
   std::string note_;
+  // Where the row and the line last read are made.
+  mutable std::string row_old_path_;
+  mutable std::string row_new_path_;
+  mutable std::string line_;
 };
+
+// What a dry run prints: the list text, in pieces, through Print.
+void PrintList(const ShownList& shown, platform::Conversation& conversation);
 
 }  // namespace zuleko::control
 

@@ -60,7 +60,7 @@ class Run {
       return ExitCode();
     }
     if (state_.DryRun) {
-      conversation_.Print(ShownList(list_, plan, syntax_).Text());
+      PrintList(ShownList(list_, plan, syntax_), conversation_);
       return ExitCode();
     }
 

@@ -7,6 +7,7 @@
 #ifndef ZULEKO_PLATFORM_CONVERSATION_H_
 #define ZULEKO_PLATFORM_CONVERSATION_H_
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,21 +50,59 @@ struct RenameAnswers {
   std::vector<std::string> yes_words;
 };
 
-// The confirmation question. `list_text` is the list's whole text form, what
-// a plain box shows; `rows` are the files a table shows, those whose name
-// changes; `note` is a line above the table that counts the files it leaves
-// out (empty when it leaves none out). The views point into the renaming
-// list, which outlives the question.
+// The files of the confirmation, read one at a time, so that a question of
+// any length is shown without the whole of it ever standing in memory.
+class RenameRows {
+ public:
+  virtual ~RenameRows() = default;
+  virtual std::size_t Count() const = 0;
+  // The row `i` (below Count()) for a table. Its views stay valid until the
+  // next call of Row.
+  virtual RenameRow Row(std::size_t i) const = 0;
+  // The row `i` as a line of the list's text form, "old path=new path",
+  // without a line end. Valid until the next call of Line.
+  virtual std::string_view Line(std::size_t i) const = 0;
+};
+
+// The confirmation question. `rows` are the files whose name changes, what a
+// table shows; `note` is a line that counts the files it leaves out (empty
+// when it leaves none out). The list's whole text form, what a plain box
+// shows, is every row's line and then the note (ForEachListTextPiece). The
+// rows outlive the question.
 struct RenameQuestion {
   std::string caption;
-  std::string_view list_text;
+  const RenameRows& rows;
   std::string prompt;  // the last line of a question asked in lines of text
-  std::vector<RenameRow> rows;
   std::string note;
   RenameColumns columns;
   RenameAnswers answers;
   std::string count;  // a line that counts the rows, for a table that shows it
 };
+
+// Hands the question's list text to `take` in pieces of whole lines, each
+// line ending in CR LF, none much longer than `piece_size` unless one line
+// is: so that a conversation writes a long list as it goes.
+template <typename Take>
+void ForEachListTextPiece(const RenameQuestion& question, std::size_t piece_size, Take&& take) {
+  std::string piece;
+  const auto add_line = [&](std::string_view line) {
+    piece.append(line).append("\r\n");
+    if (piece.size() >= piece_size) {
+      take(std::string_view(piece));
+      piece.clear();
+    }
+  };
+  for (std::size_t i = 0; i < question.rows.Count(); ++i) add_line(question.rows.Line(i));
+  if (!question.note.empty()) add_line(question.note);
+  if (!piece.empty()) take(std::string_view(piece));
+}
+
+// The question's list text whole, for a box that shows it at once.
+inline std::string ListText(const RenameQuestion& question) {
+  std::string text;
+  ForEachListTextPiece(question, 1 << 16, [&](std::string_view piece) { text.append(piece); });
+  return text;
+}
 
 class Conversation {
  public:

@@ -31,7 +31,9 @@ struct Built {
         plan(PlanRun(list, list.LineCount(), folder, {syntax, false, "/tmp"})),
         shown(list, plan, syntax),
         question(shown.Question()) {
-    for (const auto& row : question.rows) rows.push_back(RowText(row));
+    for (std::size_t i = 0; i < question.rows.Count(); ++i) {
+      rows.push_back(RowText(question.rows.Row(i)));
+    }
   }
   static list::RenamingList ListOf(std::initializer_list<const char*> lines,
                                    const std::string& folder) {
@@ -79,7 +81,7 @@ TEST(BuildRenameQuestion, RelativeLinesAreShownInTheirFolder) {
   EXPECT_EQ(built.rows,
             (std::vector<std::string>{"Mus=ic|vesna.mp3|Весна.mp3", "Mus=ic/Sub|zima.mp3|Зима.mp3",
                                       "/abs|a.mp3|А.mp3"}));
-  EXPECT_EQ(Utf8(built.shown.Text()),
+  EXPECT_EQ(Utf8(platform::ListText(built.question)),
             "Mus=ic/vesna.mp3=Mus=ic/Весна.mp3\r\nMus=ic/Sub/zima.mp3=Mus=ic/Sub/Зима.mp3\r\n"
             "/abs/a.mp3=/abs/А.mp3\r\n");
 }
@@ -101,8 +103,8 @@ TEST(BuildRenameQuestion, ShowsTheMovesAndCountsTheFilesAlreadyNamed) {
                     text::PathSyntax::Posix());
   EXPECT_EQ(built.rows, std::vector<std::string>{"/m|a.mp3|b.mp3"});
   EXPECT_EQ(Utf8(built.question.note), "ещё 2 файла уже названы так");
-  EXPECT_EQ(Utf8(built.question.list_text), "/m/a.mp3=/m/b.mp3\r\nещё 2 файла уже названы так\r\n");
-  EXPECT_EQ(built.question.list_text.data(), built.shown.Text().data());
+  EXPECT_EQ(Utf8(platform::ListText(built.question)),
+            "/m/a.mp3=/m/b.mp3\r\nещё 2 файла уже названы так\r\n");
   EXPECT_EQ(Utf8(built.question.caption), "Переименовать?");
   EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 1 файл? (да/нет): ");
   EXPECT_EQ(Utf8(built.question.columns.folder), "Папка");
@@ -110,14 +112,39 @@ TEST(BuildRenameQuestion, ShowsTheMovesAndCountsTheFilesAlreadyNamed) {
   EXPECT_EQ(Utf8(built.question.columns.new_name), "Новое имя");
 }
 
-TEST(BuildRenameQuestion, RowsPointIntoTheShownText) {
-  const Built built({"/m/vesna.mp3=/m/Весна.mp3"}, text::PathSyntax::Posix());
-  ASSERT_EQ(built.question.rows.size(), 1u);
-  const std::string& line = built.shown.Text();
-  const platform::RenameRow& row = built.question.rows[0];
-  EXPECT_EQ(row.folder.data(), line.data());
-  EXPECT_EQ(row.old_name.data(), line.data() + 3);
-  EXPECT_EQ(row.new_name.data(), line.data() + line.size() - 2 - row.new_name.size());
+// A row read stays as it was while the list text is read between its reads,
+// as a conversation that shows both does.
+TEST(BuildRenameQuestion, AReadRowOutlivesReadingLines) {
+  const Built built({"/m/vesna.mp3=/m/Весна.mp3", "/n/zima.mp3=/n/Зима.mp3"},
+                    text::PathSyntax::Posix());
+  ASSERT_EQ(built.question.rows.Count(), 2u);
+  const platform::RenameRow row = built.question.rows.Row(0);
+  EXPECT_EQ(Utf8(built.question.rows.Line(1)), "/n/zima.mp3=/n/Зима.mp3");
+  EXPECT_EQ(RowText(row), "/m|vesna.mp3|Весна.mp3");
+  EXPECT_EQ(Utf8(built.question.rows.Line(0)), "/m/vesna.mp3=/m/Весна.mp3");
+}
+
+// A dry run prints a long list in pieces that end at line ends, and together
+// they are the whole text.
+TEST(PrintList, PrintsTheWholeTextInPiecesOfWholeLines) {
+  list::RenamingList list;
+  list.SetFolder("/music/");
+  for (int i = 0; i < 5000; ++i) {
+    list.AddLine("track " + std::to_string(i) + ".mp3=" + Cp("трек ") + std::to_string(i) + ".mp3");
+  }
+  list.AddLine("same.mp3=same.mp3");
+  const RunPlan plan =
+      PlanRun(list, list.LineCount(), "/music/", {text::PathSyntax::Posix(), false, "/tmp"});
+  const ShownList shown(list, plan, text::PathSyntax::Posix());
+  FakeConversation conversation;
+  PrintList(shown, conversation);
+  const std::string whole = platform::ListText(shown.Question());
+  EXPECT_EQ(conversation.printed(), whole);
+  const std::string first = "/music/track 0.mp3=/music/" + Cp("трек 0.mp3\r\n");
+  const std::string last = Cp("ещё 1 файл уже назван так\r\n");
+  EXPECT_EQ(whole.substr(0, first.size()), first);
+  EXPECT_EQ(whole.substr(whole.size() - last.size()), last);
+  EXPECT_GT(conversation.prints(), 1u);
 }
 
 TEST(AlreadyNamedNote, CountsInRussian) {
@@ -142,7 +169,7 @@ TEST(AskToRename, APlatformWithoutATableAsksWithTheListText) {
   EXPECT_TRUE(conversation.AskToRename(built.question));
   EXPECT_FALSE(conversation.AskToRename(built.question));  // no answer left is No
   ASSERT_EQ(conversation.boxes().size(), 2u);
-  EXPECT_EQ(conversation.boxes()[0].text, built.shown.Text());
+  EXPECT_EQ(Utf8(conversation.boxes()[0].text), "c:\\m\\a.mp3=c:\\m\\А.mp3\r\n");
   EXPECT_EQ(Utf8(conversation.boxes()[0].caption), "Переименовать?");
   EXPECT_EQ(conversation.boxes()[0].kind, std::nullopt);  // asked, not shown as a box
 }

@@ -4,6 +4,7 @@
 
 #include "control/messages.h"
 #include "tests/platform/conversation_contract.h"
+#include "tests/support/hand_made_question.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform::conversation_contract {
@@ -15,19 +16,21 @@ bool Holds(const std::string& seen, const std::string& part) {
   return seen.find(part) != std::string::npos;
 }
 
-// The rename question over `list_text`, with the program's own answers.
-RenameQuestion Question(const std::string& list_text) {
-  return {control::ConfirmCaption(), list_text, control::ConfirmPrompt(1), {}, "", {},
-          control::ConfirmAnswers(), ""};
+// The rename question of one file, with the program's own texts and answers.
+testing::HandMadeQuestion Question(const std::string& old_name, const std::string& new_name) {
+  return testing::HandMadeQuestion({{"", old_name, new_name}}, "", "Переименовать?",
+                                   "Переименовать 1 файл? (да/нет): ");
 }
 
 TEST_P(ConversationContract, AQuestionIsAnsweredAsTheUserAnswers) {
-  const std::string list_text = Cp("c:\\m\\vesna.mp3=c:\\m\\Весна.mp3\r\n");
+  const std::string old_name = "c:\\m\\vesna.mp3";
+  const std::string new_name = "c:\\m\\Весна.mp3";
   world_->AnswerNext(true);
-  EXPECT_TRUE(conversation().AskToRename(Question(list_text)));
+  EXPECT_TRUE(conversation().AskToRename(Question(old_name, new_name)));
   world_->AnswerNext(false);
-  EXPECT_FALSE(conversation().AskToRename(Question(list_text)));
-  EXPECT_FALSE(conversation().AskToRename(Question(list_text))) << "no answer at all is No";
+  EXPECT_FALSE(conversation().AskToRename(Question(old_name, new_name)));
+  EXPECT_FALSE(conversation().AskToRename(Question(old_name, new_name)))
+      << "no answer at all is No";
   EXPECT_TRUE(Holds(world_->Seen(), Cp("c:\\m\\vesna.mp3=c:\\m\\Весна.mp3")));
 }
 
@@ -35,7 +38,7 @@ TEST_P(ConversationContract, ABoxTellsAndTakesNoAnswer) {
   world_->AnswerNext(true);
   conversation().ShowBox(Cp("Нечего переименовывать!"), "caption", BoxKind::kWarning);
   EXPECT_TRUE(Holds(world_->Seen(), Cp("Нечего переименовывать!")));
-  EXPECT_TRUE(conversation().AskToRename(Question("a=b\r\n"))) << "the answer is still there";
+  EXPECT_TRUE(conversation().AskToRename(Question("a", "b"))) << "the answer is still there";
 }
 
 TEST_P(ConversationContract, TheOutcomeShowsEveryFailure) {
@@ -49,7 +52,7 @@ TEST_P(ConversationContract, TheOutcomeShowsEveryFailure) {
 TEST_P(ConversationContract, ABoxThatCannotBeShownGivesNoAnswer) {
   if (!world_->MakeBoxesFail()) GTEST_SKIP() << "every box here is shown somewhere";
   world_->AnswerNext(true);
-  EXPECT_THROW(conversation().AskToRename(Question("a=b\r\n")), BoxError);
+  EXPECT_THROW(conversation().AskToRename(Question("a", "b")), BoxError);
   EXPECT_THROW(conversation().ShowBox("text", "caption", BoxKind::kError), BoxError);
 }
 

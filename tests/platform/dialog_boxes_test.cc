@@ -14,12 +14,14 @@
 #include "platform/posix/conversation/dialog_texts.h"
 #include "platform/posix/conversation/kdialog_steps.h"
 #include "platform/posix/conversation/terminal_boxes.h"
+#include "tests/support/hand_made_question.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {
 namespace {
 
-using testing::ConfirmAnswersUtf8;
+using testing::HandMadeQuestion;
+using testing::HandMadeRow;
 using testing::TestFolder;
 
 // Texts that a shell or an option parser would take for something else.
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ErrorStreamBoxes, WritesEveryBoxToTheErrorStreamAndAnswersNo) {
   std::ostringstream err;
   ErrorStreamBoxes boxes(err);
-  EXPECT_FALSE(boxes.Ask({"Переименовать?", "a=b\nc=d", "?", {}, "", {}, ConfirmAnswersUtf8()}));
+  EXPECT_FALSE(boxes.Ask(HandMadeQuestion({{"", "a", "b"}, {"", "c", "d"}})));
   boxes.Show({"Заголовок", "Нечего переименовывать!", BoxKind::kWarning});
   EXPECT_EQ(err.str(), "Переименовать?\na=b\nc=d\nЗаголовок\nНечего переименовывать!\n");
 }
@@ -193,8 +195,7 @@ TEST_F(DialogBoxesWithStandIn, AFailingOrMissingToolLeavesTheBoxOnStandardError)
   DialogBoxes missing(DialogTool::kZenity, folder_ / "nowhere/zenity", err);
   missing.Show({"Заголовок", "a=b", BoxKind::kError});
   EXPECT_EQ(err.str(), "Заголовок\na=b\n");
-  const QuestionMessage question{"Переименовать?", "a=b", "?", {}, "", {}, ConfirmAnswersUtf8()};
-  EXPECT_FALSE(missing.Ask(question));
+  EXPECT_FALSE(missing.Ask(HandMadeQuestion({{"", "a", "b"}})));
   EXPECT_EQ(err.str(), "Заголовок\na=b\nПереименовать?\na=b\n");
 }
 
@@ -202,24 +203,20 @@ TEST_F(DialogBoxesWithStandIn, AFailingOrMissingToolLeavesTheBoxOnStandardError)
 // table comes as text.
 const std::string kTrickyCell = "x " + kTrickyText;
 
-QuestionMessage TrickyQuestion() {
-  return {"Переименовать?",
-          "/m/" + kTrickyCell + "=/m/Весна.mp3\n/n/b.mp3=/n/Б.mp3",
-          "Переименовать? (да/нет): ",
-          {{"/m", kTrickyCell, "Весна.mp3"}, {"/n", "b.mp3", "Б.mp3"}},
-          "ещё 1 файл уже назван так",
-          {"Папка", "Имя сейчас", "Новое имя"},
-          ConfirmAnswersUtf8()};
-}
+const std::vector<HandMadeRow> kTrickyRows{{"/m", kTrickyCell, "Весна.mp3"},
+                                           {"/n", "b.mp3", "Б.mp3"}};
+const std::string kTrickyNote = "ещё 1 файл уже назван так";
 
 TEST_F(DialogBoxesWithStandIn, TheTableArrivesCellForCellAndOnlyTheButtonsAnswer) {
-  const QuestionMessage question = TrickyQuestion();
+  const HandMadeQuestion question(kTrickyRows, kTrickyNote);
   folder_.Write("zenity.code", "0");
   DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
   EXPECT_TRUE(boxes.Ask(question));
   const std::vector<std::string> arguments = RecordedArguments();
   EXPECT_EQ(arguments,
-            QuestionSteps(DialogTool::kZenity, question, DialogArgumentBudget()).front().arguments);
+            QuestionSteps(DialogTool::kZenity, QuestionFromCp1251(question), DialogArgumentBudget())
+                .front()
+                .arguments);
   EXPECT_EQ(arguments.front(), "--list");
   EXPECT_NE(std::find(arguments.begin(), arguments.end(), kTrickyCell), arguments.end());
 
@@ -230,31 +227,34 @@ TEST_F(DialogBoxesWithStandIn, TheTableArrivesCellForCellAndOnlyTheButtonsAnswer
   // A tool that fails leaves the pair lines on the error stream.
   folder_.Write("zenity.code", "255");
   EXPECT_FALSE(boxes.Ask(question));
-  EXPECT_EQ(err_.str(), "Переименовать?\n" + question.list_text + "\n");
+  EXPECT_EQ(err_.str(), "Переименовать?\n/m/" + kTrickyCell + "=/m/Весна.mp3\n/n/b.mp3=/n/Б.mp3\n" +
+                            kTrickyNote + "\n");
 }
 
 TEST_F(DialogBoxesWithStandIn, TheLargestTableTheBudgetAllowsCanBeStarted) {
   const std::size_t budget = DialogArgumentBudget();
   ASSERT_GT(budget, 64u * 1024);
   ASSERT_LE(budget, 4u * 1024 * 1024);
-  QuestionMessage question = TrickyQuestion();
-  question.rows.clear();
-  const QuestionRow row{"/m", std::string(80, 'x') + ".mp3", std::string(40, 'X') + ".mp3"};
+  const HandMadeRow row{"/m", std::string(80, 'x') + ".mp3", std::string(40, 'X') + ".mp3"};
   const std::size_t row_bytes = ArgumentBytes({"FALSE", row.old_name, row.new_name});
   const std::size_t options_bytes =
-      ArgumentBytes(QuestionSteps(DialogTool::kZenity, question, budget).front().arguments);
-  question.rows.assign((budget - options_bytes) / row_bytes, row);
+      ArgumentBytes(QuestionSteps(DialogTool::kZenity,
+                                  QuestionFromCp1251(HandMadeQuestion({}, kTrickyNote)), budget)
+                        .front()
+                        .arguments);
+  std::vector<HandMadeRow> rows((budget - options_bytes) / row_bytes, row);
   folder_.Write("zenity.code", "0");
   DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
-  EXPECT_TRUE(boxes.Ask(question));
+  EXPECT_TRUE(boxes.Ask(HandMadeQuestion(rows, kTrickyNote)));
   EXPECT_EQ(RecordedArguments().front(), "--list");
   EXPECT_EQ(err_.str(), "");
 
   // One row more, and the table comes as text on the tool's input.
-  question.rows.push_back(row);
-  EXPECT_TRUE(boxes.Ask(question));
+  rows.push_back(row);
+  const HandMadeQuestion longer(rows, kTrickyNote);
+  EXPECT_TRUE(boxes.Ask(longer));
   EXPECT_EQ(RecordedArguments().front(), "--text-info");
-  EXPECT_EQ(folder_.Read("zenity.input"), QuestionAsText(question));
+  EXPECT_EQ(folder_.Read("zenity.input"), QuestionAsText(QuestionFromCp1251(longer)));
 }
 
 TEST_F(DialogBoxesWithStandIn, TheOutcomeIsShownOnlyWhenAMoveFailed) {

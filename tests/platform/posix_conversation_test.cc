@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/posix/conversation/terminal_boxes.h"
+#include "tests/support/hand_made_question.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {
@@ -56,9 +57,7 @@ TEST_F(PosixConversationTest, BoxesGoToTheirStreamsAsUtf8Lines) {
 }
 
 TEST_F(PosixConversationTest, AQuestionReadsOneLineAndTheEndOfInputMeansNo) {
-  const std::string list_text = "a=b\r\n";
-  const RenameQuestion question{Cp("Переименовать?"),      list_text, "?", {}, "", {},
-                                control::ConfirmAnswers(), ""};
+  const testing::HandMadeQuestion question({{"", "a", "b"}}, "", "Переименовать?", "?");
   in_.str(testing::ConfirmAnswersUtf8().yes_words.back() + "\nn\n");
   EXPECT_TRUE(conversation_.AskToRename(question));
   EXPECT_FALSE(conversation_.AskToRename(question));

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/posix/conversation/posix_conversation.h"
+#include "tests/support/hand_made_question.h"
 #include "tests/support/test_support.h"
 
 namespace zuleko::platform {
@@ -66,14 +67,8 @@ class TerminalBoxesTest : public ::testing::Test {
   TerminalBoxes Boxes(TerminalStreams terminals) {
     return TerminalBoxes(in_, out_, err_, terminals);
   }
-  QuestionMessage Question(const std::string& name) const {
-    return {"Переименовать?",
-            "/m/" + name + "=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3",
-            "Переименовать? (да/нет): ",
-            {{"/m", name, "Новое.mp3"}, {"/m", "b.mp3", "Б.mp3"}},
-            "",
-            {"Папка", "Имя сейчас", "Новое имя"},
-            testing::ConfirmAnswersUtf8()};
+  static testing::HandMadeQuestion Question(const std::string& name) {
+    return testing::HandMadeQuestion({{"/m", name, "Новое.mp3"}, {"/m", "b.mp3", "Б.mp3"}});
   }
   std::istringstream in_;
   std::ostringstream out_;
@@ -165,10 +160,7 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   std::ostringstream out;
   std::ostringstream err;
   PosixConversation conversation(in, out, err);
-  const std::string list_text = Cp("/m/vesna.mp3=/m/Весна.mp3\r\n");
-  const RenameQuestion question{
-      Cp("Переименовать?"),      list_text, Cp("Переименовать? (да/нет): "), {}, "", {},
-      control::ConfirmAnswers(), ""};
+  const testing::HandMadeQuestion question({{"/m", "vesna.mp3", "Весна.mp3"}});
   EXPECT_TRUE(conversation.AskToRename(question));
   conversation.ReportOutcome(Cp("Переименовано 0 из 1."), {Cp("/m/vesna.mp3: имя занято")},
                              control::ProgramCaption());
@@ -179,21 +171,16 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
 }
 
 TEST(QuestionFromCp1251, ConvertsEveryPart) {
-  const std::string list_text = Cp("/м/a=/м/А\r\n/м/b=/м/b\r\n");
-  const std::string line = Cp("/м/a=/м/А");
-  const RenameQuestion question{
-      Cp("Вопрос"),
-      list_text,
-      Cp("Вопрос?"),
-      {{std::string_view(line).substr(0, 2), std::string_view(line).substr(3, 1),
-        std::string_view(line).substr(8, 1)}},
-      Cp("ещё 1 файл уже назван так"),
-      {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")},
-      {Cp("Ага"), Cp("Отнюдь"), {"y", Cp("ага")}},
-      ""};
+  const testing::ListedRows rows({{"/м", "a", "А"}});
+  const RenameQuestion question{Cp("Вопрос"),
+                                rows,
+                                Cp("Вопрос?"),
+                                Cp("ещё 1 файл уже назван так"),
+                                {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")},
+                                {Cp("Ага"), Cp("Отнюдь"), {"y", Cp("ага")}},
+                                ""};
   const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
-  EXPECT_EQ(message.list_text, "/м/a=/м/А\n/м/b=/м/b");
   EXPECT_EQ(message.prompt, "Вопрос?");
   ASSERT_EQ(message.rows.size(), 1u);
   EXPECT_EQ(message.rows[0].folder, "/м");

@@ -12,7 +12,7 @@ void FakeConversation::ShowBox(const std::string& text, const std::string& capti
 }
 
 bool FakeConversation::AskToRename(const platform::RenameQuestion& question) {
-  boxes_.push_back({std::string(question.list_text), question.caption, std::nullopt});
+  boxes_.push_back({platform::ListText(question), question.caption, std::nullopt});
   if (boxes_fail_) throw platform::BoxError(question.caption, "no display");
   if (answers_.empty()) return false;
   const bool yes = answers_.front();

@@ -4,6 +4,7 @@
 #ifndef ZULEKO_TESTS_SUPPORT_FAKE_CONVERSATION_H_
 #define ZULEKO_TESTS_SUPPORT_FAKE_CONVERSATION_H_
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <optional>
@@ -41,6 +42,7 @@ class FakeConversation : public platform::Conversation {
   const std::vector<RecordedBox>& boxes() const { return boxes_; }
   const std::vector<RecordedOutcome>& outcomes() const { return outcomes_; }
   const std::string& printed() const { return printed_; }
+  std::size_t prints() const { return prints_; }  // how many times Print was called
   const std::vector<RecordedBox>& reported_errors() const { return reported_errors_; }
 
   // --- The conversation ---
@@ -49,7 +51,10 @@ class FakeConversation : public platform::Conversation {
   // Records the list text as a box; answered from the script, and Yes only
   // when the question offers a Yes.
   bool AskToRename(const platform::RenameQuestion& question) override;
-  void Print(const std::string& text) override { printed_ += text; }
+  void Print(const std::string& text) override {
+    printed_ += text;
+    ++prints_;
+  }
   void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
                      const std::string& caption) override;
   // The texts built into the program, unless a test set its own.
@@ -63,6 +68,7 @@ class FakeConversation : public platform::Conversation {
   std::vector<RecordedBox> boxes_;
   std::vector<RecordedOutcome> outcomes_;
   std::string printed_;
+  std::size_t prints_ = 0;
   std::vector<RecordedBox> reported_errors_;
 };
 

@@ -6,7 +6,14 @@
 
 namespace zuleko::platform {
 
-std::string BoxTextFromCp1251(const std::string& cp1251) {
+namespace {
+
+// How much of a list is converted and written at a time.
+constexpr std::size_t kListPieceSize = 1 << 16;
+
+}  // namespace
+
+std::string LinesFromCp1251(std::string_view cp1251) {
   const std::string utf8 = text::Cp1251ToUtf8(cp1251);
   std::string out;
   out.reserve(utf8.size());
@@ -14,14 +21,28 @@ std::string BoxTextFromCp1251(const std::string& cp1251) {
     if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
     out += utf8[i];
   }
+  return out;
+}
+
+std::string BoxTextFromCp1251(const std::string& cp1251) {
+  std::string out = LinesFromCp1251(cp1251);
   if (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
+}
+
+void ForEachListLinesPiece(const RenameQuestion& question,
+                           const std::function<void(const std::string&)>& take) {
+  bool any = false;
+  ForEachListTextPiece(question, kListPieceSize, [&](std::string_view piece) {
+    take(LinesFromCp1251(piece));
+    any = true;
+  });
+  if (!any) take("\n");
 }
 
 QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
   QuestionMessage message{
       text::Cp1251ToUtf8(question.caption),
-      BoxTextFromCp1251(std::string(question.list_text)),
       text::Cp1251ToUtf8(question.prompt),
       {},
       text::Cp1251ToUtf8(question.note),
@@ -33,8 +54,9 @@ QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
   for (const std::string& word : question.answers.yes_words) {
     message.answers.yes_words.push_back(text::Cp1251ToUtf8(word));
   }
-  message.rows.reserve(question.rows.size());
-  for (const RenameRow& row : question.rows) {
+  message.rows.reserve(question.rows.Count());
+  for (std::size_t i = 0; i < question.rows.Count(); ++i) {
+    const RenameRow row = question.rows.Row(i);
     message.rows.push_back({text::Cp1251ToUtf8(row.folder), text::Cp1251ToUtf8(row.old_name),
                             text::Cp1251ToUtf8(row.new_name)});
   }
@@ -49,8 +71,10 @@ void ErrorStreamBoxes::Show(const BoxMessage& message) {
   WriteBoxAsLines(err_, message.caption, message.text);
 }
 
-bool ErrorStreamBoxes::Ask(const QuestionMessage& question) {
-  WriteBoxAsLines(err_, question.caption, question.list_text);
+bool ErrorStreamBoxes::Ask(const RenameQuestion& question) {
+  err_ << text::Cp1251ToUtf8(question.caption) << '\n';
+  ForEachListLinesPiece(question, [&](const std::string& lines) { err_ << lines; });
+  err_ << std::flush;
   return false;
 }
 

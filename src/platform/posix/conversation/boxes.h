@@ -5,8 +5,10 @@
 #ifndef ZULEKO_PLATFORM_POSIX_CONVERSATION_BOXES_H_
 #define ZULEKO_PLATFORM_POSIX_CONVERSATION_BOXES_H_
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/conversation.h"
@@ -25,6 +27,15 @@ struct BoxMessage {
 // one final line break is dropped.
 std::string BoxTextFromCp1251(const std::string& cp1251);
 
+// CP1251 lines as UTF-8 lines: CR LF becomes LF, every line break kept.
+std::string LinesFromCp1251(std::string_view cp1251);
+
+// Hands the question's list text to `take` as UTF-8 lines, each ended by a
+// line feed (a lone one for an empty list), in pieces of whole lines: so
+// that a long list is written as it is made, never whole.
+void ForEachListLinesPiece(const RenameQuestion& question,
+                           const std::function<void(const std::string&)>& take);
+
 // One file of the rename question, in UTF-8.
 struct QuestionRow {
   std::string folder;
@@ -32,11 +43,10 @@ struct QuestionRow {
   std::string new_name;
 };
 
-// The rename question ready for the outside world: every text UTF-8,
-// `list_text` as a BoxMessage text. See RenameQuestion for the parts.
+// The rename question ready for a dialog, every row at hand: every text
+// UTF-8. See RenameQuestion for the parts.
 struct QuestionMessage {
   std::string caption;
-  std::string list_text;
   std::string prompt;
   std::vector<QuestionRow> rows;
   std::string note;
@@ -58,8 +68,9 @@ class Boxes {
   virtual ~Boxes() = default;
   // Shows the box and blocks until it is closed.
   virtual void Show(const BoxMessage& message) = 0;
-  // Asks the rename question and blocks until it is answered; true only on Yes.
-  virtual bool Ask(const QuestionMessage& question) = 0;
+  // Asks the rename question (in the program's CP1251, converted here) and
+  // blocks until it is answered; true only on Yes.
+  virtual bool Ask(const RenameQuestion& question) = 0;
   // Tells the user what the run did, in whatever way suits these boxes;
   // returns once that is done.
   virtual void ReportOutcome(const OutcomeMessage& outcome) = 0;
@@ -77,7 +88,7 @@ class ErrorStreamBoxes : public Boxes {
   explicit ErrorStreamBoxes(std::ostream& err) : err_(err) {}
   void Show(const BoxMessage& message) override;
   // The caption and the pair lines, as a box; the answer is No.
-  bool Ask(const QuestionMessage& question) override;
+  bool Ask(const RenameQuestion& question) override;
   // The summary, then every failure line.
   void ReportOutcome(const OutcomeMessage& outcome) override;
 

@@ -63,8 +63,9 @@ void DialogBoxes::Show(const BoxMessage& message) {
   if (!Run(BoxSteps(tool_, message))) fallback_.Show(message);
 }
 
-bool DialogBoxes::Ask(const QuestionMessage& question) {
-  const std::optional<bool> yes = Run(QuestionSteps(tool_, question, DialogArgumentBudget()));
+bool DialogBoxes::Ask(const RenameQuestion& question) {
+  const std::optional<bool> yes =
+      Run(QuestionSteps(tool_, QuestionFromCp1251(question), DialogArgumentBudget()));
   if (!yes) return fallback_.Ask(question);
   return *yes;
 }

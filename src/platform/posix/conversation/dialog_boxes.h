@@ -23,7 +23,7 @@ class DialogBoxes : public Boxes {
       : tool_(tool), tool_path_(std::move(tool_path)), fallback_(err) {}
   void Show(const BoxMessage& message) override;
   // A table of the files whose name changes (QuestionSteps).
-  bool Ask(const QuestionMessage& question) override;
+  bool Ask(const RenameQuestion& question) override;
   // An error dialog when a move did not happen; nothing otherwise.
   void ReportOutcome(const OutcomeMessage& outcome) override;
 

@@ -27,7 +27,7 @@ void PosixConversation::Print(const std::string& text) {
 }
 
 bool PosixConversation::AskToRename(const RenameQuestion& question) {
-  return boxes_->Ask(QuestionFromCp1251(question));
+  return boxes_->Ask(question);
 }
 
 void PosixConversation::ReportOutcome(const std::string& summary,

@@ -113,16 +113,21 @@ void TerminalBoxes::Show(const BoxMessage& message) {
   Write(stream, message.text, keep_tabs) << '\n' << std::flush;
 }
 
-bool TerminalBoxes::Ask(const QuestionMessage& question) {
+bool TerminalBoxes::Ask(const RenameQuestion& question) {
   const Target target = QuestionTarget();
-  Write(target, question.caption, false) << '\n';
-  Write(target, question.list_text, false) << '\n';
-  Write(target, question.prompt, false) << std::flush;
+  Write(target, text::Cp1251ToUtf8(question.caption), false) << '\n';
+  ForEachListLinesPiece(question, [&](const std::string& lines) { Write(target, lines, false); });
+  Write(target, text::Cp1251ToUtf8(question.prompt), false) << std::flush;
   const std::optional<std::string> answer = ReadAnswer();
   // A terminal echoes the line typed; otherwise the prompt's line is ended
   // here, so that whatever follows starts on a line of its own.
   if (!answer || !terminals_.input) target.stream << '\n' << std::flush;
-  return answer && IsYesAnswer(*answer, question.answers.yes_words);  // no answer is No
+  if (!answer) return false;  // no answer is No
+  std::vector<std::string> yes_words;
+  for (const std::string& word : question.answers.yes_words) {
+    yes_words.push_back(text::Cp1251ToUtf8(word));
+  }
+  return IsYesAnswer(*answer, yes_words);
 }
 
 void TerminalBoxes::ReportOutcome(const OutcomeMessage& outcome) {

@@ -40,7 +40,7 @@ class TerminalBoxes : public Boxes {
   // one who answers sees it: on `out`, unless the answer is typed on a
   // terminal that `out` is not (the output is sent to a file): then on `err`
   // when a terminal shows it, else on `input_terminal`.
-  bool Ask(const QuestionMessage& question) override;
+  bool Ask(const RenameQuestion& question) override;
   // Every failure on `err`, then the summary on `out` as the closing line.
   void ReportOutcome(const OutcomeMessage& outcome) override;
 

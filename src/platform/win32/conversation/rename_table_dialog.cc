@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,10 +41,18 @@ struct TableDialog {
 LONG Width(const RECT& rect) { return rect.right - rect.left; }
 LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
 
+// The folder of the first row; empty when there is none.
+std::string FirstFolder(const RenameQuestion& question) {
+  if (question.rows.Count() == 0) return std::string();
+  return std::string(question.rows.Row(0).folder);
+}
+
 bool HasSeveralFolders(const RenameQuestion& question) {
-  return std::any_of(question.rows.begin(), question.rows.end(), [&](const RenameRow& row) {
-    return row.folder != question.rows.front().folder;
-  });
+  const std::string first = FirstFolder(question);
+  for (std::size_t i = 1; i < question.rows.Count(); ++i) {
+    if (question.rows.Row(i).folder != first) return true;
+  }
+  return false;
 }
 
 // The table's texts, in UTF-16, folders and names spelled as on disk.
@@ -54,18 +63,19 @@ TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
   table.no_label = Wide(question.answers.no_label);
   table.work_area = work_area;
   const bool several_folders = HasSeveralFolders(question);
-  std::map<std::string_view, std::wstring> spelled_folders;
+  std::map<std::string, std::wstring, std::less<>> spelled_folders;
   const auto spelled = [&](std::string_view folder) -> const std::wstring& {
     auto found = spelled_folders.find(folder);
     if (found == spelled_folders.end()) {
-      found = spelled_folders.emplace(folder, OnDiskSpelling(Wide(folder))).first;
+      found = spelled_folders.emplace(std::string(folder), OnDiskSpelling(Wide(folder))).first;
     }
     return found->second;
   };
 
   std::wstring above;
-  if (!several_folders && !question.rows.empty() && !question.rows.front().folder.empty()) {
-    const std::string_view folder = question.rows.front().folder;
+  const std::string first_folder = FirstFolder(question);
+  if (!several_folders && !first_folder.empty()) {
+    const std::string_view folder = first_folder;
     const std::string shown = Narrow(spelled(folder)).value_or(std::string(folder));
     above =
         Wide(text::BreakLongWords(question.columns.folder + ": " + shown, kLongestUnbrokenWord));
@@ -79,8 +89,9 @@ TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
 
   table.headings = {Wide(question.columns.old_name), Wide(question.columns.new_name)};
   if (several_folders) table.headings.push_back(Wide(question.columns.folder));
-  table.cells.reserve(question.rows.size() * table.headings.size());
-  for (const RenameRow& row : question.rows) {
+  table.cells.reserve(question.rows.Count() * table.headings.size());
+  for (std::size_t i = 0; i < question.rows.Count(); ++i) {
+    const RenameRow row = question.rows.Row(i);
     const std::wstring& folder = spelled(row.folder);
     table.cells.push_back(OnDiskName(folder, Wide(row.old_name)));
     table.cells.push_back(Wide(row.new_name));

@@ -74,9 +74,9 @@ bool Win32Conversation::AskToRename(const RenameQuestion& question) {
   // table. A list without rows to show (no name changes) that is too long for
   // a message box scrolls in the question dialog, with the question's labels.
   const RECT work_area = WorkArea();
-  const std::wstring text = Wide(std::string(question.list_text));
+  const std::wstring text = Wide(ListText(question));
   INT_PTR button = 0;
-  if (!question.rows.empty() && !FitsInMessageBox(text, work_area, LineWrapping::kNone)) {
+  if (question.rows.Count() > 0 && !FitsInMessageBox(text, work_area, LineWrapping::kNone)) {
     button = AskInRenameTable(resources_, question, work_area);
   } else if (FitsInMessageBox(text, work_area)) {
     button = MessageBoxW(nullptr, text.c_str(), Wide(question.caption).c_str(),
