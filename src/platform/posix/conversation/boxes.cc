@@ -1,6 +1,7 @@
 #include "platform/posix/conversation/boxes.h"
 
 #include <ostream>
+#include <string>
 
 #include "text/cp1251.h"
 
@@ -14,14 +15,20 @@ constexpr std::size_t kListPieceSize = 1 << 16;
 }  // namespace
 
 std::string LinesFromCp1251(std::string_view cp1251) {
-  const std::string utf8 = text::Cp1251ToUtf8(cp1251);
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
-    out += utf8[i];
+  std::string lines = text::Cp1251ToUtf8(cp1251);
+  // The CR of every CR LF goes: the text between moves down in blocks.
+  std::size_t kept = 0;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t line_end = lines.find("\r\n", from);
+    const std::size_t block_end = line_end == std::string::npos ? lines.size() : line_end;
+    std::char_traits<char>::move(lines.data() + kept, lines.data() + from, block_end - from);
+    kept += block_end - from;
+    if (line_end == std::string::npos) break;
+    from = line_end + 1;  // the LF stays
   }
-  return out;
+  lines.resize(kept);
+  return lines;
 }
 
 std::string BoxTextFromCp1251(const std::string& cp1251) {
