@@ -27,14 +27,13 @@ class PosixConversationTest : public ::testing::Test {
 
 // Only a CR that ends a line goes; one inside a name stays, to be shown.
 TEST(LinesFromCp1251, DropsTheCarriageReturnOfEveryLineEndAndNothingElse) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""},
-      {Cp("а=б\r\n"), "а=б\n"},
-      {Cp("а\rб=в\r\nг=д\r\n"), "а\rб=в\nг=д\n"},
-      {"x\r\r\n", "x\r\n"},
-      {"x\r", "x\r"},
-      {"\r\n\r\n", "\n\n"},
-      {"no line end", "no line end"}};
+  const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                       {Cp("а=б\r\n"), "а=б\n"},
+                                                       {Cp("а\rб=в\r\nг=д\r\n"), "а\rб=в\nг=д\n"},
+                                                       {"x\r\r\n", "x\r\n"},
+                                                       {"x\r", "x\r"},
+                                                       {"\r\n\r\n", "\n\n"},
+                                                       {"no line end", "no line end"}};
   for (const auto& [cp1251, utf8] : cases) EXPECT_EQ(LinesFromCp1251(cp1251), utf8);
 }
 
