@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "control/program_identity.h"
 #include "control/run_plan.h"
@@ -133,6 +134,15 @@ inline std::string AnotherRunMessage(const std::string& folder) {
   return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ") + kProgramName +
          ": " + folder;
 }
+// Folders a walk passed over because their names have no Windows-1251 form,
+// told once for each folder that holds any.
+inline std::string UnnamableFoldersMessage(const std::vector<std::string>& holding_folders) {
+  std::string message = text::Cp1251FromUtf8Literal(
+      "Пропущены папки (со всем, что в них), чьи имена нельзя записать в кодировке "
+      "Windows-1251. Они лежат в:");
+  for (const std::string& folder : holding_folders) message += "\r\n" + folder;
+  return message;
+}
 // Under /smart when no Russian dictionary could be read.
 inline std::string NoLexiconMessage() {
   return text::Cp1251FromUtf8Literal(
@@ -236,6 +246,10 @@ inline std::string NewNameColumn() { return text::Cp1251FromUtf8Literal("Нов�
 // Counts the files the confirmation table shows.
 inline std::string FilesToRenameLine(std::size_t count) {
   return text::Cp1251FromUtf8Literal("Файлов к переименованию: ") + std::to_string(count);
+}
+// What the count of a walk's question adds: ", папок: 3".
+inline std::string FoldersToRenameSuffix(std::size_t count) {
+  return text::Cp1251FromUtf8Literal(", папок: ") + std::to_string(count);
 }
 // Counts the files that the confirmation table leaves out because their name
 // does not change: "ещё 3 файла уже названы так" below other rows, "3 файла

@@ -22,11 +22,19 @@ std::string_view ShownFolder(std::string_view path, const text::PathSyntax& synt
 }  // namespace
 
 ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
-                     const text::PathSyntax& syntax)
+                     const text::PathSyntax& syntax, const std::vector<sources::TreeScan>& walks)
     : syntax_(syntax) {
+  std::size_t folders = 0;
+  std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed);
+  auto walk = walks.begin();  // the walks lie in the list in the order made
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
+    while (walk != walks.end() && i >= walk->end_line) ++walk;
+    const bool walked = walk != walks.end() && i >= walk->first_line;
+    const bool is_folder = walked && walk->RenamesFolder(i);
+    // A folder that keeps its name is no file already named.
+    if (is_folder && plan.lines[i] == LinePlan::kAlreadyNamed) --already_named;
     if (plan.lines[i] != LinePlan::kMove) continue;
-    const std::string& line = list.LineAt(i);
+    const std::string_view line = list.LineAt(i);
     const std::string& folder = list.FolderAt(i);
     const std::string old_path = syntax.Resolved(folder, list::OldPartOf(line));
     const std::string new_path = syntax.Resolved(folder, list::NewPartOf(line));
@@ -34,13 +42,17 @@ ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
     text_.append(old_path).append("=");
     const std::size_t new_begin = text_.size();
     text_.append(new_path).append("\r\n");
-    rows_.push_back({old_begin, old_path.size(), new_begin, new_path.size()});
+    // A walk's folder column starts below the folder walked.
+    rows_.push_back({old_begin, old_path.size(), new_begin, new_path.size(),
+                     walked ? folder.size() : 0, is_folder});
+    if (is_folder) ++folders;
   }
-  const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed);
   if (already_named > 0) {
     note_ = AlreadyNamedNote(already_named, !rows_.empty());
     text_.append(note_).append("\r\n");
   }
+  count_ = FilesToRenameLine(rows_.size() - folders);
+  if (!walks.empty()) count_ += FoldersToRenameSuffix(folders);
 }
 
 platform::RenameQuestion ShownList::Question() const {
@@ -51,15 +63,16 @@ platform::RenameQuestion ShownList::Question() const {
                                     note_,
                                     {FolderColumn(), OldNameColumn(), NewNameColumn()},
                                     ConfirmAnswers(),
-                                    FilesToRenameLine(rows_.size())};
+                                    count_};
   const std::string_view text = text_;
   question.rows.reserve(rows_.size());
   for (const Row& row : rows_) {
     const std::string_view old_path = text.substr(row.old_begin, row.old_size);
     const std::string_view new_path = text.substr(row.new_begin, row.new_size);
     const bool same_place = syntax_.PathPrefix(new_path) == syntax_.PathPrefix(old_path);
-    question.rows.push_back({ShownFolder(old_path, syntax_), syntax_.FileNamePart(old_path),
-                             same_place ? syntax_.FileNamePart(new_path) : new_path});
+    question.rows.push_back(
+        {ShownFolder(old_path.substr(row.folder_skip), syntax_), syntax_.FileNamePart(old_path),
+         same_place ? syntax_.FileNamePart(new_path) : new_path, row.is_folder});
   }
   return question;
 }

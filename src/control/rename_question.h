@@ -9,6 +9,7 @@
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
+#include "sources/tree_scan.h"
 #include "text/path_syntax.h"
 
 namespace zuleko::control {
@@ -19,7 +20,11 @@ namespace zuleko::control {
 // of listing them.
 class ShownList {
  public:
-  ShownList(const list::RenamingList& list, const RunPlan& plan, const text::PathSyntax& syntax);
+  // The lines of a folder walked as a tree (`walks`) show their folder below
+  // the folder walked, their folders' own renames marked, and the count
+  // tells files and folders apart.
+  ShownList(const list::RenamingList& list, const RunPlan& plan, const text::PathSyntax& syntax,
+            const std::vector<sources::TreeScan>& walks = {});
   ShownList(const ShownList&) = delete;
   ShownList& operator=(const ShownList&) = delete;
 
@@ -38,11 +43,14 @@ class ShownList {
     std::size_t old_size;
     std::size_t new_begin;
     std::size_t new_size;
+    std::size_t folder_skip;  // of the old path, before the folder column starts
+    bool is_folder;
   };
   const text::PathSyntax& syntax_;
   std::string text_;
   std::vector<Row> rows_;
   std::string note_;
+  std::string count_;
 };
 
 }  // namespace zuleko::control

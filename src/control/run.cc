@@ -1,10 +1,12 @@
 #include "control/run.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/apply_list.h"
 #include "control/help.h"
@@ -16,6 +18,7 @@
 #include "convert/capitalization.h"
 #include "list/pair_line.h"
 #include "list/renaming_list.h"
+#include "sources/tree_scan.h"
 #include "sources/undo_file.h"
 
 namespace zuleko::control {
@@ -49,7 +52,9 @@ class Run {
     // A run that gives an undo file back keeps its record there, so that it
     // never rewrites two undo files; otherwise the last source decides.
     const std::string& undo_folder = state_.GivenBack ? state_.GivenBack->folder : state_.UndoDir;
-    const RunPlan plan = PlanRun(list_, GivenBackCount(), syntax_.PrefixOf(undo_folder), files_);
+    const UndoFolders undo_folders = UndoFoldersOf(undo_folder);
+    const RunPlan plan = PlanRun(list_, GivenBackCount(), syntax_.PrefixOf(undo_folder), files_,
+                                 undo_folders.tree_prefixes);
     const bool passed_over = TellWhatIsPassedOver(plan);
     if (plan.Count(LinePlan::kMove) == 0) {
       // The warning said why; only a list without a word of it is nothing to do.
@@ -60,30 +65,36 @@ class Run {
       return ExitCode();
     }
     if (state_.DryRun) {
-      conversation_.Print(ShownList(list_, plan, syntax_).Text());
+      conversation_.Print(ShownList(list_, plan, syntax_, state_.Walks).Text());
       return ExitCode();
     }
 
     // Held from before the question to the end of the run, so that two runs
     // in one folder never write the same undo file: the record of one run's
     // moves could be replaced by the other's.
-    const std::unique_ptr<platform::FolderLock> lock = files_.TryLockFolder(undo_folder);
-    if (!lock) {
-      if (!state_.Silent) {
-        conversation_.ShowBox(AnotherRunMessage(FolderShown(undo_folder)), ProgramCaption(),
-                              platform::BoxKind::kWarning);
+    // The top of every tree walked is held too: a run on a folder inside it
+    // would rename what this run's lines name.
+    std::vector<std::unique_ptr<platform::FolderLock>> locks;
+    for (const std::string& folder : undo_folders.locked) {
+      locks.push_back(files_.TryLockFolder(folder));
+      if (!locks.back()) {
+        if (!state_.Silent) {
+          conversation_.ShowBox(AnotherRunMessage(FolderShown(folder)), ProgramCaption(),
+                                platform::BoxKind::kWarning);
+        }
+        state_.SomethingFailed = true;
+        return ExitCode();
       }
-      state_.SomethingFailed = true;
-      return ExitCode();
     }
     // Built only to be asked: a silent run shows nothing.
     const bool go_ahead =
-        state_.Silent || conversation_.AskToRename(ShownList(list_, plan, syntax_).Question());
+        state_.Silent ||
+        conversation_.AskToRename(ShownList(list_, plan, syntax_, state_.Walks).Question());
     if (!go_ahead) {
       Tell(NothingRenamedMessage(), {});
       return ExitCode();
     }
-    RenameAndRecord(plan, undo_folder);
+    RenameAndRecord(plan, undo_folders.records);
     return ExitCode();
   }
 
@@ -118,29 +129,78 @@ class Run {
     return true;
   }
 
-  void RenameAndRecord(const RunPlan& plan, const std::string& undo_folder) {
-    // The undo file is written whole before any file is moved: if the write
-    // fails, nothing has changed; if the run is stopped while moving, the
-    // record of every old name is already on disk. Once the moves are made
-    // it is written again with only what happened, so that it never names a
-    // move that did not happen; a record left with no line is removed.
-    const std::optional<std::string> before = sources::ReadUndoFileBefore(undo_folder, files_);
-    EarlierRecord earlier;
-    if (state_.GivenBack) {
-      earlier.given_back = &state_.GivenBack->lines;
-    } else {
-      earlier.found = &before;
+  // The folders a run writes undo files in and holds locks on.
+  struct UndoFolders {
+    // The run's own undo folder first, then the top of each tree walked
+    // that records its lines there (RunPlan::folder_records).
+    std::vector<std::string> records;
+    std::vector<std::string> tree_prefixes;  // of records[1...]
+    // The undo folders and the tops of all trees walked, each once.
+    std::vector<std::string> locked;
+  };
+
+  UndoFolders UndoFoldersOf(const std::string& undo_folder) const {
+    UndoFolders folders{{undo_folder}, {}, {undo_folder}};
+    std::vector<std::string> locked_prefixes{syntax_.PrefixOf(undo_folder)};
+    for (const sources::TreeScan& walk : state_.Walks) {
+      std::string prefix = syntax_.PrefixOf(walk.top);
+      if (std::find(locked_prefixes.begin(), locked_prefixes.end(), prefix) !=
+          locked_prefixes.end()) {
+        continue;
+      }
+      folders.locked.push_back(walk.top);
+      locked_prefixes.push_back(prefix);
+      // A run that gives an undo file back records only there.
+      if (state_.GivenBack) continue;
+      folders.records.push_back(walk.top);
+      folders.tree_prefixes.push_back(std::move(prefix));
     }
-    std::string on_disk = before.value_or(std::string());
-    const std::string ahead = UndoTextAhead(list_, plan, earlier);
-    if (ahead != on_disk) {
-      sources::SaveUndoFile(undo_folder, ahead, files_);
-      on_disk = ahead;
+    return folders;
+  }
+
+  void RenameAndRecord(const RunPlan& plan, const std::vector<std::string>& undo_folders) {
+    // The undo files are written whole before any file is moved: if a write
+    // fails, those written are put back and nothing has changed; if the run
+    // is stopped while moving, the record of every old name is already on
+    // disk. Once the moves are made each is written again with only what
+    // happened, so that it never names a move that did not happen; a record
+    // left with no line is removed.
+    std::vector<std::optional<std::string>> before;
+    std::vector<EarlierRecord> earlier(undo_folders.size());
+    std::vector<std::string> on_disk;
+    before.reserve(undo_folders.size());  // `earlier` points into it
+    for (std::size_t r = 0; r < undo_folders.size(); ++r) {
+      try {
+        before.push_back(sources::ReadUndoFileBefore(undo_folders[r], files_));
+        if (r == 0 && state_.GivenBack) {
+          earlier[r].given_back = &state_.GivenBack->lines;
+        } else {
+          earlier[r].found = &before[r];
+        }
+        on_disk.push_back(before[r].value_or(std::string()));
+        const std::string ahead = UndoTextAhead(list_, plan, earlier[r], r);
+        if (ahead != on_disk[r]) {
+          sources::SaveUndoFile(undo_folders[r], ahead, files_);
+          on_disk[r] = ahead;
+        }
+      } catch (...) {
+        for (std::size_t written = 0; written < r; ++written) {
+          sources::SaveUndoFile(undo_folders[written], before[written].value_or(std::string()),
+                                files_);
+        }
+        throw;
+      }
     }
-    progress_.undo_file_of_moves = UndoFileShown(undo_folder);
+    for (std::size_t r = 0; r < undo_folders.size(); ++r) {
+      if (on_disk[r].empty()) continue;
+      if (!progress_.undo_file_of_moves.empty()) progress_.undo_file_of_moves += ", ";
+      progress_.undo_file_of_moves += UndoFileShown(undo_folders[r]);
+    }
     const ApplyOutcome outcome = ApplyList(list_, plan, files_);
-    const std::string after = UndoTextAfter(list_, plan, outcome, earlier);
-    if (after != on_disk) sources::SaveUndoFile(undo_folder, after, files_);
+    for (std::size_t r = 0; r < undo_folders.size(); ++r) {
+      const std::string after = UndoTextAfter(list_, plan, outcome, earlier[r], r);
+      if (after != on_disk[r]) sources::SaveUndoFile(undo_folders[r], after, files_);
+    }
     if (!outcome.failed.empty()) state_.SomethingFailed = true;
 
     std::vector<std::string> failures;
