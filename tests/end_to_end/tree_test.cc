@@ -72,9 +72,8 @@ TEST_F(Tree, EveryFolderAndFileGetsItsNameAndTheTopUndoFileTakesThemAllBack) {
   const ProcessResult back =
       RunZuleko({"/nocap", Music() + "/" + kUndoName}, folder_ / "elsewhere", "y\n");
   ASSERT_EQ(back.exit_code, 0) << back.err;
-  Names expected = originals;
-  expected.push_back(kUndoName);
-  EXPECT_EQ(TreeBelow(Music()), Sorted(expected));
+  // Every line carried out, the record is used up and gone.
+  EXPECT_EQ(TreeBelow(Music()), originals);
   EXPECT_EQ(folder_.Names("elsewhere"), Names{".keep"});
 }
 
@@ -88,11 +87,10 @@ TEST_F(Tree, EachFolderGivenGetsItsOwnUndoFileForItsOwnTree) {
   EXPECT_TRUE(folder_.Exists("Music/" + kUndoName));
   EXPECT_TRUE(folder_.Exists("Rock/" + kUndoName));
   EXPECT_TRUE(folder_.Exists("loose/" + kUndoName));
+  // Relative to the undo file's folder, the folder last.
   EXPECT_EQ(Utf8(folder_.Read("Rock/" + kUndoName)),
-            folder_ / "Rock/DDT=" + folder_ / "Rock/ДДТ\r\n" +
-                folder_ / "Rock/DDT/osen.mp3=" + folder_ / "Rock/DDT/осен.mp3\r\n");
-  EXPECT_EQ(Utf8(folder_.Read("loose/" + kUndoName)),
-            folder_ / "loose/vesna.mp3=" + folder_ / "loose/весна.mp3\r\n");
+            "DDT=ДДТ\r\nDDT/osen.mp3=DDT/осен.mp3\r\n");
+  EXPECT_EQ(Utf8(folder_.Read("loose/" + kUndoName)), "vesna.mp3=весна.mp3\r\n");
 
   // Each takes back its own tree and nothing else.
   ProcessResult back =

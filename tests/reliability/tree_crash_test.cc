@@ -110,10 +110,10 @@ TEST_F(TreeCrash, AKilledTreeRunIsAlwaysUndoneCompletely) {
     if (renamed > 1 && renamed < kEntries) ++during;
     const ProcessResult back =
         RunZuleko({"/silent", "/nocap", Music() + "/" + kUndoName}, folder_.path());
-    ASSERT_TRUE(back.exit_code == 0 || back.exit_code == 2) << back.err;
-    Names expected = originals;
-    expected.push_back(kUndoName);
-    EXPECT_EQ(TreeBelow(Music()), Sorted(expected)) << "after " << renamed << " renamed";
+    // A line whose move never happened finds its entry at the old name: it
+    // has settled, and the give-back ends with nothing left to give back.
+    ASSERT_EQ(back.exit_code, 0) << back.err;
+    EXPECT_EQ(TreeBelow(Music()), originals) << "after " << renamed << " renamed";
     for (const std::string& path : originals) {
       if (path.size() > 4 && path.substr(path.size() - 4) == ".mp3" &&
           folder_.Read("Music/" + path) != "Music/" + path) {
