@@ -6,6 +6,7 @@
 
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
+#include "text/cp1251.h"
 
 namespace zuleko::sources {
 namespace {
@@ -20,6 +21,38 @@ struct Frame {
   std::size_t next = 0;  // the next subfolder to go into
 };
 
+// The folders a walk never renames, though it may pass through them: the
+// current folder and the program's own, known by their paths.
+class KeptFolders {
+ public:
+  explicit KeptFolders(platform::FileSystem& files)
+      : syntax_(files.Syntax()),
+        ignore_case_(files.Traits().names_ignore_case),
+        current_(files.CurrentFolder()) {
+    if (current_) kept_.push_back(Key(*current_));
+    if (const std::optional<std::string> own_path = files.OwnPath()) {
+      kept_.push_back(Key(std::string(syntax_.FolderOf(*own_path))));
+    }
+  }
+
+  bool Holds(const std::string& path) const {
+    return std::find(kept_.begin(), kept_.end(), Key(path)) != kept_.end();
+  }
+
+ private:
+  std::string Key(const std::string& path) const {
+    std::string anchored = syntax_.IsAbsolute(path) || !current_
+                               ? syntax_.Plain(path)
+                               : syntax_.Plain(*current_ + syntax_.Separator() + path);
+    return ignore_case_ ? text::LowerCase(anchored) : anchored;
+  }
+
+  const text::PathSyntax& syntax_;
+  bool ignore_case_;
+  std::optional<std::string> current_;
+  std::vector<std::string> kept_;
+};
+
 class TreeWalk {
  public:
   TreeWalk(ScanOptions options, TreeOptions tree, list::RenamingList& list,
@@ -30,6 +63,7 @@ class TreeWalk {
         syntax_(files.Syntax()),
         own_file_name_(OwnFileNameToSkip(options, files)),
         folder_prefix_(syntax_.PrefixOf(scan.top)),
+        kept_folders_(files),
         scan_(scan) {}
 
   void Walk(std::unique_ptr<platform::Folder> top) {
@@ -73,6 +107,7 @@ class TreeWalk {
   }
 
   void AddFolderLine(const std::string& line_prefix, const std::string& name) {
+    if (kept_folders_.Holds(folder_prefix_ + line_prefix + name)) return;
     if (list::AddPairLine(line_prefix + name, line_prefix + NewFolderName(name), list_)) {
       scan_.folder_lines.push_back(list_.LineCount() - 1);
     }
@@ -93,6 +128,7 @@ class TreeWalk {
   const text::PathSyntax& syntax_;
   std::string own_file_name_;
   std::string folder_prefix_;
+  KeptFolders kept_folders_;
   TreeScan& scan_;
 };
 

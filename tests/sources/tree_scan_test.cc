@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
 
@@ -88,6 +90,19 @@ TEST_F(TreeScanTest, HiddenSystemAndProgramFoldersArePassedOverWithAllInThem) {
     EXPECT_EQ(line.find("Sys"), std::string::npos) << line;
     EXPECT_EQ(line.find("Tools"), std::string::npos) << line;
   }
+}
+
+TEST_F(TreeScanTest, TheCurrentFolderAndTheProgramsOwnAreWalkedButNeverRenamed) {
+  files_.SetCurrentFolder("C:\\Music\\Kino");
+  files_.SetOwnPath("C:\\Music\\DDT\\zuleko.exe");
+  TreeOptions options;
+  options.subfolders = true;
+  options.folder_names = true;
+  const std::vector<std::string> lines = Lines(options);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Kino=Кино"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "DDT=ДДТ"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Kino\\Zvezda=Kino\\Звезда"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "DDT\\Osen'=DDT\\Осень"), 1);
 }
 
 }  // namespace
