@@ -89,10 +89,24 @@ inline std::string SmartHelpText() {
       "\tрешает словарь русского языка (hunspell-ru). Регистр каждого слова\r\n"
       "\tсохраняется, заглавные не расставляются; действует на файлы и папки после него");
 }
-// What --help says after the program's own help: /smart, the forms a Linux
-// tool understands, its exit codes and where the manual is.
+// What --help tells of whole collections, which the program's own help
+// says it does not walk.
+inline std::string CollectionsHelpText() {
+  return text::Cp1251FromUtf8Literal(
+      "Целые коллекции (только если попросить):\r\n"
+      "/subdirs, /sd, -r, --recursive\r\n"
+      "\tЗагружать файлы папки вместе со всеми вложенными папками\r\n"
+      "/dirnames, /dn, --dirnames\r\n"
+      "\tПереименовывать и сами папки (без /subdirs - только папки, лежащие\r\n"
+      "\tв указанной); указанная папка, текущая и папка программы не\r\n"
+      "\tпереименовываются никогда. Действуют на папки после них.\r\n"
+      "\tОдин файл \"Старые имена.txt\" в указанной папке возвращает всё дерево.\r\n"
+      "\tСкрытые папки и ссылки на папки не посещаются.");
+}
+// What --help says after the program's own help: /smart, whole collections,
+// the forms a Linux tool understands, its exit codes and where the manual is.
 inline std::string LinuxFormsHelp() {
-  return SmartHelpText() + "\r\n\r\n" +
+  return SmartHelpText() + "\r\n\r\n" + CollectionsHelpText() + "\r\n\r\n" +
          text::Cp1251FromUtf8Literal(
              "Ключи для Linux:\r\n"
              "  -n, --dry-run   вывести список переименования и закончить: ничего\r\n"
