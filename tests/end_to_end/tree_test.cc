@@ -88,8 +88,7 @@ TEST_F(Tree, EachFolderGivenGetsItsOwnUndoFileForItsOwnTree) {
   EXPECT_TRUE(folder_.Exists("Rock/" + kUndoName));
   EXPECT_TRUE(folder_.Exists("loose/" + kUndoName));
   // Relative to the undo file's folder, the folder last.
-  EXPECT_EQ(Utf8(folder_.Read("Rock/" + kUndoName)),
-            "DDT=ДДТ\r\nDDT/osen.mp3=DDT/осен.mp3\r\n");
+  EXPECT_EQ(Utf8(folder_.Read("Rock/" + kUndoName)), "DDT=ДДТ\r\nDDT/osen.mp3=DDT/осен.mp3\r\n");
   EXPECT_EQ(Utf8(folder_.Read("loose/" + kUndoName)), "vesna.mp3=весна.mp3\r\n");
 
   // Each takes back its own tree and nothing else.
