@@ -37,8 +37,14 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
     const std::string_view new_part = list::NewPartOf(line);
     const std::string& folder = list.FolderAt(i);
     std::unique_ptr<TreeMover>& mover = movers[list.FolderNumberAt(i)];
-    if (!mover) mover = std::make_unique<TreeMover>(files, std::string(syntax.FolderOf(folder)));
-    std::optional<platform::RenameResult> moved = mover->Move(old_part, new_part);
+    // Only a folder that ends in the separator is the folder its lines name
+    // when opened: "C:" names the drive's current folder, not its root.
+    const bool opens_as_named = folder.empty() || folder.back() == syntax.Separator();
+    if (!mover && opens_as_named) {
+      mover = std::make_unique<TreeMover>(files, std::string(syntax.FolderOf(folder)));
+    }
+    std::optional<platform::RenameResult> moved;
+    if (mover) moved = mover->Move(old_part, new_part);
     // A line the mover cannot take (an absolute path of an older undo file)
     // names its paths whole.
     const platform::RenameResult result =
