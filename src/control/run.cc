@@ -1,6 +1,5 @@
 #include "control/run.h"
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -14,11 +13,10 @@
 #include "control/rename_question.h"
 #include "control/run_plan.h"
 #include "control/run_state.h"
-#include "control/undo_record.h"
+#include "control/undo_records.h"
 #include "convert/capitalization.h"
 #include "list/pair_line.h"
 #include "list/renaming_list.h"
-#include "sources/tree_scan.h"
 #include "sources/undo_file.h"
 
 namespace zuleko::control {
@@ -52,7 +50,8 @@ class Run {
     // A run that gives an undo file back keeps its record there, so that it
     // never rewrites two undo files; otherwise the last source decides.
     const std::string& undo_folder = state_.GivenBack ? state_.GivenBack->folder : state_.UndoDir;
-    const UndoFolders undo_folders = UndoFoldersOf(undo_folder);
+    const UndoFolders undo_folders =
+        UndoFoldersOf(undo_folder, state_.Walks, state_.GivenBack.has_value(), syntax_);
     const RunPlan plan = PlanRun(list_, GivenBackCount(), syntax_.PrefixOf(undo_folder), files_,
                                  undo_folders.tree_prefixes);
     const bool passed_over = TellWhatIsPassedOver(plan);
@@ -129,78 +128,21 @@ class Run {
     return true;
   }
 
-  // The folders a run writes undo files in and holds locks on.
-  struct UndoFolders {
-    // The run's own undo folder first, then the top of each tree walked
-    // that records its lines there (RunPlan::folder_records).
-    std::vector<std::string> records;
-    std::vector<std::string> tree_prefixes;  // of records[1...]
-    // The undo folders and the tops of all trees walked, each once.
-    std::vector<std::string> locked;
-  };
-
-  UndoFolders UndoFoldersOf(const std::string& undo_folder) const {
-    UndoFolders folders{{undo_folder}, {}, {undo_folder}};
-    std::vector<std::string> locked_prefixes{syntax_.PrefixOf(undo_folder)};
-    for (const sources::TreeScan& walk : state_.Walks) {
-      std::string prefix = syntax_.PrefixOf(walk.top);
-      if (std::find(locked_prefixes.begin(), locked_prefixes.end(), prefix) !=
-          locked_prefixes.end()) {
-        continue;
-      }
-      folders.locked.push_back(walk.top);
-      locked_prefixes.push_back(prefix);
-      // A run that gives an undo file back records only there.
-      if (state_.GivenBack) continue;
-      folders.records.push_back(walk.top);
-      folders.tree_prefixes.push_back(std::move(prefix));
-    }
-    return folders;
-  }
-
   void RenameAndRecord(const RunPlan& plan, const std::vector<std::string>& undo_folders) {
     // The undo files are written whole before any file is moved: if a write
-    // fails, those written are put back and nothing has changed; if the run
-    // is stopped while moving, the record of every old name is already on
-    // disk. Once the moves are made each is written again with only what
-    // happened, so that it never names a move that did not happen; a record
-    // left with no line is removed.
-    std::vector<std::optional<std::string>> before;
-    std::vector<EarlierRecord> earlier(undo_folders.size());
-    std::vector<std::string> on_disk;
-    before.reserve(undo_folders.size());  // `earlier` points into it
-    for (std::size_t r = 0; r < undo_folders.size(); ++r) {
-      try {
-        before.push_back(sources::ReadUndoFileBefore(undo_folders[r], files_));
-        if (r == 0 && state_.GivenBack) {
-          earlier[r].given_back = &state_.GivenBack->lines;
-        } else {
-          earlier[r].found = &before[r];
-        }
-        on_disk.push_back(before[r].value_or(std::string()));
-        const std::string ahead = UndoTextAhead(list_, plan, earlier[r], r);
-        if (ahead != on_disk[r]) {
-          sources::SaveUndoFile(undo_folders[r], ahead, files_);
-          on_disk[r] = ahead;
-        }
-      } catch (...) {
-        for (std::size_t written = 0; written < r; ++written) {
-          sources::SaveUndoFile(undo_folders[written], before[written].value_or(std::string()),
-                                files_);
-        }
-        throw;
-      }
-    }
-    for (std::size_t r = 0; r < undo_folders.size(); ++r) {
-      if (on_disk[r].empty()) continue;
+    // fails, nothing has changed; if the run is stopped while moving, the
+    // record of every old name is already on disk. Once the moves are made
+    // each is written again with only what happened, so that it never names
+    // a move that did not happen; a record left with no line is removed.
+    UndoRecords records(undo_folders, state_.GivenBack ? &state_.GivenBack->lines : nullptr,
+                        files_);
+    records.WriteAhead(list_, plan);
+    for (const std::string& folder : records.FoldersWritten()) {
       if (!progress_.undo_file_of_moves.empty()) progress_.undo_file_of_moves += ", ";
-      progress_.undo_file_of_moves += UndoFileShown(undo_folders[r]);
+      progress_.undo_file_of_moves += UndoFileShown(folder);
     }
     const ApplyOutcome outcome = ApplyList(list_, plan, files_);
-    for (std::size_t r = 0; r < undo_folders.size(); ++r) {
-      const std::string after = UndoTextAfter(list_, plan, outcome, earlier[r], r);
-      if (after != on_disk[r]) sources::SaveUndoFile(undo_folders[r], after, files_);
-    }
+    records.WriteAfter(list_, plan, outcome);
     if (!outcome.failed.empty()) state_.SomethingFailed = true;
 
     std::vector<std::string> failures;
