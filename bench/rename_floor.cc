@@ -9,7 +9,8 @@
 // renames. With --full-paths it renames full paths from the current folder,
 // as a program does that resolves every path anew.
 //
-// The list holds "old\0new\0" per file, bare names in the folder. Exits 1 if
+// The list holds "old\0new\0" per file, bare names in the folder, or paths
+// relative to it (a tree, its folders renamed after what is in them). Exits 1 if
 // any rename fails, so that a floor that did less work is never reported.
 #include <fcntl.h>
 #include <stdio.h>

@@ -22,6 +22,8 @@ set -l options 'not __zuleko_paths_only'
 complete -c zuleko -n $options -s h -l help -d 'show the help'
 complete -c zuleko -n $options -s V -l version -d 'print the name and version'
 complete -c zuleko -n $options -s n -l dry-run -d 'print the list that would be asked, rename nothing'
+complete -c zuleko -n $options -s r -l recursive -d 'list the folders after it with every folder below them'
+complete -c zuleko -n $options -l dirnames -d 'rename the folders listed too'
 complete -c zuleko -n "$options; and __zuleko_dash_word" -a '--' -d 'every later argument is a path'
 
 set -l slash "$options; and __zuleko_slash_word"
@@ -30,5 +32,7 @@ complete -c zuleko -n $slash -a /silent -d 'no messages, no question: rename at 
 complete -c zuleko -n $slash -a /nocap -d 'no capitals'
 complete -c zuleko -n $slash -a /nodic -d 'leave out the dictionary words'
 complete -c zuleko -n $slash -a /nofilt -d 'also list desktop.ini, Thumbs.db, Folder.jpg'
+complete -c zuleko -n $slash -a /subdirs -d 'list the folders after it with every folder below them'
+complete -c zuleko -n $slash -a /dirnames -d 'rename the folders listed too'
 complete -c zuleko -n $slash -a /prog -d 'list the folder that holds the program'
 complete -c zuleko -n $slash -a /work -d 'list the current folder'

@@ -3,10 +3,11 @@
 ;            -DOUTFILE=<setup.exe> installer.nsi
 ; It installs for the current user alone, without administrator rights:
 ; zuleko.exe and its uninstaller in a folder of their own,
-; three shortcuts in the user's Send To menu ("ZuLeKo"; "ZuLeKo - вернуть
-; старые имена", which adds /nocap so that an undo file gives back the names
-; exactly as they were; and "ZuLeKo - по словарю", which passes /smart), and
-; an entry in Apps & features. Run with a window, it asks first: its welcome
+; four shortcuts in the user's Send To menu ("ZuLeKo"; "ZuLeKo - со
+; вложенными папками", which passes /subdirs /dirnames for a whole
+; collection; "ZuLeKo - вернуть старые имена", which adds /nocap so that an
+; undo file gives back the names exactly as they were; and "ZuLeKo - по
+; словарю", which passes /smart), and an entry in Apps & features. Run with a window, it asks first: its welcome
 ; page says what goes where, and cancelling there writes nothing. /S
 ; installs, and uninstalls, without a window.
 ; -DICON=<zuleko.ico> gives the installer and the uninstaller the program's
@@ -31,6 +32,7 @@ RequestExecutionLevel user
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ZuLeKo"
 !define UNINSTALLER "zuleko.uninstall.exe"
 !define SHORTCUT "$SENDTO\ZuLeKo.lnk"
+!define TREE_SHORTCUT "$SENDTO\ZuLeKo - со вложенными папками.lnk"
 !define GIVE_BACK_SHORTCUT "$SENDTO\ZuLeKo - вернуть старые имена.lnk"
 !define SMART_SHORTCUT "$SENDTO\ZuLeKo - по словарю.lnk"
 
@@ -76,6 +78,7 @@ Section
   File "/oname=zuleko.exe" "${PROGRAM}"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\zuleko.exe"
+  CreateShortcut "${TREE_SHORTCUT}" "$INSTDIR\zuleko.exe" "/subdirs /dirnames"
   CreateShortcut "${GIVE_BACK_SHORTCUT}" "$INSTDIR\zuleko.exe" "/nocap"
   CreateShortcut "${SMART_SHORTCUT}" "$INSTDIR\zuleko.exe" "/smart"
 !ifdef DICTIONARY
@@ -98,6 +101,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Delete "${SHORTCUT}"
+  Delete "${TREE_SHORTCUT}"
   Delete "${GIVE_BACK_SHORTCUT}"
   Delete "${SMART_SHORTCUT}"
   Delete "$INSTDIR\zuleko.exe"

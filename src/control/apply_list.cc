@@ -1,22 +1,56 @@
 #include "control/apply_list.h"
 
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "control/tree_mover.h"
 #include "list/pair_line.h"
 
 namespace zuleko::control {
+namespace {
+
+// Whether a line given back whose file is missing has settled: something
+// bears its old name already (a file, or a folder given back), as after a
+// run stopped before that move.
+bool OldNameTaken(const list::RenamingList& list, std::size_t i, platform::FileSystem& files) {
+  const std::string path =
+      files.Syntax().Resolved(list.FolderAt(i), list::NewPartOf(list.LineAt(i)));
+  return files.Probe(path) != platform::EntryKind::kNothing;
+}
+
+}  // namespace
 
 ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
                        platform::FileSystem& files) {
   const text::PathSyntax& syntax = files.Syntax();
   ApplyOutcome outcome;
   outcome.lines.assign(list.LineCount(), LineOutcome::kUntried);
+  // One mover for each folder of the list, which opens that folder once,
+  // when its first line comes.
+  std::vector<std::unique_ptr<TreeMover>> movers(list.FolderCount());
   std::vector<std::size_t> missing_given_back;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     if (plan.lines[i] != LinePlan::kMove) continue;
-    const std::string& line = list.LineAt(i);
+    const std::string_view line = list.LineAt(i);
+    const std::string_view old_part = list::OldPartOf(line);
+    const std::string_view new_part = list::NewPartOf(line);
     const std::string& folder = list.FolderAt(i);
+    std::unique_ptr<TreeMover>& mover = movers[list.FolderNumberAt(i)];
+    // Only a folder that ends in the separator is the folder its lines name
+    // when opened: "C:" names the drive's current folder, not its root.
+    const bool opens_as_named = folder.empty() || folder.back() == syntax.Separator();
+    if (!mover && opens_as_named) {
+      mover = std::make_unique<TreeMover>(files, std::string(syntax.FolderOf(folder)));
+    }
+    std::optional<platform::RenameResult> moved;
+    if (mover) moved = mover->Move(old_part, new_part);
+    // A line the mover cannot take (an absolute path of an older undo file)
+    // names its paths whole.
     const platform::RenameResult result =
-        files.RenameNoReplace(syntax.Resolved(folder, list::OldPartOf(line)),
-                              syntax.Resolved(folder, list::NewPartOf(line)));
+        moved ? *moved
+              : files.RenameNoReplace(syntax.Resolved(folder, old_part),
+                                      syntax.Resolved(folder, new_part));
     if (result == platform::RenameResult::kRenamed) {
       outcome.lines[i] = LineOutcome::kMoved;
       outcome.moved.push_back(i);
@@ -24,7 +58,7 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
       // Judged now, before a later line (of an earlier run) moves the file
       // on; and judged again once every move is made, in case a later line
       // brings it here (a name given back twice, once capitalised).
-      if (files.FileExists(syntax.Resolved(folder, list::NewPartOf(line)))) {
+      if (OldNameTaken(list, i, files)) {
         outcome.lines[i] = LineOutcome::kSettled;
         ++outcome.settled;
       } else {
@@ -36,8 +70,7 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
     }
   }
   for (const std::size_t i : missing_given_back) {
-    const std::string& line = list.LineAt(i);
-    if (files.FileExists(syntax.Resolved(list.FolderAt(i), list::NewPartOf(line)))) {
+    if (OldNameTaken(list, i, files)) {
       outcome.lines[i] = LineOutcome::kSettled;
       ++outcome.settled;
     } else {

@@ -10,6 +10,7 @@
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
 #include "sources/folder_scan.h"
+#include "sources/tree_scan.h"
 #include "sources/undo_file.h"
 #include "text/cp1251.h"
 #include "text/text_ops.h"
@@ -70,6 +71,10 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
     state_.DryRun = true;
   } else if (argument == "--smart") {
     TurnSmartOn();
+  } else if (IsAnyOf(argument, {"--recursive", "-r"})) {
+    state_.SubDirs = true;
+  } else if (argument == "--dirnames") {
+    state_.DirNames = true;
   } else {
     return false;
   }
@@ -90,6 +95,10 @@ bool ArgumentHandler::HandleOption(const std::string& lowered, Continuation& con
     state_.NoFilt = true;
   } else if (IsAnyOf(lowered, {"/smart", "/sm"})) {
     TurnSmartOn();
+  } else if (IsAnyOf(lowered, {"/subdirs", "/sd"})) {
+    state_.SubDirs = true;
+  } else if (IsAnyOf(lowered, {"/dirnames", "/dn"})) {
+    state_.DirNames = true;
   } else if (IsAnyOf(lowered, {"/p", "/prog"})) {
     ListProgramFolder();
   } else if (IsAnyOf(lowered, {"/w", "/work"})) {
@@ -163,6 +172,7 @@ Continuation ArgumentHandler::HandleFile(const ArgumentSpellings& spellings) {
   // Pairs gathered before it are gone, and so are their files left out.
   state_.LeftOut.clear();
   state_.Unlisted.clear();
+  state_.Walks.clear();
   state_.GivenBack.reset();
   if (!lines) {
     // The silent flag counts as it stands here: one given after the undo
@@ -211,11 +221,39 @@ void ArgumentHandler::ListCurrentFolder() {
 }
 
 void ArgumentHandler::ListFolder(const std::string& folder) {
-  sources::ScanResult result = sources::ScanFolder(folder, ScanOptionsNow(), list_, files_);
-  for (std::string& path : result.left_out) state_.LeftOut.push_back(std::move(path));
-  if (result.problem) state_.Unlisted.emplace_back(folder, *result.problem);
+  if (state_.SubDirs || state_.DirNames) {
+    ListTree(folder);
+  } else {
+    sources::ScanResult result = sources::ScanFolder(folder, ScanOptionsNow(), list_, files_);
+    for (std::string& path : result.left_out) state_.LeftOut.push_back(std::move(path));
+    if (result.problem) state_.Unlisted.emplace_back(folder, *result.problem);
+  }
   // Its lines keep their letter case when the smart converter made them.
   state_.CaseKept.resize(list_.LineCount(), state_.Smart);
+}
+
+void ArgumentHandler::ListTree(const std::string& folder) {
+  sources::TreeScan walk =
+      sources::ScanTree(folder, ScanOptionsNow(), {state_.SubDirs, state_.DirNames}, list_, files_);
+  for (std::string& path : walk.left_out) state_.LeftOut.push_back(std::move(path));
+  walk.left_out.clear();
+  if (walk.problem) {
+    state_.Unlisted.emplace_back(folder, *walk.problem);
+    return;
+  }
+  if (!walk.unnamable_in.empty()) {
+    std::vector<std::string> holding;
+    for (const std::string& below : walk.unnamable_in) {
+      holding.push_back(below.empty() ? FolderShown(folder) : syntax_.PrefixOf(folder) + below);
+    }
+    Warn(UnnamableFoldersMessage(holding));
+  }
+  state_.Walks.push_back(std::move(walk));
+}
+
+std::string ArgumentHandler::FolderShown(const std::string& folder) {
+  if (!folder.empty()) return folder;
+  return files_.CurrentFolder().value_or(std::string("."));
 }
 
 sources::ScanOptions ArgumentHandler::ScanOptionsNow() {

@@ -53,6 +53,10 @@ class ArgumentHandler {
 
  private:
   Continuation HandleOne(const Argument& argument);
+  // A folder walked as a tree, as the options in force ask.
+  void ListTree(const std::string& folder);
+  // A folder as a user knows it: the current one when empty.
+  std::string FolderShown(const std::string& folder);
   // The options in force for a scan made now.
   sources::ScanOptions ScanOptionsNow();
   // The new name of a file named by an argument, by the converter in force.

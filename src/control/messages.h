@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "control/program_identity.h"
 #include "control/run_plan.h"
@@ -88,10 +89,24 @@ inline std::string SmartHelpText() {
       "\tрешает словарь русского языка (hunspell-ru). Регистр каждого слова\r\n"
       "\tсохраняется, заглавные не расставляются; действует на файлы и папки после него");
 }
-// What --help says after the program's own help: /smart, the forms a Linux
-// tool understands, its exit codes and where the manual is.
+// What --help tells of whole collections, which the program's own help
+// says it does not walk.
+inline std::string CollectionsHelpText() {
+  return text::Cp1251FromUtf8Literal(
+      "Целые коллекции (только если попросить):\r\n"
+      "/subdirs, /sd, -r, --recursive\r\n"
+      "\tЗагружать файлы папки вместе со всеми вложенными папками\r\n"
+      "/dirnames, /dn, --dirnames\r\n"
+      "\tПереименовывать и сами папки (без /subdirs - только папки, лежащие\r\n"
+      "\tв указанной); указанная папка, текущая и папка программы не\r\n"
+      "\tпереименовываются никогда. Действуют на папки после них.\r\n"
+      "\tОдин файл \"Старые имена.txt\" в указанной папке возвращает всё дерево.\r\n"
+      "\tСкрытые папки и ссылки на папки не посещаются.");
+}
+// What --help says after the program's own help: /smart, whole collections,
+// the forms a Linux tool understands, its exit codes and where the manual is.
 inline std::string LinuxFormsHelp() {
-  return SmartHelpText() + "\r\n\r\n" +
+  return SmartHelpText() + "\r\n\r\n" + CollectionsHelpText() + "\r\n\r\n" +
          text::Cp1251FromUtf8Literal(
              "Ключи для Linux:\r\n"
              "  -n, --dry-run   вывести список переименования и закончить: ничего\r\n"
@@ -132,6 +147,15 @@ inline std::string ProgramFolderRefusedMessage(const std::string& folder) {
 inline std::string AnotherRunMessage(const std::string& folder) {
   return text::Cp1251FromUtf8Literal("В этой папке уже работает другой запуск ") + kProgramName +
          ": " + folder;
+}
+// Folders a walk passed over because their names have no Windows-1251 form,
+// told once for each folder that holds any.
+inline std::string UnnamableFoldersMessage(const std::vector<std::string>& holding_folders) {
+  std::string message = text::Cp1251FromUtf8Literal(
+      "Пропущены папки (со всем, что в них), чьи имена нельзя записать в кодировке "
+      "Windows-1251. Они лежат в:");
+  for (const std::string& folder : holding_folders) message += "\r\n" + folder;
+  return message;
 }
 // Under /smart when no Russian dictionary could be read.
 inline std::string NoLexiconMessage() {
@@ -236,6 +260,10 @@ inline std::string NewNameColumn() { return text::Cp1251FromUtf8Literal("Нов�
 // Counts the files the confirmation table shows.
 inline std::string FilesToRenameLine(std::size_t count) {
   return text::Cp1251FromUtf8Literal("Файлов к переименованию: ") + std::to_string(count);
+}
+// What the count of a walk's question adds: ", папок: 3".
+inline std::string FoldersToRenameSuffix(std::size_t count) {
+  return text::Cp1251FromUtf8Literal(", папок: ") + std::to_string(count);
 }
 // Counts the files that the confirmation table leaves out because their name
 // does not change: "ещё 3 файла уже названы так" below other rows, "3 файла

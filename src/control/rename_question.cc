@@ -23,17 +23,28 @@ constexpr std::size_t kPrintedPieceSize = 1 << 16;
 }  // namespace
 
 ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
-                     const text::PathSyntax& syntax)
+                     const text::PathSyntax& syntax, const std::vector<sources::TreeScan>& walks)
     : list_(list), syntax_(syntax) {
+  std::size_t folders = 0;
+  std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed);
+  auto walk = walks.begin();  // the walks lie in the list in the order made
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    if (plan.lines[i] == LinePlan::kMove) moves_.push_back(i);
+    while (walk != walks.end() && i >= walk->end_line) ++walk;
+    const bool walked = walk != walks.end() && i >= walk->first_line;
+    const bool is_folder = walked && walk->RenamesFolder(i);
+    // A folder that keeps its name is no file already named.
+    if (is_folder && plan.lines[i] == LinePlan::kAlreadyNamed) --already_named;
+    if (plan.lines[i] != LinePlan::kMove) continue;
+    moves_.push_back({i, walked, is_folder});
+    if (is_folder) ++folders;
   }
-  const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed);
   if (already_named > 0) note_ = AlreadyNamedNote(already_named, !moves_.empty());
+  count_ = FilesToRenameLine(moves_.size() - folders);
+  if (!walks.empty()) count_ += FoldersToRenameSuffix(folders);
 }
 
 void ShownList::AppendPath(std::size_t i, bool new_part, std::string& out) const {
-  const std::size_t line_number = moves_[i];
+  const std::size_t line_number = moves_[i].line;
   const std::string_view line = list_.LineAt(line_number);
   const std::string_view part = new_part ? list::NewPartOf(line) : list::OldPartOf(line);
   // The folder goes in front of a relative part, as the move will take it.
@@ -49,8 +60,10 @@ platform::RenameRow ShownList::Row(std::size_t i) const {
   const std::string_view old_path = row_old_path_;
   const std::string_view new_path = row_new_path_;
   const bool same_place = syntax_.PathPrefix(new_path) == syntax_.PathPrefix(old_path);
-  return {ShownFolder(old_path, syntax_), syntax_.FileNamePart(old_path),
-          same_place ? syntax_.FileNamePart(new_path) : new_path};
+  // A walk's folder column starts below the folder walked.
+  const std::size_t folder_skip = moves_[i].walked ? list_.FolderAt(moves_[i].line).size() : 0;
+  return {ShownFolder(old_path.substr(folder_skip), syntax_), syntax_.FileNamePart(old_path),
+          same_place ? syntax_.FileNamePart(new_path) : new_path, moves_[i].is_folder};
 }
 
 std::string_view ShownList::Line(std::size_t i) const {
@@ -68,7 +81,7 @@ platform::RenameQuestion ShownList::Question() const {
           note_,
           {FolderColumn(), OldNameColumn(), NewNameColumn()},
           ConfirmAnswers(),
-          FilesToRenameLine(Count())};
+          count_};
 }
 
 void PrintList(const ShownList& shown, platform::Conversation& conversation) {

@@ -10,6 +10,7 @@
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
+#include "sources/tree_scan.h"
 #include "text/path_syntax.h"
 
 namespace zuleko::control {
@@ -21,8 +22,12 @@ namespace zuleko::control {
 // so that asking about a long list costs little more memory than the list.
 class ShownList : public platform::RenameRows {
  public:
-  // `list` and `plan` outlive this object.
-  ShownList(const list::RenamingList& list, const RunPlan& plan, const text::PathSyntax& syntax);
+  // `list` and `plan` outlive this object. The lines of a folder walked as
+  // a tree (`walks`) show their folder below the folder walked, their
+  // folders' own renames marked, and the count tells files and folders
+  // apart.
+  ShownList(const list::RenamingList& list, const RunPlan& plan, const text::PathSyntax& syntax,
+            const std::vector<sources::TreeScan>& walks = {});
   ShownList(const ShownList&) = delete;
   ShownList& operator=(const ShownList&) = delete;
 
@@ -40,10 +45,18 @@ class ShownList : public platform::RenameRows {
   // Appends the old or new path of the row `i` to `out`.
   void AppendPath(std::size_t i, bool new_part, std::string& out) const;
 
+  // A line of the list that is a move, and how it is shown.
+  struct Move {
+    std::size_t line;
+    bool walked;     // a walk's: its folder column starts below the folder walked
+    bool is_folder;  // a folder's own rename
+  };
+
   const list::RenamingList& list_;
   const text::PathSyntax syntax_;
-  std::vector<std::size_t> moves_;  // the list's lines that are moves, in order
+  std::vector<Move> moves_;  // in list order
   std::string note_;
+  std::string count_;
   // Where the row and the line last read are made.
   mutable std::string row_old_path_;
   mutable std::string row_new_path_;

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/apply_list.h"
 #include "control/help.h"
@@ -12,7 +13,7 @@
 #include "control/rename_question.h"
 #include "control/run_plan.h"
 #include "control/run_state.h"
-#include "control/undo_record.h"
+#include "control/undo_records.h"
 #include "convert/capitalization.h"
 #include "list/pair_line.h"
 #include "list/renaming_list.h"
@@ -49,7 +50,10 @@ class Run {
     // A run that gives an undo file back keeps its record there, so that it
     // never rewrites two undo files; otherwise the last source decides.
     const std::string& undo_folder = state_.GivenBack ? state_.GivenBack->folder : state_.UndoDir;
-    const RunPlan plan = PlanRun(list_, GivenBackCount(), syntax_.PrefixOf(undo_folder), files_);
+    const UndoFolders undo_folders =
+        UndoFoldersOf(undo_folder, state_.Walks, state_.GivenBack.has_value(), syntax_);
+    const RunPlan plan = PlanRun(list_, GivenBackCount(), syntax_.PrefixOf(undo_folder), files_,
+                                 undo_folders.tree_prefixes);
     const bool passed_over = TellWhatIsPassedOver(plan);
     if (plan.Count(LinePlan::kMove) == 0) {
       // The warning said why; only a list without a word of it is nothing to do.
@@ -60,30 +64,36 @@ class Run {
       return ExitCode();
     }
     if (state_.DryRun) {
-      PrintList(ShownList(list_, plan, syntax_), conversation_);
+      PrintList(ShownList(list_, plan, syntax_, state_.Walks), conversation_);
       return ExitCode();
     }
 
     // Held from before the question to the end of the run, so that two runs
     // in one folder never write the same undo file: the record of one run's
     // moves could be replaced by the other's.
-    const std::unique_ptr<platform::FolderLock> lock = files_.TryLockFolder(undo_folder);
-    if (!lock) {
-      if (!state_.Silent) {
-        conversation_.ShowBox(AnotherRunMessage(FolderShown(undo_folder)), ProgramCaption(),
-                              platform::BoxKind::kWarning);
+    // The top of every tree walked is held too: a run on a folder inside it
+    // would rename what this run's lines name.
+    std::vector<std::unique_ptr<platform::FolderLock>> locks;
+    for (const std::string& folder : undo_folders.locked) {
+      locks.push_back(files_.TryLockFolder(folder));
+      if (!locks.back()) {
+        if (!state_.Silent) {
+          conversation_.ShowBox(AnotherRunMessage(FolderShown(folder)), ProgramCaption(),
+                                platform::BoxKind::kWarning);
+        }
+        state_.SomethingFailed = true;
+        return ExitCode();
       }
-      state_.SomethingFailed = true;
-      return ExitCode();
     }
     // Built only to be asked: a silent run shows nothing.
     const bool go_ahead =
-        state_.Silent || conversation_.AskToRename(ShownList(list_, plan, syntax_).Question());
+        state_.Silent ||
+        conversation_.AskToRename(ShownList(list_, plan, syntax_, state_.Walks).Question());
     if (!go_ahead) {
       Tell(NothingRenamedMessage(), {});
       return ExitCode();
     }
-    RenameAndRecord(plan, undo_folder);
+    RenameAndRecord(plan, undo_folders.records);
     return ExitCode();
   }
 
@@ -118,29 +128,21 @@ class Run {
     return true;
   }
 
-  void RenameAndRecord(const RunPlan& plan, const std::string& undo_folder) {
-    // The undo file is written whole before any file is moved: if the write
+  void RenameAndRecord(const RunPlan& plan, const std::vector<std::string>& undo_folders) {
+    // The undo files are written whole before any file is moved: if a write
     // fails, nothing has changed; if the run is stopped while moving, the
     // record of every old name is already on disk. Once the moves are made
-    // it is written again with only what happened, so that it never names a
-    // move that did not happen; a record left with no line is removed.
-    const std::optional<std::string> before = sources::ReadUndoFileBefore(undo_folder, files_);
-    EarlierRecord earlier;
-    if (state_.GivenBack) {
-      earlier.given_back = &state_.GivenBack->lines;
-    } else {
-      earlier.found = &before;
+    // each is written again with only what happened, so that it never names
+    // a move that did not happen; a record left with no line is removed.
+    UndoRecords records(undo_folders, state_.GivenBack ? &state_.GivenBack->lines : nullptr,
+                        files_);
+    records.WriteAhead(list_, plan);
+    for (const std::string& folder : records.FoldersWritten()) {
+      if (!progress_.undo_file_of_moves.empty()) progress_.undo_file_of_moves += ", ";
+      progress_.undo_file_of_moves += UndoFileShown(folder);
     }
-    std::string on_disk = before.value_or(std::string());
-    const std::string ahead = UndoTextAhead(list_, plan, earlier);
-    if (ahead != on_disk) {
-      sources::SaveUndoFile(undo_folder, ahead, files_);
-      on_disk = ahead;
-    }
-    progress_.undo_file_of_moves = UndoFileShown(undo_folder);
     const ApplyOutcome outcome = ApplyList(list_, plan, files_);
-    const std::string after = UndoTextAfter(list_, plan, outcome, earlier);
-    if (after != on_disk) sources::SaveUndoFile(undo_folder, after, files_);
+    records.WriteAfter(list_, plan, outcome);
     if (!outcome.failed.empty()) state_.SomethingFailed = true;
 
     std::vector<std::string> failures;

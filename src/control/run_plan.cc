@@ -37,21 +37,31 @@ std::size_t RunPlan::PassedOverCount() const {
 }
 
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
-                const std::string& undo_prefix, platform::FileSystem& files) {
+                const std::string& undo_prefix, platform::FileSystem& files,
+                const std::vector<std::string>& tree_prefixes) {
   return PlanRun(list, given_back, undo_prefix,
-                 {files.Syntax(), files.Traits().names_ignore_case, files.CurrentFolder()});
+                 {files.Syntax(), files.Traits().names_ignore_case, files.CurrentFolder()},
+                 tree_prefixes);
 }
 
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
-                const std::string& undo_prefix, const PlanSetting& setting) {
+                const std::string& undo_prefix, const PlanSetting& setting,
+                const std::vector<std::string>& tree_prefixes) {
   const text::PathSyntax& syntax = setting.syntax;
   const bool ignore_case = setting.names_ignore_case;
   const std::optional<std::string>& current_folder = setting.current_folder;
   RunPlan plan;
   plan.given_back = given_back;
   for (std::size_t folder = 0; folder < list.FolderCount(); ++folder) {
-    std::optional<std::string> prefix = sources::RecordedPrefix(
-        list.FolderByNumber(folder), undo_prefix, current_folder, syntax, ignore_case);
+    const std::string& folder_prefix = list.FolderByNumber(folder);
+    const auto tree = std::find(tree_prefixes.begin(), tree_prefixes.end(), folder_prefix) -
+                      tree_prefixes.begin();
+    const bool in_tree = static_cast<std::size_t>(tree) < tree_prefixes.size();
+    plan.folder_records.push_back(in_tree ? static_cast<std::size_t>(tree) + 1 : 0);
+    std::optional<std::string> prefix =
+        in_tree ? std::string()
+                : sources::RecordedPrefix(folder_prefix, undo_prefix, current_folder, syntax,
+                                          ignore_case);
     // A "=" in the recorded folder would be read back as the separator.
     if (prefix && !list::CanStandInPairLine(*prefix)) prefix.reset();
     plan.recorded_prefixes.push_back(std::move(prefix));

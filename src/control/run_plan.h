@@ -35,9 +35,14 @@ struct RunPlan {
   // The first lines of the list, loaded from the undo file given back; the
   // lines after them come from this run's own sources.
   std::size_t given_back = 0;
-  // For each folder of the list (by its number), how this run's undo file
-  // names it; nothing where it cannot. Read for this run's own lines only.
+  // For each folder of the list (by its number), how the undo file that
+  // records its lines names it; nothing where it cannot. Read for this run's
+  // own lines only.
   std::vector<std::optional<std::string>> recorded_prefixes;
+  // For each folder of the list, which undo file records its lines: 0 for
+  // the run's own, r for the top of the r-th folder walked as a tree that
+  // keeps its own (see PlanRun).
+  std::vector<std::size_t> folder_records;
 
   bool IsGivenBack(std::size_t line) const { return line < given_back; }
   std::size_t Count(LinePlan plan) const;
@@ -53,13 +58,18 @@ struct PlanSetting {
 
 // Plans every line of `list`, whose first `given_back` lines come from an
 // undo file given back, for an undo file in `undo_prefix` (empty, or a folder
-// ending in a separator).
+// ending in a separator). The lines of a folder of the list that is one of
+// `tree_prefixes` (the tops of folders walked as trees, as prefixes) are
+// recorded at that top instead, relative to it, in undo file number (its
+// index + 1): a walk's undo file takes back that whole tree from its top.
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
-                const std::string& undo_prefix, const PlanSetting& setting);
+                const std::string& undo_prefix, const PlanSetting& setting,
+                const std::vector<std::string>& tree_prefixes = {});
 
 // The same where the platform stands.
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
-                const std::string& undo_prefix, platform::FileSystem& files);
+                const std::string& undo_prefix, platform::FileSystem& files,
+                const std::vector<std::string>& tree_prefixes = {});
 
 }  // namespace zuleko::control
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "sources/tree_scan.h"
 
 namespace zuleko::control {
 
@@ -20,11 +21,13 @@ struct GivenBackUndoFile {
 };
 
 struct RunState {
-  bool Silent = false;  // no boxes but help and the unexpected-error report
-  bool NoCap = false;   // skip the capitalisation pass
-  bool NoDic = false;   // the converter skips its dictionary rows
-  bool NoFilt = false;  // the folder scan skips its exclusion list
-  bool Smart = false;   // names as people write them: the smart converter, no capitals
+  bool Silent = false;    // no boxes but help and the unexpected-error report
+  bool NoCap = false;     // skip the capitalisation pass
+  bool NoDic = false;     // the converter skips its dictionary rows
+  bool NoFilt = false;    // the folder scan skips its exclusion list
+  bool Smart = false;     // names as people write them: the smart converter, no capitals
+  bool SubDirs = false;   // folders are listed with every folder below them
+  bool DirNames = false;  // the names of the folders listed are converted too
   // Folders, kept as folders for the whole run (no final separator added;
   // empty for the current one): a prefix is derived where a name is joined.
   std::string BaseDir;                         // where bare-name lines are applied
@@ -37,6 +40,9 @@ struct RunState {
   // One entry per line of the renaming list: whether the smart converter
   // made its new name, which then keeps its letter case (no capitals pass).
   std::vector<bool> CaseKept;
+  // The folders listed as trees (SubDirs or DirNames), whose lines the list
+  // holds, in the order walked.
+  std::vector<sources::TreeScan> Walks;
 
   // A command-line tool's additions (see PlatformTraits::command_line_tool).
   bool DryRun = false;           // show the list and end: nothing asked, renamed or written

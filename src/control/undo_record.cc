@@ -23,6 +23,11 @@ void AppendOwnRecord(std::string& text, const list::RenamingList& list, const Ru
   AppendLine(text, old_path, new_path);
 }
 
+// The undo file that records one of this run's own lines.
+std::size_t RecordOf(const list::RenamingList& list, const RunPlan& plan, std::size_t line) {
+  return plan.folder_records[list.FolderNumberAt(line)];
+}
+
 // What becomes of a line of the undo file given back.
 enum class GivenBackState {
   kGone,         // a line of nothing: taken out
@@ -82,20 +87,25 @@ void AppendEarlier(std::string& text, const list::RenamingList& list, const RunP
 }  // namespace
 
 std::string UndoTextAhead(const list::RenamingList& list, const RunPlan& plan,
-                          const EarlierRecord& earlier) {
+                          const EarlierRecord& earlier, std::size_t record) {
   std::string text;
   for (std::size_t i = list.LineCount(); i-- > plan.given_back;) {
-    if (plan.lines[i] == LinePlan::kMove) AppendOwnRecord(text, list, plan, i);
+    if (plan.lines[i] == LinePlan::kMove && RecordOf(list, plan, i) == record) {
+      AppendOwnRecord(text, list, plan, i);
+    }
   }
   AppendEarlier(text, list, plan, nullptr, earlier);
   return text;
 }
 
 std::string UndoTextAfter(const list::RenamingList& list, const RunPlan& plan,
-                          const ApplyOutcome& outcome, const EarlierRecord& earlier) {
+                          const ApplyOutcome& outcome, const EarlierRecord& earlier,
+                          std::size_t record) {
   std::string text;
   for (auto i = outcome.moved.rbegin(); i != outcome.moved.rend(); ++i) {
-    if (!plan.IsGivenBack(*i)) AppendOwnRecord(text, list, plan, *i);
+    if (!plan.IsGivenBack(*i) && RecordOf(list, plan, *i) == record) {
+      AppendOwnRecord(text, list, plan, *i);
+    }
   }
   AppendEarlier(text, list, plan, &outcome, earlier);
   return text;

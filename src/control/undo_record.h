@@ -10,6 +10,7 @@
 #ifndef ZULEKO_CONTROL_UNDO_RECORD_H_
 #define ZULEKO_CONTROL_UNDO_RECORD_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,13 +35,17 @@ struct EarlierRecord {
 // about to get where that is not its old one. Whenever the run is stopped,
 // a later give-back of this text finishes what it left: a line whose move
 // never happened finds its file bearing the old name already.
+//
+// A run that records in several undo files (RunPlan::folder_records) asks
+// for each by its number: its text holds the lines of that one.
 std::string UndoTextAhead(const list::RenamingList& list, const RunPlan& plan,
-                          const EarlierRecord& earlier);
+                          const EarlierRecord& earlier, std::size_t record = 0);
 
 // The text once the moves are made: the moves that happened, and the lines
 // given back that were not carried out.
 std::string UndoTextAfter(const list::RenamingList& list, const RunPlan& plan,
-                          const ApplyOutcome& outcome, const EarlierRecord& earlier);
+                          const ApplyOutcome& outcome, const EarlierRecord& earlier,
+                          std::size_t record = 0);
 
 }  // namespace zuleko::control
 

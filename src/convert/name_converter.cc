@@ -238,4 +238,11 @@ std::string ConvertFileName(std::string_view path, bool no_dic, const text::Path
                      static_cast<std::size_t>(stem.end() - buffer) + path.size() - stem_end);
 }
 
+std::string ConvertFolderName(std::string_view name, bool no_dic, const text::PathSyntax& syntax) {
+  // A final dot makes an empty extension, so that the whole name is the stem.
+  std::string converted = ConvertFileName(std::string(name) + ".", no_dic, syntax);
+  converted.pop_back();
+  return converted;
+}
+
 }  // namespace zuleko::convert

@@ -19,6 +19,10 @@ std::size_t FindKey(int row, std::string_view text);
 // Never fails: every text gives a result.
 std::string ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax);
 
+// Rewrites a folder's bare name through the table, all of it: a folder has no
+// extension, so "Vol. 2" and "Kino.live" are converted to their ends.
+std::string ConvertFolderName(std::string_view name, bool no_dic, const text::PathSyntax& syntax);
+
 }  // namespace zuleko::convert
 
 #endif  // ZULEKO_CONVERT_NAME_CONVERTER_H_

@@ -27,11 +27,13 @@ class BoxError : public std::runtime_error {
 };
 
 // One file of the confirmation: the folder it is in (empty for a bare name),
-// its name now and its new name.
+// its name now and its new name. A row of a folder's own rename is marked,
+// so that a table can tell it from a file's.
 struct RenameRow {
   std::string_view folder;
   std::string_view old_name;
   std::string_view new_name;
+  bool is_folder = false;
 };
 
 // The headings of a confirmation table's columns.

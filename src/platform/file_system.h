@@ -8,6 +8,7 @@
 #ifndef ZULEKO_PLATFORM_FILE_SYSTEM_H_
 #define ZULEKO_PLATFORM_FILE_SYSTEM_H_
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -85,12 +86,36 @@ class Folder {
   // lists the same folder the same way every time).
   virtual std::vector<std::string> ListPlainFiles() = 0;
 
-  // Gives the entry `name` of this folder the name `new_name` in the same
-  // folder (both bare names, no separator), possibly differing from it only
-  // in letter case. Never replaces an existing entry; a failure changes
-  // nothing. A process killed in the middle of a letter-case change may leave
-  // the file at its stopover name, never lose it.
+  // Gives the entry `name` of this folder, a file or a folder, the name
+  // `new_name` in the same folder (both bare names, no separator), possibly
+  // differing from it only in letter case. Never replaces an existing entry,
+  // not even an empty folder; a failure changes nothing. A process killed in
+  // the middle of a letter-case change may leave the entry at its stopover
+  // name, never lose it.
   virtual RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) = 0;
+
+  // --- Walking below it (only when a run is asked to) ---
+
+  // The subfolders directly in this folder that a walk may enter, by name.
+  // Hidden and system folders never appear, nor links to folders (symbolic
+  // links, junctions), which are never followed. Names that cannot be lines
+  // of the renaming list are not given but counted in `unnamable`: they and
+  // everything in them are passed over. The order is as ListPlainFiles'.
+  struct Subfolders {
+    std::vector<std::string> names;
+    std::size_t unnamable = 0;
+  };
+  virtual Subfolders ListSubfolders() = 0;
+
+  // Opens the subfolder `name` (a bare name) of this folder, relative to
+  // this one, so that a walk goes to any depth without ever building a path
+  // the system would find too long. Null when it cannot be opened, or when
+  // the entry is no folder, or is a link to one (never followed).
+  virtual std::unique_ptr<Folder> OpenSubfolder(const std::string& name) = 0;
+
+  // True when this folder is one of those where installed programs live
+  // (FileSystem::IsProgramFolder), whatever path led to it.
+  virtual bool HoldsInstalledPrograms() = 0;
 };
 
 class FileSystem {

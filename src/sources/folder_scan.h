@@ -2,6 +2,7 @@
 #ifndef ZULEKO_SOURCES_FOLDER_SCAN_H_
 #define ZULEKO_SOURCES_FOLDER_SCAN_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,25 @@ struct ScanResult {
   // Why the folder could not be listed at all; nothing when it was.
   std::optional<platform::FolderProblem> problem;
 };
+
+// The program's own file name, which a scan under the exclusion list passes
+// over; empty when the list is off or the name is unknown.
+std::string OwnFileNameToSkip(ScanOptions options, platform::FileSystem& files);
+
+// How the files of one open folder become lines.
+struct FileLineSetting {
+  ScanOptions options;
+  std::string_view own_file_name;  // as OwnFileNameToSkip gives it
+  const text::PathSyntax& syntax;
+  std::string folder_prefix;  // of the list folder the lines go into
+  std::string line_prefix;    // in front of each name in its line: empty, or "sub/"
+};
+
+// Appends one pair line for every plain file of `open_folder` that a scan
+// keeps, its paths `line_prefix` and the name. The paths of the files whose
+// lines cannot be written go to `left_out`. Returns how many lines it added.
+std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& setting,
+                         list::RenamingList& list, std::vector<std::string>& left_out);
 
 // Appends one pair line of bare names for every plain file directly in
 // `folder` (the current folder when empty), in that folder. An undo file

@@ -54,6 +54,10 @@ cases=(
   "zuleko Му|Музыка|vesna-zima.mp3"
   "zuleko -- -|-n.mp3|--help,--dry-run"
   "zuleko -n -- /no||/nocap,/nodic"
+  "zuleko /d|/dirnames|/nocap"
+  "zuleko /su|/subdirs|/silent"
+  "zuleko --r|--recursive|--dirnames"
+  "zuleko --di|--dirnames|--dry-run"
 )
 
 failures=0

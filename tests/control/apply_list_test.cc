@@ -46,6 +46,28 @@ TEST_F(ApplyListTest, RelativeLinesLieInTheirFolderAndAbsoluteOnesStandAsTheyAre
   EXPECT_EQ(files_.ContentOf("D:\\Other\\d.mp3"), "absolute");
 }
 
+TEST_F(ApplyListTest, ADriveRelativeFolderIsTheDrivesCurrentOneNeverItsRoot) {
+  files_.AddFile("C:\\Work\\vesna.mp3", "current");
+  files_.AddFile("C:\\vesna.mp3", "root");
+  const ApplyOutcome outcome = Apply({Cp("vesna.mp3=весна.mp3")}, "C:");
+  EXPECT_EQ(outcome.moved.size(), 1u);
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Work\\весна.mp3")), "current");
+  EXPECT_EQ(files_.ContentOf("C:\\vesna.mp3"), "root");
+}
+
+TEST_F(ApplyListTest, LinesBelowTheirFolderReachItsSubfoldersAndSeeAFolderRenamedBeforeThem) {
+  files_.AddFile("C:\\Music\\Kino\\Zvezda\\a.mp3", "a");
+  files_.AddFile("C:\\Music\\Kino\\b.mp3", "b");
+  const ApplyOutcome outcome =
+      Apply({"Kino\\Zvezda\\a.mp3=Kino\\Zvezda\\1.mp3", "Kino\\Zvezda=Kino\\Star",
+             "Kino\\Zvezda\\1.mp3=Kino\\Zvezda\\2.mp3", "Kino\\b.mp3=Kino\\3.mp3"},
+            "C:\\Music\\");
+  EXPECT_EQ(outcome.lines, (std::vector<LineOutcome>{LineOutcome::kMoved, LineOutcome::kMoved,
+                                                     LineOutcome::kFailed, LineOutcome::kMoved}));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\Kino\\Star\\1.mp3"), "a");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\Kino\\3.mp3"), "b");
+}
+
 // Lines that would take a file out of its folder or bring one in, as a
 // planted undo file might hold them: none is tried, whatever exists.
 class LinesBetweenFolders : public ::testing::TestWithParam<const char*> {};

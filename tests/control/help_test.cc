@@ -84,7 +84,9 @@ TEST(ShowCommandLineHelp, TellsOfSmartAndTheLinuxOptions) {
   ShowCommandLineHelp(conversation);
   ASSERT_EQ(conversation.boxes().size(), 1u);
   const std::string help = Utf8(conversation.boxes()[0].text);
-  for (const char* option : {"/smart, /sm, --smart", "--dry-run", "--version", "hunspell-ru"}) {
+  for (const char* option :
+       {"/smart, /sm, --smart", "/subdirs, /sd, -r, --recursive", "/dirnames, /dn, --dirnames",
+        "--dry-run", "--version", "hunspell-ru"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

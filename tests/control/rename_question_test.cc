@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "control/messages.h"
+#include "sources/tree_scan.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
 #include "tests/support/test_support.h"
@@ -207,6 +208,39 @@ TEST(ConfirmPrompt, CountsInRussian) {
   for (const auto& [count, files] : cases) {
     EXPECT_EQ(Utf8(ConfirmPrompt(count)), std::string("Переименовать ") + files + "? (да/нет): ");
   }
+}
+
+TEST(ShownListOfATree, FoldersBelowTheTopAndFolderRenamesMarked) {
+  FakeFileSystem files;
+  files.AddFile("C:\\Music\\vesna.mp3");
+  files.AddFile("C:\\Music\\Kino\\kino.txt");
+  files.AddFile("C:\\Music\\Kino\\Zvezda\\kukushka.mp3");
+  files.AddFolder("C:\\Music\\DDT\\Osen'");
+  list::RenamingList list;
+  list.SetFolder(Cp("C:\\Other\\"));
+  list.AddLine(Cp("a.mp3=а.mp3"));
+  const std::vector<sources::TreeScan> walks{
+      sources::ScanTree("C:\\Music", {}, {true, true}, list, files)};
+  const RunPlan plan = PlanRun(list, 0, "C:\\Music\\", files);
+  const ShownList shown(list, plan, files.Syntax(), walks);
+  const platform::RenameQuestion question = shown.Question();
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < question.rows.Count(); ++i) {
+    const platform::RenameRow row = question.rows.Row(i);
+    rows.push_back(RowText(row) + (row.is_folder ? "|folder" : ""));
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "C:\\Other|a.mp3|а.mp3",
+                      "|vesna.mp3|весна.mp3",
+                      "Kino|kino.txt|кино.txt",
+                      "Kino\\Zvezda|kukushka.mp3|кукушка.mp3",
+                      "Kino|Zvezda|Звезда|folder",
+                      "|Kino|Кино|folder",
+                      "DDT|Osen'|Осень|folder",
+                      "|DDT|ДДТ|folder",
+                  }));
+  EXPECT_EQ(Utf8(question.count), "Файлов к переименованию: 4, папок: 4");
+  EXPECT_EQ(question.note, "");
 }
 
 }  // namespace

@@ -556,5 +556,66 @@ TEST_F(RunTest, AnUndoFileLoadedUnderSmartGivesBackTheOldNamesCapitalisedAsBefor
             testing::Sorted({"Vesna.Mp3", kUndoNameCp1251}));
 }
 
+class TreeRunTest : public RunTest {
+ protected:
+  void SetUp() override {
+    files_.AddFile("C:\\Music\\Kino\\kukushka.mp3", "track");
+    files_.AddFile("C:\\Other\\vesna.mp3");
+  }
+};
+
+TEST_F(TreeRunTest, TheOptionsCountFromWhereTheyStandInAnyLetterCase) {
+  EXPECT_EQ(Run({"/silent", "/nocap", "C:\\Music", "/SUBDIRS", "/Dn", "C:\\Other"}), 0);
+  EXPECT_TRUE(files_.Exists("C:\\Music\\Kino\\kukushka.mp3"));
+
+  EXPECT_EQ(Run({"/silent", "/nocap", "/SD", "/DirNames", "C:\\Music"}), 0);
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\Кино\\кукушка.mp3")), "track");
+  // The folder given is never renamed; the undo file lies at its top, its
+  // lines relative to it, the folder first.
+  EXPECT_TRUE(files_.FolderExists("C:\\Music"));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
+            Cp("Kino=Кино\r\nKino\\kukushka.mp3=Kino\\кукушка.mp3\r\n"));
+}
+
+TEST_F(TreeRunTest, AnotherRunInsideTheTreeKeepsThisOneOut) {
+  files_.LockFolderByAnotherRun("C:\\Music");
+  // The undo file would go to C:\Other, the last source; the tree's top is
+  // locked all the same.
+  EXPECT_EQ(Run({"/silent", "/sd", "C:\\Music", "C:\\Other\\vesna.mp3"}), 0);
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_TRUE(files_.Exists("C:\\Music\\Kino\\kukushka.mp3"));
+}
+
+TEST_F(TreeRunTest, EachTreeRecordsAtItsTopAndTheOtherLinesWhereTheRunRecords) {
+  files_.AddFile("C:\\Loose\\zima.mp3");
+  EXPECT_EQ(
+      Run({"/silent", "/nocap", "/sd", "/dn", "C:\\Music", "C:\\Other", "C:\\Loose\\zima.mp3"}), 0);
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251),
+            Cp("Kino=Кино\r\nKino\\kukushka.mp3=Kino\\кукушка.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\Other\\" + kUndoNameCp1251), Cp("vesna.mp3=весна.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\Loose\\" + kUndoNameCp1251), Cp("zima.mp3=зима.mp3\r\n"));
+}
+
+TEST_F(TreeRunTest, AnUndoFileThatCannotBeWrittenLeavesEveryFolderAsItWas) {
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "earlier");
+  // C:\Other, the last source, records first; the tree's top then fails.
+  files_.FailWritesOf("C:\\Music\\" + kUndoNameCp1251);
+  EXPECT_EQ(Run({"/silent", "/sd", "/dn", "C:\\Music", "C:\\Other"}), 1);
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "earlier");
+  EXPECT_FALSE(files_.Exists("C:\\Other\\" + kUndoNameCp1251));
+}
+
+TEST_F(TreeRunTest, AGiveBackTakesFoldersBackBeforeTheirFilesAndSettlesWhatNeverMoved) {
+  EXPECT_EQ(Run({"/silent", "/nocap", "/sd", "/dn", "C:\\Music"}), 0);
+  // As if killed before the folder's move: the record names it, the folder
+  // still bears its old name.
+  ASSERT_EQ(files_.RenameNoReplace(Cp("C:\\Music\\Кино"), "C:\\Music\\Kino"),
+            platform::RenameResult::kRenamed);
+  EXPECT_EQ(Run({"/silent", "/nocap", "C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\Kino\\kukushka.mp3"), "track");
+  EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
 }  // namespace
 }  // namespace zuleko::control

@@ -3,6 +3,7 @@
 // terminal made of string streams.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,13 @@ class FakeWorld : public World {
     fake_.AddFile(Path(name), "", testing::kHidden);
     return name;
   }
+  std::string MakeHiddenFolder(const std::string& name) override {
+    fake_.AddFolder(Path(name));
+    fake_.SetAttributes(Path(name), testing::kHidden);
+    return name;
+  }
+  // The fake has no links.
+  bool MakeFolderLink(const std::string&, const std::string&) override { return false; }
   void MakeReadOnlyFile(const std::string& name, const std::string& content) override {
     fake_.AddFile(Path(name), content, testing::kReadOnly);
   }
@@ -59,6 +67,14 @@ class PosixWorld : public World {
   std::string MakeHiddenFile(const std::string& name) override {
     MakeFile("." + name, "");
     return "." + name;
+  }
+  std::string MakeHiddenFolder(const std::string& name) override {
+    MakeFolder("." + name);
+    return "." + name;
+  }
+  bool MakeFolderLink(const std::string& name, const std::string& target) override {
+    return symlink(text::Cp1251ToUtf8(target).c_str(),
+                   (folder_ / text::Cp1251ToUtf8(name)).c_str()) == 0;
   }
   void MakeReadOnlyFile(const std::string& name, const std::string& content) override {
     MakeFile(name, content);

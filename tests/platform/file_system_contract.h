@@ -32,6 +32,11 @@ class World {
   virtual void MakeFolder(const std::string& name) = 0;
   // A file the platform counts as hidden; returns the name it stands under.
   virtual std::string MakeHiddenFile(const std::string& name) = 0;
+  // A folder the platform counts as hidden; returns the name it stands under.
+  virtual std::string MakeHiddenFolder(const std::string& name) = 0;
+  // A link named `name` to the folder `target` of the play folder (a
+  // symbolic link, a junction); false where the world cannot make one.
+  virtual bool MakeFolderLink(const std::string& name, const std::string& target) = 0;
   // A file nobody may write.
   virtual void MakeReadOnlyFile(const std::string& name, const std::string& content) = 0;
   // Makes the play folder the current one for the rest of the test.

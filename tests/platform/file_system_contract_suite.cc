@@ -91,6 +91,65 @@ TEST_P(FileSystemContract, AnOpenFolderMovesByNameWithoutEverReplacing) {
   EXPECT_EQ(names, (std::vector<std::string>{"B", Cp("а")}));
 }
 
+TEST_P(FileSystemContract, ListsTheSubfoldersAWalkMayEnter) {
+  world_->MakeFile("a.mp3", "");
+  world_->MakeFolder("b");
+  world_->MakeFolder(Cp("Альбом"));
+  world_->MakeHiddenFolder("h");
+  const bool linked = world_->MakeFolderLink("link", "b");
+  const std::unique_ptr<Folder> folder = files().OpenFolder(Path(""));
+  ASSERT_NE(folder, nullptr);
+  Folder::Subfolders subfolders = folder->ListSubfolders();
+  std::sort(subfolders.names.begin(), subfolders.names.end());
+  EXPECT_EQ(subfolders.names, (std::vector<std::string>{"b", Cp("Альбом")}));
+  EXPECT_EQ(subfolders.unnamable, 0u);
+  EXPECT_EQ(folder->ListPlainFiles(), std::vector<std::string>{"a.mp3"});
+  EXPECT_EQ(folder->OpenSubfolder("a.mp3"), nullptr);
+  EXPECT_EQ(folder->OpenSubfolder("missing"), nullptr);
+  if (linked) {
+    EXPECT_EQ(folder->OpenSubfolder("link"), nullptr) << "a link is never followed";
+  }
+  EXPECT_FALSE(folder->HoldsInstalledPrograms());
+}
+
+TEST_P(FileSystemContract, ASubfolderOpensRelativeToItsFolder) {
+  world_->MakeFolder("b");
+  world_->MakeFolder(std::string("b") + files().Syntax().Separator() + "c");
+  world_->MakeFile(std::string("b") + files().Syntax().Separator() + "c" +
+                       files().Syntax().Separator() + "x.mp3",
+                   "X");
+  const std::unique_ptr<Folder> top = files().OpenFolder(Path(""));
+  ASSERT_NE(top, nullptr);
+  const std::unique_ptr<Folder> b = top->OpenSubfolder("b");
+  ASSERT_NE(b, nullptr);
+  const std::unique_ptr<Folder> c = b->OpenSubfolder("c");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->ListPlainFiles(), std::vector<std::string>{"x.mp3"});
+  EXPECT_EQ(c->MoveNoReplace("x.mp3", Cp("х.mp3")), RenameResult::kRenamed);
+  EXPECT_EQ(c->ListPlainFiles(), std::vector<std::string>{Cp("х.mp3")});
+}
+
+TEST_P(FileSystemContract, MovesFoldersWithoutEverReplacing) {
+  const std::string sep(1, files().Syntax().Separator());
+  world_->MakeFolder("a");
+  world_->MakeFile("a" + sep + "in.mp3", "IN");
+  world_->MakeFolder("empty");
+  world_->MakeFile("f", "F");
+  const std::unique_ptr<Folder> top = files().OpenFolder(Path(""));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->MoveNoReplace("a", "empty"), RenameResult::kTargetExists)
+      << "not even an empty folder is replaced";
+  EXPECT_EQ(top->MoveNoReplace("a", "f"), RenameResult::kTargetExists);
+  EXPECT_EQ(files().ReadWholeFile(Path("f")), "F");
+  EXPECT_EQ(top->MoveNoReplace("a", Cp("а")), RenameResult::kRenamed);
+  EXPECT_EQ(files().ReadWholeFile(Path(Cp("а") + sep + "in.mp3")), "IN");
+  EXPECT_FALSE(files().FolderExists(Path("a")));
+  EXPECT_EQ(top->MoveNoReplace("empty", "Empty"), RenameResult::kRenamed);  // letter case alone
+  Folder::Subfolders subfolders = top->ListSubfolders();
+  std::sort(subfolders.names.begin(), subfolders.names.end());
+  EXPECT_EQ(subfolders.names, (std::vector<std::string>{"Empty", Cp("а")}));
+}
+
 TEST_P(FileSystemContract, AnEmptyFolderIsTheCurrentOne) {
   world_->MakeFile("a.mp3", "");
   world_->EnterPlayFolder();

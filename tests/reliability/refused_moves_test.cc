@@ -144,5 +144,27 @@ TEST(RefusedMovesOnFuse, EveryFileIsRenamedATakenNameKeptAndTheUndoRestoresAll) 
   EXPECT_EQ(read("весна.mp3"), "already here");
 }
 
+TEST_F(RefusedMoves, FoldersAreRenamedOverAnEmptyClaimAndATakenNameIsKept) {
+  folder_.Write("Kino/Zvezda/kukushka.mp3", "track");
+  folder_.Write("DDT/osen.mp3", "osen");
+  folder_.Write("ДДТ/моё.txt", "mine");  // DDT's new name is taken
+  folder_.Write("Звезда/.keep");         // not where Zvezda goes: no clash
+
+  ProcessResult result = Run({"/s", "/nc", "/sd", "/dn", folder_.path()});
+  ASSERT_EQ(result.exit_code, 2) << result.out << result.err;
+  EXPECT_EQ(folder_.Read("Кино/Звезда/кукушка.mp3"), "track");
+  EXPECT_EQ(folder_.Read("DDT/осен.mp3"), "osen");
+  EXPECT_EQ(folder_.Names("ДДТ"), Names{"моё.txt"});
+  EXPECT_EQ(folder_.Read("ДДТ/моё.txt"), "mine");
+  EXPECT_EQ(HiddenNames(), Names{}) << "a claim or temporary file was left behind";
+  EXPECT_GE(Refusals("renameat2"), 1);
+
+  result = Run({"/s", "/nc", folder_ / kUndoName});
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_EQ(folder_.Read("Kino/Zvezda/kukushka.mp3"), "track");
+  EXPECT_EQ(folder_.Read("DDT/osen.mp3"), "osen");
+  EXPECT_EQ(folder_.Names("ДДТ"), Names{"моё.txt"});
+}
+
 }  // namespace
 }  // namespace zuleko::testing

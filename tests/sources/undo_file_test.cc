@@ -184,12 +184,14 @@ TEST_F(UndoFileTest, ABareFileAfterAnUndoFileIsFoundHereButAppliedThereAndRecord
   EXPECT_FALSE(files_.Exists("C:\\Work\\" + kUndoNameCp1251));
 }
 
-TEST_F(UndoFileTest, AnUndoFileAtADriveRootDoublesTheSeparator) {
+TEST_F(UndoFileTest, AnUndoFileAtADriveRootGivesBackTheFilesThere) {
   files_.AddFile("D:\\" + kUndoNameCp1251, Cp("vesna.mp3=весна.mp3\r\n"));
   files_.AddFile(Cp("D:\\весна.mp3"));
   Run({"/s", "/nc", "D:\\" + kUndoNameCp1251});
   ASSERT_EQ(files_.renames().size(), 1u);
-  EXPECT_EQ(files_.renames()[0].from, Cp("d:\\\\весна.mp3"));
+  // Moved by name in the root folder opened, not through a path built for it.
+  EXPECT_EQ(files_.renames()[0].from, Cp("d:\\весна.mp3"));
+  EXPECT_TRUE(files_.Exists("D:\\vesna.mp3"));
   EXPECT_TRUE(files_.renames()[0].succeeded);
   EXPECT_FALSE(files_.Exists("D:\\" + kUndoNameCp1251));  // all given back
 }

@@ -112,19 +112,29 @@ std::vector<std::string> FakeFileSystem::AllFiles() const {
   return paths;
 }
 
-std::vector<std::string> FakeFileSystem::FileNamesIn(const std::string& folder) const {
+std::vector<std::string> FakeFileSystem::NamesIn(
+    const std::string& folder, const std::function<bool(const Entry&)>& wanted) const {
   const std::string folder_key = Key(folder);
-  std::vector<const Entry*> files;
+  std::vector<const Entry*> found;
   for (const auto& [key, entry] : entries_) {
-    if (!entry.is_folder && ParentKey(key) == folder_key) files.push_back(&entry);
+    if (ParentKey(key) == folder_key && key != folder_key && wanted(entry)) found.push_back(&entry);
   }
-  std::sort(files.begin(), files.end(),
+  std::sort(found.begin(), found.end(),
             [](const Entry* a, const Entry* b) { return a->order < b->order; });
   std::vector<std::string> names;
-  for (const Entry* entry : files) {
+  for (const Entry* entry : found) {
     names.push_back(entry->stored_path.substr(entry->stored_path.rfind('\\') + 1));
   }
   return names;
+}
+
+std::vector<std::string> FakeFileSystem::FileNamesIn(const std::string& folder) const {
+  return NamesIn(folder, [](const Entry& entry) { return !entry.is_folder; });
+}
+
+void FakeFileSystem::SetAttributes(const std::string& path, FileAttributes attributes) {
+  const auto entry = entries_.find(Key(path));
+  if (entry != entries_.end()) entry->second.attributes = attributes;
 }
 
 platform::EntryKind FakeFileSystem::Probe(const std::string& path) {
@@ -140,17 +150,31 @@ class FakeFileSystem::OpenedFolder : public platform::Folder {
   OpenedFolder(FakeFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
 
   std::vector<std::string> ListPlainFiles() override { return files_.PlainFilesIn(path_); }
+  Subfolders ListSubfolders() override { return {files_.SubfoldersIn(path_), 0}; }
+  std::unique_ptr<platform::Folder> OpenSubfolder(const std::string& name) override {
+    if (name.empty() || name.find_first_of("\\/:") != std::string::npos || name == "." ||
+        name == "..") {
+      return nullptr;
+    }
+    const std::string path = Child(name);
+    if (!files_.FolderExists(path)) return nullptr;
+    return std::make_unique<OpenedFolder>(files_, files_.Normalize(path));
+  }
+  bool HoldsInstalledPrograms() override { return files_.IsProgramFolder(path_); }
   platform::RenameResult MoveNoReplace(const std::string& name,
                                        const std::string& new_name) override {
     if (name.find_first_of("\\/:") != std::string::npos ||
         new_name.find_first_of("\\/:") != std::string::npos) {
       return platform::RenameResult::kFailed;
     }
-    const std::string prefix = path_.back() == '\\' ? path_ : path_ + "\\";
-    return files_.RenameNoReplace(prefix + name, prefix + new_name);
+    return files_.RenameNoReplace(Child(name), Child(new_name));
   }
 
  private:
+  std::string Child(const std::string& name) const {
+    return (path_.back() == '\\' ? path_ : path_ + "\\") + name;
+  }
+
   FakeFileSystem& files_;
   std::string path_;
 };
@@ -169,6 +193,12 @@ platform::FolderProblem FakeFileSystem::FolderProblemOf(const std::string& folde
   if (FolderExists(where)) return platform::FolderProblem::kFailed;
   return FileExists(where) ? platform::FolderProblem::kNotAFolder
                            : platform::FolderProblem::kMissing;
+}
+
+std::vector<std::string> FakeFileSystem::SubfoldersIn(const std::string& where) const {
+  return NamesIn(where, [](const Entry& entry) {
+    return entry.is_folder && !entry.attributes.hidden && !entry.attributes.system;
+  });
 }
 
 std::vector<std::string> FakeFileSystem::PlainFilesIn(const std::string& where) const {

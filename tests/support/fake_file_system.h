@@ -41,6 +41,8 @@ class FakeFileSystem : public platform::FileSystem {
 
   // --- Building the file system (paths in CP1251) ---
   void AddFolder(const std::string& path);  // parents are created too
+  // Gives an existing file or folder these attributes.
+  void SetAttributes(const std::string& path, FileAttributes attributes);
   void AddFile(const std::string& path, const std::string& content = "",
                FileAttributes attributes = {});
   void SetCurrentFolder(const std::string& path) { current_folder_ = path; }
@@ -109,6 +111,11 @@ class FakeFileSystem : public platform::FileSystem {
   const Entry* Find(const std::string& path) const;
   // What an open folder lists: `folder` is normalised and exists.
   std::vector<std::string> PlainFilesIn(const std::string& folder) const;
+  std::vector<std::string> SubfoldersIn(const std::string& folder) const;
+  // The stored names of the entries directly in a folder, in the order
+  // created, that `wanted` keeps.
+  std::vector<std::string> NamesIn(const std::string& folder,
+                                   const std::function<bool(const Entry&)>& wanted) const;
   class OpenedFolder;
 
   text::PathSyntax syntax_ = text::PathSyntax::Windows();

@@ -21,13 +21,14 @@ uninstall_value() {
 
 test_install_rename_and_uninstall() {
   [ -n "$SETUP_EXE" ] || { echo "no installer (makensis missing): skipped"; return; }
-  local program_folder program send_to shortcut give_back smart_shortcut folder
+  local program_folder program send_to shortcut give_back smart_shortcut tree_shortcut folder
   program_folder=$(installed_program_folder)
   program="$program_folder\\zuleko.exe"
   send_to=$(unix_path "$(send_to_folder)")
   shortcut="$send_to/ZuLeKo.lnk"
   give_back="$send_to/$GIVE_BACK_SHORTCUT_NAME"
   smart_shortcut="$send_to/ZuLeKo - по словарю.lnk"
+  tree_shortcut="$send_to/ZuLeKo - со вложенными папками.lnk"
 
   wine "$SETUP_EXE" /S
   expect_equal "$?" 0 "exit code of the installer"
@@ -46,6 +47,9 @@ test_install_rename_and_uninstall() {
   [ -f "$smart_shortcut" ] || fail "no shortcut \"ZuLeKo - по словарю\" in Send To"
   strings "$smart_shortcut" | grep -Fxq "$program" || fail "the /smart shortcut points elsewhere"
   strings -e l "$smart_shortcut" | grep -Fxq "/smart" || fail "the /smart shortcut passes no /smart"
+  [ -f "$tree_shortcut" ] || fail "no shortcut for whole collections in Send To"
+  strings -e l "$tree_shortcut" | grep -Fxq "/subdirs /dirnames" ||
+    fail "the collections shortcut does not pass /subdirs /dirnames"
   expect_equal "$(uninstall_value DisplayName)" ZuLeKo "DisplayName"
   expect_equal "$(uninstall_value DisplayVersion)" "$ZULEKO_VERSION" "DisplayVersion"
   expect_equal "$(uninstall_value QuietUninstallString)" \
@@ -65,13 +69,15 @@ test_install_rename_and_uninstall() {
   # The uninstaller runs on from a copy of itself and ends on its own time.
   wine "$installed/zuleko.uninstall.exe" /S
   for _ in $(seq 100); do
-    [ -e "$installed" ] || [ -e "$shortcut" ] || [ -e "$give_back" ] || break
+    [ -e "$installed" ] || [ -e "$shortcut" ] || [ -e "$give_back" ] || [ -e "$tree_shortcut" ] ||
+      break
     sleep 0.2
   done
   [ ! -e "$installed" ] || fail "the program's folder is left: $(names_in "$installed")"
   [ ! -e "$shortcut" ] || fail "the shortcut is left"
   [ ! -e "$give_back" ] || fail "the give-back shortcut is left"
   [ ! -e "$smart_shortcut" ] || fail "the /smart shortcut is left"
+  [ ! -e "$tree_shortcut" ] || fail "the collections shortcut is left"
   ! wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || fail "the uninstall entry is left"
 }
 

@@ -220,6 +220,36 @@ test_a_folder_beyond_260_characters_is_renamed_and_restored() {
   expect_equal "$(names_in "$long" | grep -vx "$UNDO_NAME")" "$before" "names after the undo"
 }
 
+# Every path below a folder, relative to it, sorted.
+tree_below() { (cd "$1" && find . -mindepth 1 | cut -c3- | LC_ALL=C sort); }
+
+test_a_tree_is_renamed_and_its_one_undo_file_takes_it_back() {
+  local base music before
+  base=$(fresh_folder tree)
+  music="$base/Music"
+  mkdir -p "$music/Kino/Zvezda po imeni Solnce" "$music/DDT/Osen'" "$music/Hidden" \
+    "$music/Leto" "$music/Лето" "$base/elsewhere"
+  touch "$music/vesna.mp3" "$music/Kino/kino.txt" "$music/Kino/Zvezda po imeni Solnce/kukushka.mp3" \
+    "$music/DDT/Osen'/osen'.mp3" "$music/Hidden/zima.mp3" "$music/Лето/Моё.Txt"
+  wine attrib +h "$(windows_path "$music/Hidden")"
+  before=$(tree_below "$music")
+
+  zuleko_in "$base" /silent /subdirs /dirnames "$(windows_path "$music")"
+  expect_equal "$?" 0 "exit code of the tree run"
+  expect_equal "$(tree_below "$music")" "$(printf '%s\n' Leto Hidden Hidden/zima.mp3 \
+    Весна.Mp3 ДДТ ДДТ/Осень ДДТ/Осень/Осень.Mp3 Кино Кино/Звезда\ по\ имени\ Солнце \
+    "Кино/Звезда по имени Солнце/Кукушка.Mp3" Кино/Кино.Txt Лето Лето/Моё.Txt "$UNDO_NAME" |
+    LC_ALL=C sort)" "names after the tree run"
+  # Only the top holds an undo file.
+  [ "$(find "$music" -name "$UNDO_NAME" | wc -l)" = 1 ] || fail "more than one undo file"
+
+  zuleko_in "$base/elsewhere" /silent /nocap "$(windows_path "$music/$UNDO_NAME")"
+  expect_equal "$?" 0 "exit code of the undo run"
+  # Every line carried out, the record is used up and gone.
+  expect_equal "$(tree_below "$music")" "$before" "names after the undo"
+  expect_names "$base/elsewhere"
+}
+
 test_a_box_that_cannot_be_shown_ends_the_run_as_an_error() {
   local folder
   folder=$(fresh_folder no-display)

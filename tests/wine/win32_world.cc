@@ -89,6 +89,14 @@ class Win32World : public World {
     SetAttributes(name, FILE_ATTRIBUTE_HIDDEN);
     return name;
   }
+  std::string MakeHiddenFolder(const std::string& name) override {
+    MakeFolder(name);
+    SetAttributes(name, FILE_ATTRIBUTE_HIDDEN);
+    return name;
+  }
+  // A junction needs a reparse buffer Wine does not keep on every file
+  // system; the walk's refusal of reparse points is shown where it can be.
+  bool MakeFolderLink(const std::string&, const std::string&) override { return false; }
   void MakeReadOnlyFile(const std::string& name, const std::string& content) override {
     MakeFile(name, content);
     SetAttributes(name, FILE_ATTRIBUTE_READONLY);

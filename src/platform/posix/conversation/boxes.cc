@@ -64,8 +64,10 @@ QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
   message.rows.reserve(question.rows.Count());
   for (std::size_t i = 0; i < question.rows.Count(); ++i) {
     const RenameRow row = question.rows.Row(i);
-    message.rows.push_back({text::Cp1251ToUtf8(row.folder), text::Cp1251ToUtf8(row.old_name),
-                            text::Cp1251ToUtf8(row.new_name)});
+    // A folder's own rename shows its names as a file manager marks folders.
+    const char* mark = row.is_folder ? "/" : "";
+    message.rows.push_back({text::Cp1251ToUtf8(row.folder), text::Cp1251ToUtf8(row.old_name) + mark,
+                            text::Cp1251ToUtf8(row.new_name) + mark});
   }
   return message;
 }

@@ -98,6 +98,27 @@ Outcome ClaimAndRename(int folder, const std::string& from, const std::string& t
   return Outcome::kFailed;
 }
 
+bool IsEmptyFolderMadeAs(int folder, const std::string& path, const struct stat& claim) {
+  struct stat now {};
+  return fstatat(folder, path.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+         now.st_dev == claim.st_dev && now.st_ino == claim.st_ino && S_ISDIR(now.st_mode);
+}
+
+// A folder on a file system that refuses the atomic call: its new name is
+// claimed with an empty folder, which fails on a taken name, and the folder
+// is renamed over its claim (a rename may replace an empty folder, never
+// anything else). A failed rename removes the claim, which removing a folder
+// does only while it is empty. A killed run may leave the empty claim.
+Outcome ClaimFolderAndRename(int folder, const std::string& from, const std::string& to) {
+  if (mkdirat(folder, to.c_str(), 0700) != 0) return Outcome::kFailed;
+  struct stat claim {};
+  if (fstatat(folder, to.c_str(), &claim, AT_SYMLINK_NOFOLLOW) != 0) return Failed(EEXIST);
+  if (renameat(folder, from.c_str(), folder, to.c_str()) == 0) return Outcome::kMoved;
+  const SavedErrno error;
+  if (IsEmptyFolderMadeAs(folder, to, claim)) unlinkat(folder, to.c_str(), AT_REMOVEDIR);
+  return Outcome::kFailed;
+}
+
 Method Next(Method method) {
   return method == Method::kRenameNoReplace ? Method::kLinkAndUnlink : Method::kClaimAndRename;
 }
@@ -126,10 +147,15 @@ bool NoReplaceMover::Move(int folder, const std::string& from, const std::string
   }
   struct stat source {};
   if (fstatat(folder, from.c_str(), &source, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  // A folder moves only by the atomic call: neither a hard link nor a claim
-  // of its name fits it, and it does not judge what its file system offers.
+  // A folder moves by the atomic call or over an empty folder claiming its
+  // name (a hard link does not fit it), and does not judge what its file
+  // system offers files.
   if (S_ISDIR(source.st_mode)) {
-    return !tried_best && RenameNoReplace(folder, from, to) == Outcome::kMoved;
+    if (!tried_best) {
+      const Outcome outcome = RenameNoReplace(folder, from, to);
+      if (outcome != Outcome::kRefusedByFileSystem) return outcome == Outcome::kMoved;
+    }
+    return ClaimFolderAndRename(folder, from, to) == Outcome::kMoved;
   }
   Method& method =
       method_for_device_.try_emplace(source.st_dev, Method::kRenameNoReplace).first->second;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -111,9 +112,20 @@ RenameResult FailedMoveResult(int folder, const std::string& from) {
   return RenameResultOf(error);
 }
 
-// The plain files of the folder open at `fd`, sorted by name, as the
-// contract of Folder::ListPlainFiles says.
-std::vector<std::string> PlainFilesIn(int fd) {
+bool IsRealFolder(int dir_fd, const dirent& entry) {
+  if (entry.d_type == DT_DIR) return true;
+  if (entry.d_type != DT_UNKNOWN) return false;  // a link to a folder is never followed
+  struct stat st {};
+  return fstatat(dir_fd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entries of the folder open at `fd` that `wanted` keeps, hidden ones
+// (and "." and "..") passed over, sorted by name as a file manager shows
+// them, so that the list and the undo file come out the same from run to
+// run. Names with no CP1251 form, or holding CR or LF, are counted in
+// `unnamable` and left out.
+template <typename Wanted>
+std::vector<std::string> EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamable) {
   // A description of its own, so that reading it moves nobody else's offset.
   const int own = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return {};
@@ -122,12 +134,10 @@ std::vector<std::string> PlainFilesIn(int fd) {
     close(own);
     return {};
   }
-  // Sorted by name, as a file manager shows them, so that the list and the
-  // undo file come out the same from run to run.
   std::vector<std::string> names;  // UTF-8 until sorted, then CP1251
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
-    if (IsPlainFile(dirfd(dir), *entry)) names.emplace_back(entry->d_name);
+    if (wanted(dirfd(dir), *entry)) names.emplace_back(entry->d_name);
   }
   closedir(dir);
   std::sort(names.begin(), names.end());
@@ -135,7 +145,10 @@ std::vector<std::string> PlainFilesIn(int fd) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::optional<std::string> converted = text::Utf8ToCp1251(names[i]);
-    if (!converted || converted->find_first_of("\r\n") != std::string::npos) continue;
+    if (!converted || converted->find_first_of("\r\n") != std::string::npos) {
+      ++unnamable;
+      continue;
+    }
     names[i].assign(*converted);  // never longer than the UTF-8 form
     if (kept != i) names[kept] = std::move(names[i]);
     ++kept;
@@ -146,12 +159,39 @@ std::vector<std::string> PlainFilesIn(int fd) {
 
 class PosixFolder : public Folder {
  public:
-  PosixFolder(int fd, std::shared_ptr<NoReplaceMover> mover) : fd_(fd), mover_(std::move(mover)) {}
+  PosixFolder(int fd, std::shared_ptr<NoReplaceMover> mover,
+              std::shared_ptr<InstalledProgramFolders> program_folders)
+      : fd_(fd), mover_(std::move(mover)), program_folders_(std::move(program_folders)) {}
   PosixFolder(const PosixFolder&) = delete;
   PosixFolder& operator=(const PosixFolder&) = delete;
   ~PosixFolder() override { close(fd_); }
 
-  std::vector<std::string> ListPlainFiles() override { return PlainFilesIn(fd_); }
+  std::vector<std::string> ListPlainFiles() override {
+    std::size_t unnamable = 0;
+    return EntriesIn(fd_, IsPlainFile, unnamable);
+  }
+
+  Subfolders ListSubfolders() override {
+    Subfolders subfolders;
+    subfolders.names = EntriesIn(fd_, IsRealFolder, subfolders.unnamable);
+    return subfolders;
+  }
+
+  std::unique_ptr<Folder> OpenSubfolder(const std::string& name) override {
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+      return nullptr;
+    }
+    // O_NOFOLLOW: a link standing at the name is never followed.
+    const int fd =
+        openat(fd_, Native(name).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    return std::make_unique<PosixFolder>(fd, mover_, program_folders_);
+  }
+
+  bool HoldsInstalledPrograms() override {
+    struct stat st {};
+    return fstat(fd_, &st) == 0 && program_folders_->Holds(st);
+  }
 
   RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
     // A bare name only: a separator would reach out of the folder.
@@ -169,7 +209,10 @@ class PosixFolder : public Folder {
  private:
   int fd_;
   std::shared_ptr<NoReplaceMover> mover_;
+  std::shared_ptr<InstalledProgramFolders> program_folders_;
 };
+
+constexpr const char* kSystemRoots[] = {"/usr", "/bin", "/sbin", "/opt"};
 
 }  // namespace
 
@@ -186,7 +229,7 @@ std::unique_ptr<Folder> PosixFileSystem::OpenFolder(const std::string& folder) {
   const int fd =
       open(folder.empty() ? "." : Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  return std::make_unique<PosixFolder>(fd, mover_);
+  return std::make_unique<PosixFolder>(fd, mover_, program_folders_);
 }
 
 FolderProblem PosixFileSystem::FolderProblemOf(const std::string& folder) {
@@ -223,7 +266,7 @@ RenameResult PosixFileSystem::RenameNoReplace(const std::string& from, const std
 
 bool PosixFileSystem::IsProgramFolder(const std::string& folder) {
   const std::string native = Native(folder);
-  for (const char* system_root : {"/usr", "/bin", "/sbin", "/opt"}) {
+  for (const char* system_root : kSystemRoots) {
     const std::string root = system_root;
     if (native == root || native.rfind(root + "/", 0) == 0) return true;
   }
@@ -239,6 +282,22 @@ bool PosixFileSystem::IsProgramFolder(const std::string& folder) {
     }
   }
   return false;
+}
+
+bool InstalledProgramFolders::Holds(const struct stat& folder) {
+  if (!identities_) {
+    identities_.emplace();
+    const char* search_path = std::getenv("PATH");
+    std::vector<std::string> folders = SearchPathFolders(search_path == nullptr ? "" : search_path);
+    folders.insert(folders.end(), std::begin(kSystemRoots), std::end(kSystemRoots));
+    for (const std::string& path : folders) {
+      struct stat st {};
+      if (!path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        identities_->emplace(st.st_dev, st.st_ino);
+      }
+    }
+  }
+  return identities_->count({folder.st_dev, folder.st_ino}) != 0;
 }
 
 std::optional<std::string> PosixFileSystem::OwnPath() {

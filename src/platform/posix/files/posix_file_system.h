@@ -4,14 +4,28 @@
 #ifndef ZULEKO_PLATFORM_POSIX_FILES_POSIX_FILE_SYSTEM_H_
 #define ZULEKO_PLATFORM_POSIX_FILES_POSIX_FILE_SYSTEM_H_
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/posix/files/no_replace_move.h"
 
 namespace zuleko::platform {
+
+// The folders of installed programs known by their identity on disk, so that
+// a walk recognises one whatever path led to it. Found once, when first asked.
+class InstalledProgramFolders {
+ public:
+  bool Holds(const struct stat& folder);
+
+ private:
+  std::optional<std::set<std::pair<dev_t, ino_t>>> identities_;
+};
 
 class PosixFileSystem : public FileSystem {
  public:
@@ -43,6 +57,8 @@ class PosixFileSystem : public FileSystem {
   // Shared with the folders opened, which may outlive this object: it
   // remembers what each file system offers.
   std::shared_ptr<NoReplaceMover> mover_ = std::make_shared<NoReplaceMover>();
+  std::shared_ptr<InstalledProgramFolders> program_folders_ =
+      std::make_shared<InstalledProgramFolders>();
 };
 
 }  // namespace zuleko::platform

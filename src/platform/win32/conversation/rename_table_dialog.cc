@@ -93,8 +93,11 @@ TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
   for (std::size_t i = 0; i < question.rows.Count(); ++i) {
     const RenameRow row = question.rows.Row(i);
     const std::wstring& folder = spelled(row.folder);
-    table.cells.push_back(OnDiskName(folder, Wide(row.old_name)));
-    table.cells.push_back(Wide(row.new_name));
+    // A folder's own rename shows its names as Explorer's address bar ends
+    // a folder.
+    const wchar_t* mark = row.is_folder ? L"\\" : L"";
+    table.cells.push_back(OnDiskName(folder, Wide(row.old_name)) + mark);
+    table.cells.push_back(Wide(row.new_name) + mark);
     if (several_folders) table.cells.push_back(folder);
   }
   return table;

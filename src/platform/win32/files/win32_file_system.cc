@@ -24,6 +24,10 @@ namespace {
 constexpr DWORD kVolumeLabelAttribute = 0x8;
 constexpr DWORD kNotAPlainFile = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                  kVolumeLabelAttribute | FILE_ATTRIBUTE_DIRECTORY;
+// A folder a walk passes over: hidden and system ones, and links (junctions,
+// symbolic links), which are never followed.
+constexpr DWORD kNotAWalkedFolder =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_REPARSE_POINT;
 // An existing file the whole-file write refuses to replace, as a plain
 // CreateFile over it would.
 constexpr DWORD kNotToBeReplaced =
@@ -138,21 +142,37 @@ class Win32Folder : public Folder {
   Win32Folder(Win32FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
 
   std::vector<std::string> ListPlainFiles() override {
-    // The separator is added whatever the folder's last character: after a
-    // root ("d:\") the doubled one is read as one.
-    const std::string pattern = path_.empty() ? "*.*" : path_ + "\\*.*";
-    WIN32_FIND_DATAW entry;
-    const FindHandle find = FindFirst(SystemForm(pattern), entry);
-    if (!find) return {};
-    std::vector<std::string> names;
-    do {
-      if ((entry.dwFileAttributes & kNotAPlainFile) != 0) continue;
-      std::optional<std::string> name = Narrow(entry.cFileName);
-      if (!name || name->find_first_of("\r\n") != std::string::npos) continue;
-      names.push_back(*std::move(name));
-    } while (FindNextFileW(find.get(), &entry));
-    return names;
+    std::size_t unnamable = 0;
+    return EntriesWhere([](DWORD attributes) { return (attributes & kNotAPlainFile) == 0; },
+                        unnamable);
   }
+
+  Subfolders ListSubfolders() override {
+    Subfolders subfolders;
+    subfolders.names = EntriesWhere(
+        [](DWORD attributes) {
+          return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                 (attributes & kNotAWalkedFolder) == 0;
+        },
+        subfolders.unnamable);
+    return subfolders;
+  }
+
+  std::unique_ptr<Folder> OpenSubfolder(const std::string& name) override {
+    if (name.empty() || name.find_first_of("\\/:") != std::string::npos || name == "." ||
+        name == "..") {
+      return nullptr;
+    }
+    const std::string path = Child(name);
+    const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      return nullptr;
+    }
+    return std::make_unique<Win32Folder>(files_, path);
+  }
+
+  bool HoldsInstalledPrograms() override { return files_.IsProgramFolder(path_); }
 
   RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
     // A bare name only: a separator would reach out of the folder.
@@ -160,11 +180,38 @@ class Win32Folder : public Folder {
         new_name.find_first_of("\\/:") != std::string::npos) {
       return RenameResult::kFailed;
     }
-    const std::string prefix = path_.empty() ? path_ : path_ + "\\";
-    return files_.RenameNoReplace(prefix + name, prefix + new_name);
+    return files_.RenameNoReplace(Child(name), Child(new_name));
   }
 
  private:
+  // The separator is added whatever the folder's last character: after a
+  // root ("d:\") the doubled one is read as one.
+  std::string Child(const std::string& name) const {
+    return path_.empty() ? name : path_ + "\\" + name;
+  }
+
+  // The names of the entries whose attributes `wanted` keeps, "." and ".."
+  // never; those with no CP1251 form, or holding CR or LF, counted in
+  // `unnamable` instead.
+  template <typename Wanted>
+  std::vector<std::string> EntriesWhere(Wanted&& wanted, std::size_t& unnamable) {
+    WIN32_FIND_DATAW entry;
+    const FindHandle find = FindFirst(SystemForm(Child("*.*")), entry);
+    if (!find) return {};
+    std::vector<std::string> names;
+    do {
+      const std::wstring_view wide_name = entry.cFileName;
+      if (wide_name == L"." || wide_name == L".." || !wanted(entry.dwFileAttributes)) continue;
+      std::optional<std::string> name = Narrow(wide_name);
+      if (!name || name->find_first_of("\r\n") != std::string::npos) {
+        ++unnamable;
+        continue;
+      }
+      names.push_back(*std::move(name));
+    } while (FindNextFileW(find.get(), &entry));
+    return names;
+  }
+
   Win32FileSystem& files_;
   std::string path_;
 };

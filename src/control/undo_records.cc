@@ -1,0 +1,88 @@
+#include "control/undo_records.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "sources/undo_file.h"
+
+namespace zuleko::control {
+
+UndoFolders UndoFoldersOf(const std::string& undo_folder,
+                          const std::vector<sources::TreeScan>& walks, bool gives_back,
+                          const text::PathSyntax& syntax) {
+  UndoFolders folders{{undo_folder}, {}, {undo_folder}};
+  // Compared as the list's folders are, by their prefixes.
+  std::vector<std::string> locked_prefixes{syntax.PrefixOf(undo_folder)};
+  for (const sources::TreeScan& walk : walks) {
+    std::string prefix = syntax.PrefixOf(walk.top);
+    if (std::find(locked_prefixes.begin(), locked_prefixes.end(), prefix) !=
+        locked_prefixes.end()) {
+      continue;
+    }
+    folders.locked.push_back(walk.top);
+    locked_prefixes.push_back(prefix);
+    if (gives_back) continue;
+    folders.records.push_back(walk.top);
+    folders.tree_prefixes.push_back(std::move(prefix));
+  }
+  return folders;
+}
+
+UndoRecords::UndoRecords(std::vector<std::string> folders,
+                         const std::vector<std::string>* given_back, platform::FileSystem& files)
+    : given_back_(given_back), files_(files) {
+  for (std::string& folder : folders) records_.push_back({std::move(folder), std::nullopt, {}});
+}
+
+EarlierRecord UndoRecords::EarlierOf(std::size_t record) const {
+  EarlierRecord earlier;
+  if (record == 0 && given_back_ != nullptr) {
+    earlier.given_back = given_back_;
+  } else {
+    earlier.found = &records_[record].before;
+  }
+  return earlier;
+}
+
+void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan) {
+  for (std::size_t r = 0; r < records_.size(); ++r) {
+    Record& record = records_[r];
+    try {
+      record.before = sources::ReadUndoFileBefore(record.folder, files_);
+      record.on_disk = record.before.value_or(std::string());
+      const std::string ahead = UndoTextAhead(list, plan, EarlierOf(r), r);
+      if (ahead != record.on_disk) {
+        sources::SaveUndoFile(record.folder, ahead, files_);
+        record.on_disk = ahead;
+      }
+    } catch (...) {
+      for (std::size_t written = 0; written < r; ++written) {
+        const Record& done = records_[written];
+        const std::string before = done.before.value_or(std::string());
+        if (done.on_disk != before) sources::SaveUndoFile(done.folder, before, files_);
+      }
+      throw;
+    }
+  }
+}
+
+void UndoRecords::WriteAfter(const list::RenamingList& list, const RunPlan& plan,
+                             const ApplyOutcome& outcome) {
+  for (std::size_t r = 0; r < records_.size(); ++r) {
+    Record& record = records_[r];
+    std::string after = UndoTextAfter(list, plan, outcome, EarlierOf(r), r);
+    if (after == record.on_disk) continue;
+    sources::SaveUndoFile(record.folder, after, files_);
+    record.on_disk = std::move(after);
+  }
+}
+
+std::vector<std::string> UndoRecords::FoldersWritten() const {
+  std::vector<std::string> folders;
+  for (const Record& record : records_) {
+    if (!record.on_disk.empty()) folders.push_back(record.folder);
+  }
+  return folders;
+}
+
+}  // namespace zuleko::control

@@ -1,0 +1,73 @@
+// Which undo files a run writes, and writing them around the moves.
+//
+// A run records in the undo folder its last source names, and a folder
+// walked as a tree records its own lines at its top, so that each collection
+// is taken back on its own, from there, whole. All of them are written
+// before the first move and again, with what happened, after the last.
+#ifndef ZULEKO_CONTROL_UNDO_RECORDS_H_
+#define ZULEKO_CONTROL_UNDO_RECORDS_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/apply_list.h"
+#include "control/run_plan.h"
+#include "control/undo_record.h"
+#include "list/renaming_list.h"
+#include "platform/file_system.h"
+#include "sources/tree_scan.h"
+
+namespace zuleko::control {
+
+// The folders a run writes undo files in and holds locks on.
+struct UndoFolders {
+  // The run's own undo folder first, then the top of each tree walked that
+  // records its lines there (RunPlan::folder_records counts in this order).
+  std::vector<std::string> records;
+  std::vector<std::string> tree_prefixes;  // of records[1...], for PlanRun
+  // The undo folder and the tops of all trees walked, each once.
+  std::vector<std::string> locked;
+};
+
+// The folders of a run whose undo file goes to `undo_folder`, after `walks`.
+// A run that gives an undo file back records only there.
+UndoFolders UndoFoldersOf(const std::string& undo_folder,
+                          const std::vector<sources::TreeScan>& walks, bool gives_back,
+                          const text::PathSyntax& syntax);
+
+class UndoRecords {
+ public:
+  // `given_back`: the lines of the undo file given back, recorded in the
+  // first folder; null when the run gives none back. Both must outlive this.
+  UndoRecords(std::vector<std::string> folders, const std::vector<std::string>* given_back,
+              platform::FileSystem& files);
+
+  // Writes every undo file as UndoTextAhead gives it. If one cannot be
+  // written, those written already are put back as they were, so that
+  // nothing has changed, and the error goes on. Throws platform::FileError.
+  void WriteAhead(const list::RenamingList& list, const RunPlan& plan);
+
+  // Rewrites each with what happened, where that differs from what it holds.
+  void WriteAfter(const list::RenamingList& list, const RunPlan& plan, const ApplyOutcome& outcome);
+
+  // The folders whose undo file holds a line now.
+  std::vector<std::string> FoldersWritten() const;
+
+ private:
+  struct Record {
+    std::string folder;
+    std::optional<std::string> before;  // the undo file found there, if any
+    std::string on_disk;                // what it holds now
+  };
+  EarlierRecord EarlierOf(std::size_t record) const;
+
+  std::vector<Record> records_;
+  const std::vector<std::string>* given_back_;
+  platform::FileSystem& files_;
+};
+
+}  // namespace zuleko::control
+
+#endif  // ZULEKO_CONTROL_UNDO_RECORDS_H_
