@@ -12,15 +12,38 @@
 namespace zuleko::sources {
 namespace {
 
-constexpr std::array<std::string_view, 4> kExcludedFragments = {"desktop.ini", "thumbs.db",
-                                                                "zuleko.", "folder."};
+// A fragment of an excluded name, in small letters, with where its dot lies.
+struct ExcludedFragment {
+  std::string_view text;
+  std::size_t dot;
+};
+
+constexpr ExcludedFragment Fragment(std::string_view text) { return {text, text.find('.')}; }
+
+// Found in a name in any ASCII letter case. Each holds a dot, so a name holds
+// one only around one of its own dots: a scan looks at those few places
+// instead of searching the whole name for each fragment.
+constexpr std::array<ExcludedFragment, 4> kExcludedFragments = {
+    Fragment("desktop.ini"), Fragment("thumbs.db"), Fragment("zuleko."), Fragment("folder.")};
+
+constexpr bool EveryFragmentHoldsADot() {
+  for (const ExcludedFragment& fragment : kExcludedFragments) {
+    if (fragment.dot == std::string_view::npos) return false;
+  }
+  return true;
+}
+static_assert(EveryFragmentHoldsADot(), "a fragment without a dot would never be found");
 
 }  // namespace
 
 bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
-  const std::string lowered = text::AsciiLowerCase(name);
-  for (std::string_view fragment : kExcludedFragments) {
-    if (text::SubstringPosition(fragment, lowered) != 0) return true;
+  for (std::size_t dot = name.find('.'); dot != std::string_view::npos;
+       dot = name.find('.', dot + 1)) {
+    for (const ExcludedFragment& fragment : kExcludedFragments) {
+      if (dot < fragment.dot) continue;
+      const std::string_view around = name.substr(dot - fragment.dot, fragment.text.size());
+      if (text::AsciiLowerCaseEquals(around, fragment.text)) return true;
+    }
   }
   return !own_file_name.empty() && name == own_file_name;
 }
@@ -45,7 +68,7 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
   }
   for (const std::string& name : open_folder->ListPlainFiles()) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
-    if (HasUndoFileName(text::LowerCase(name), syntax)) continue;
+    if (IsUndoFileName(name)) continue;
     const std::string new_name = options.smart != nullptr
                                      ? options.smart->ConvertFileName(name, syntax)
                                      : convert::ConvertFileName(name, options.no_dic, syntax);

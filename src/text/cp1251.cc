@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace zuleko::text {
@@ -163,31 +165,47 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
   // Room for the longest form of every byte; each form is copied whole (all
   // three bytes) and the end moves on by its true length.
   std::string out(cp1251.size() * 3, '\0');
-  std::size_t end = 0;
-  for (char c : cp1251) {
+  char* end = out.data();
+  for (const char c : cp1251) {
     const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
-    std::copy(form.bytes.begin(), form.bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(end));
+    std::memcpy(end, form.bytes.data(), form.bytes.size());
     end += form.length;
   }
-  out.resize(end);
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+  // Never longer than the UTF-8 form: written in place, cut to size at the end.
+  std::string out(utf8.size(), '\0');
+  char* end = out.data();
+  const char* const data = utf8.data();
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {  // ASCII stands for itself
-      out += utf8[pos++];
+    // ASCII stands for itself, and names are mostly ASCII: eight bytes at a time.
+    if (pos + 8 <= utf8.size()) {
+      std::uint64_t chunk;
+      std::memcpy(&chunk, data + pos, 8);
+      if ((chunk & 0x8080808080808080u) == 0) {
+        std::memcpy(end, &chunk, 8);
+        end += 8;
+        pos += 8;
+        continue;
+      }
+    }
+    const auto lead = static_cast<unsigned char>(data[pos]);
+    if (lead < 0x80) {
+      *end++ = static_cast<char>(lead);
+      ++pos;
       continue;
     }
     const std::optional<char32_t> u = DecodeUtf8(utf8, pos);
     if (!u) return std::nullopt;
     const std::optional<unsigned char> c = FromUnicode(*u);
     if (!c) return std::nullopt;
-    out += static_cast<char>(*c);
+    *end++ = static_cast<char>(*c);
   }
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 

@@ -49,6 +49,15 @@ TEST(Cp1251Codec, RefusesWhatHasNoExactForm) {
     EXPECT_FALSE(Utf8ToCp1251(utf8).has_value()) << utf8;
   }
   EXPECT_FALSE(Utf16ToCp1251(u"caf\u00e9").has_value());
+  // Long runs of ASCII are taken several bytes at once: what follows or
+  // interrupts a run is still looked at, wherever it stands.
+  for (std::size_t at = 0; at <= 17; ++at) {
+    const std::string before(at, 'a');
+    const std::string after(17 - at, 'b');
+    EXPECT_EQ(Utf8ToCp1251(before + "Ё" + after), before + "\xA8" + after) << at;
+    EXPECT_FALSE(Utf8ToCp1251(before + "\xC3\xA9" + after).has_value()) << at;
+    EXPECT_FALSE(Utf8ToCp1251(before + "\xD0").has_value()) << at;
+  }
   EXPECT_FALSE(Utf16ToCp1251(u"\xD83C\xDFB5").has_value());
 }
 
