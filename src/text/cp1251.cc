@@ -80,10 +80,11 @@ constexpr CaseTables MakeCaseTables() {
 constexpr CaseTables kCase = MakeCaseTables();
 
 // Every byte's UTF-8 form, worked out once, so that converting a path for
-// the system is one table lookup per byte.
+// the system is one table lookup per byte. Four bytes, the last never used,
+// so that a form is copied in one move.
 struct Utf8Form {
-  std::size_t length = 0;
-  std::array<char, 3> bytes{};
+  std::array<char, 4> bytes{};
+  std::uint8_t length = 0;
 };
 
 constexpr Utf8Form EncodeUtf8(char32_t u) {
@@ -162,9 +163,9 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
-  // Room for the longest form of every byte; each form is copied whole (all
-  // three bytes) and the end moves on by its true length.
-  std::string out(cp1251.size() * 3, '\0');
+  // Room for the longest form of every byte and one more; each form is
+  // copied whole (all four bytes) and the end moves on by its true length.
+  std::string out(cp1251.size() * 3 + 1, '\0');
   char* end = out.data();
   for (const char c : cp1251) {
     const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
