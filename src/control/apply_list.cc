@@ -12,7 +12,7 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
   std::vector<std::size_t> missing_given_back;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     if (plan.lines[i] != LinePlan::kMove) continue;
-    const std::string& line = list.LineAt(i);
+    const std::string_view line = list.LineAt(i);
     const std::string& folder = list.FolderAt(i);
     const platform::RenameResult result =
         files.RenameNoReplace(syntax.Resolved(folder, list::OldPartOf(line)),
@@ -36,7 +36,7 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
     }
   }
   for (const std::size_t i : missing_given_back) {
-    const std::string& line = list.LineAt(i);
+    const std::string_view line = list.LineAt(i);
     if (files.FileExists(syntax.Resolved(list.FolderAt(i), list::NewPartOf(line)))) {
       outcome.lines[i] = LineOutcome::kSettled;
       ++outcome.settled;

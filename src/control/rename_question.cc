@@ -26,7 +26,7 @@ ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
     : syntax_(syntax) {
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     if (plan.lines[i] != LinePlan::kMove) continue;
-    const std::string& line = list.LineAt(i);
+    const std::string_view line = list.LineAt(i);
     const std::string& folder = list.FolderAt(i);
     const std::string old_path = syntax.Resolved(folder, list::OldPartOf(line));
     const std::string new_path = syntax.Resolved(folder, list::NewPartOf(line));

@@ -1,7 +1,6 @@
 #include "list/pair_line.h"
 
 #include <algorithm>
-#include <string>
 
 #include "list/renaming_list.h"
 #include "text/cp1251.h"
@@ -42,10 +41,7 @@ bool AddPairLine(std::string_view old_path, std::string_view new_path, RenamingL
   // The converter never puts "=", CR or LF into a name, so checking the old
   // path checks the new one too.
   if (!CanStandInPairLine(old_path)) return false;
-  std::string line;
-  line.reserve(old_path.size() + 1 + new_path.size());
-  line.append(old_path).append("=").append(new_path);
-  list.AddLine(std::move(line));
+  list.AddLine({old_path, "=", new_path});
   return true;
 }
 

@@ -66,12 +66,15 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
       own_file_name = syntax.FileNamePart(*own_path);
     }
   }
+  std::string new_name;  // one buffer for every name
   for (const std::string& name : open_folder->ListPlainFiles()) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
     if (IsUndoFileName(name)) continue;
-    const std::string new_name = options.smart != nullptr
-                                     ? options.smart->ConvertFileName(name, syntax)
-                                     : convert::ConvertFileName(name, options.no_dic, syntax);
+    if (options.smart != nullptr) {
+      new_name = options.smart->ConvertFileName(name, syntax);
+    } else {
+      convert::ConvertFileName(name, options.no_dic, syntax, new_name);
+    }
     if (!list::AddPairLine(name, new_name, list)) result.left_out.push_back(prefix + name);
   }
   return result;

@@ -52,12 +52,7 @@ std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
     std::vector<std::string> lines = list::LinesOf(files.ReadWholeFile(path));
     list.SetFolder(prefix);
     for (const std::string& line : lines) {
-      const std::string_view old_part = list::OldPartOf(line);
-      const std::string_view new_part = list::NewPartOf(line);
-      std::string swapped;
-      swapped.reserve(new_part.size() + 1 + old_part.size());
-      swapped.append(new_part).append("=").append(old_part);
-      list.AddLine(std::move(swapped));
+      list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)});
     }
     return lines;
   } catch (...) {  // every kind alike: a read error, exhausted memory

@@ -20,7 +20,7 @@ class FolderScanTest : public ::testing::Test {
     result_ = ScanFolder(folder, options_, list, files_);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < list.LineCount(); ++i) {
-      const std::string& line = list.LineAt(i);
+      const std::string_view line = list.LineAt(i);
       const std::string& prefix = list.FolderAt(i);
       lines.push_back(prefix + std::string(list::OldPartOf(line)) + "=" + prefix +
                       std::string(list::NewPartOf(line)));
