@@ -17,6 +17,7 @@ void CapitalizeFileNameIn(char* path, std::size_t size, const text::PathSyntax& 
   bool divider_seen = false;
   bool cap_done = false;
   for (std::size_t i = syntax.PathPrefix(std::string_view(path, size)).size(); i < size; ++i) {
+    if (divider_seen && cap_done) break;  // both capitals are given
     const auto c = static_cast<unsigned char>(path[i]);
     if (!divider_seen && IsDivider(path[i])) {
       divider_seen = true;

@@ -19,9 +19,13 @@ std::string_view NewPartOf(std::string_view line) {
 
 LineKind KindOfLine(std::string_view line, const text::PathSyntax& syntax, bool names_ignore_case) {
   if (line.empty() || line == "=") return LineKind::kNothing;
-  const std::string_view old_part = OldPartOf(line);
-  const std::string_view new_part = NewPartOf(line);
-  if (old_part.empty() || new_part.empty()) return LineKind::kEmptyPart;
+  // Split once: OldPartOf and NewPartOf would each look for the "=" again.
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos || eq == 0 || eq + 1 == line.size()) {
+    return LineKind::kEmptyPart;
+  }
+  const std::string_view old_part = line.substr(0, eq);
+  const std::string_view new_part = line.substr(eq + 1);
   if (new_part.find('=') != std::string_view::npos) return LineKind::kSecondSeparator;
   if (old_part == new_part) return LineKind::kAlreadyNamed;
   const std::string_view old_folder = syntax.SystemPathPrefix(old_part);
