@@ -145,6 +145,16 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& pos) {
   return std::nullopt;
 }
 
+// Whether the eight bytes at `bytes` are all ASCII, which stands for itself
+// in both encodings; copied to `out` on the way.
+bool CopiedEightAscii(const char* bytes, char* out) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, bytes, 8);
+  if ((chunk & 0x8080808080808080u) != 0) return false;
+  std::memcpy(out, &chunk, 8);
+  return true;
+}
+
 }  // namespace
 
 unsigned char LowerByte(unsigned char c) { return kCase.lower[c]; }
@@ -165,10 +175,18 @@ std::string UpperCase(std::string_view text) {
 std::string Cp1251ToUtf8(std::string_view cp1251) {
   // Room for the longest form of every byte and one more; each form is
   // copied whole (all four bytes) and the end moves on by its true length.
+  // A path's folders are mostly ASCII: eight bytes at a time where they are.
   std::string out(cp1251.size() * 3 + 1, '\0');
   char* end = out.data();
-  for (const char c : cp1251) {
-    const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
+  const char* const data = cp1251.data();
+  std::size_t pos = 0;
+  while (pos < cp1251.size()) {
+    if (pos + 8 <= cp1251.size() && CopiedEightAscii(data + pos, end)) {
+      pos += 8;
+      end += 8;
+      continue;
+    }
+    const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(data[pos++])];
     std::memcpy(end, form.bytes.data(), form.bytes.size());
     end += form.length;
   }
@@ -183,16 +201,11 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
   const char* const data = utf8.data();
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    // ASCII stands for itself, and names are mostly ASCII: eight bytes at a time.
-    if (pos + 8 <= utf8.size()) {
-      std::uint64_t chunk;
-      std::memcpy(&chunk, data + pos, 8);
-      if ((chunk & 0x8080808080808080u) == 0) {
-        std::memcpy(end, &chunk, 8);
-        end += 8;
-        pos += 8;
-        continue;
-      }
+    // Names are mostly ASCII: eight bytes at a time where they are.
+    if (pos + 8 <= utf8.size() && CopiedEightAscii(data + pos, end)) {
+      pos += 8;
+      end += 8;
+      continue;
     }
     const auto lead = static_cast<unsigned char>(data[pos]);
     if (lead < 0x80) {

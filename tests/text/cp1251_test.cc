@@ -55,6 +55,7 @@ TEST(Cp1251Codec, RefusesWhatHasNoExactForm) {
     const std::string before(at, 'a');
     const std::string after(17 - at, 'b');
     EXPECT_EQ(Utf8ToCp1251(before + "Ё" + after), before + "\xA8" + after) << at;
+    EXPECT_EQ(Cp1251ToUtf8(before + "\xA8" + after), before + "Ё" + after) << at;
     EXPECT_FALSE(Utf8ToCp1251(before + "\xC3\xA9" + after).has_value()) << at;
     EXPECT_FALSE(Utf8ToCp1251(before + "\xD0").has_value()) << at;
   }
