@@ -18,13 +18,31 @@ void RenamingList::SetFolder(std::string prefix) {
   folder_ = folders_.size() - 1;
 }
 
+namespace {
+
+// The room a buffer holding `held` gets when `needed` is asked: at least
+// twice what it held, so that a list filled by many small sources still
+// moves its bytes only a few times.
+std::size_t Grown(std::size_t held, std::size_t needed) { return std::max(needed, 2 * held); }
+
+}  // namespace
+
+void RenamingList::Reserve(std::size_t lines, std::size_t bytes) {
+  if (lines > lines_.capacity() - lines_.size()) {
+    lines_.reserve(Grown(lines_.capacity(), lines_.size() + lines));
+  }
+  if (bytes > bytes_.capacity() - bytes_.size()) {
+    bytes_.reserve(Grown(bytes_.capacity(), bytes_.size() + bytes));
+  }
+}
+
 std::size_t RenamingList::AppendBytes(std::initializer_list<std::string_view> pieces) {
   std::size_t size = 0;
   for (const std::string_view piece : pieces) size += piece.size();
   const std::size_t begin = bytes_.size();
   if (size > bytes_.capacity() - begin) {
     std::string grown;
-    grown.reserve(std::max(begin + size, 2 * bytes_.capacity()));
+    grown.reserve(Grown(bytes_.capacity(), begin + size));
     grown.append(bytes_);
     for (const std::string_view piece : pieces) grown.append(piece);
     bytes_.swap(grown);

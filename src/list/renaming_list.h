@@ -39,6 +39,9 @@ class RenamingList {
   // views of this list's own lines.
   void AddLine(std::initializer_list<std::string_view> pieces);
   std::size_t LineCount() const { return lines_.size(); }
+  // Makes room for `lines` more lines of `bytes` bytes in all, so that a
+  // source that knows its size fills the list without moving it.
+  void Reserve(std::size_t lines, std::size_t bytes);
   // A view of the line's text, valid until the list next changes.
   std::string_view LineAt(std::size_t index) const {
     return std::string_view(bytes_).substr(lines_[index].begin, lines_[index].size);

@@ -66,8 +66,13 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
       own_file_name = syntax.FileNamePart(*own_path);
     }
   }
+  const std::vector<std::string> names = open_folder->ListPlainFiles();
+  // A line holds a name, "=" and the new name, which is seldom longer.
+  std::size_t name_bytes = 0;
+  for (const std::string& name : names) name_bytes += name.size();
+  list.Reserve(names.size(), 2 * name_bytes + names.size());
   std::string new_name;  // one buffer for every name
-  for (const std::string& name : open_folder->ListPlainFiles()) {
+  for (const std::string& name : names) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
     if (IsUndoFileName(name)) continue;
     if (options.smart != nullptr) {
