@@ -155,6 +155,25 @@ bool CopiedEightAscii(const char* bytes, char* out) {
   return true;
 }
 
+// Lowers, where they stand, the eight bytes at `bytes` when all are ASCII,
+// all at once: A to Z gain 0x20, as the casing table gives them. Otherwise
+// leaves them as they are and says so.
+bool LoweredEightAscii(char* bytes) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, bytes, 8);
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  constexpr std::uint64_t kEach = 0x0101010101010101u;
+  if ((chunk & kHighBits) != 0) return false;
+  // Below 0x80 no byte carries into the next: a byte's high bit says
+  // whether it reached 'A', and whether it passed 'Z'.
+  const std::uint64_t from_a = chunk + (0x80 - 'A') * kEach;
+  const std::uint64_t past_z = chunk + (0x80 - 'Z' - 1) * kEach;
+  const std::uint64_t capitals = from_a & ~past_z & kHighBits;
+  chunk |= capitals >> 2;  // 0x80 >> 2 is 0x20
+  std::memcpy(bytes, &chunk, 8);
+  return true;
+}
+
 }  // namespace
 
 unsigned char LowerByte(unsigned char c) { return kCase.lower[c]; }
@@ -162,7 +181,17 @@ unsigned char UpperByte(unsigned char c) { return kCase.upper[c]; }
 
 std::string LowerCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(LowerByte(static_cast<unsigned char>(c)));
+  char* const bytes = out.data();
+  std::size_t at = 0;
+  for (; at + 8 <= out.size(); at += 8) {
+    if (LoweredEightAscii(bytes + at)) continue;
+    for (std::size_t i = at; i < at + 8; ++i) {
+      bytes[i] = static_cast<char>(LowerByte(static_cast<unsigned char>(bytes[i])));
+    }
+  }
+  for (; at < out.size(); ++at) {
+    bytes[at] = static_cast<char>(LowerByte(static_cast<unsigned char>(bytes[at])));
+  }
   return out;
 }
 

@@ -20,6 +20,23 @@ TEST(Cp1251Casing, LeavesEverythingElseAlone) {
   EXPECT_EQ(UpperCase(others), others);
 }
 
+TEST(Cp1251Casing, LowersEveryByteAsItsTableSaysWhereverItStands) {
+  // ASCII is lowered eight bytes at a time: every byte, at every place
+  // among ASCII neighbours and others, comes out as LowerByte gives it.
+  for (int c = 0; c < 256; ++c) {
+    for (std::size_t at = 0; at < 17; ++at) {
+      for (const char neighbour : {'Q', '\xC9'}) {
+        std::string text(17, neighbour);
+        text[at] = static_cast<char>(c);
+        std::string expected(17,
+                             static_cast<char>(LowerByte(static_cast<unsigned char>(neighbour))));
+        expected[at] = static_cast<char>(LowerByte(static_cast<unsigned char>(c)));
+        ASSERT_EQ(LowerCase(text), expected) << c << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(Cp1251Casing, IsOneToOneOverAllBytes) {
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<unsigned char>(c);
