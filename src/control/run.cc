@@ -114,10 +114,10 @@ class Run {
       if (!IsPassedOver(plan.lines[i])) continue;
       // A line given back is shown as the undo file holds it, swapped; a line
       // of this run's own sources with its folder, as the question would.
-      const std::string& line = list_.LineAt(i);
+      const std::string_view line = list_.LineAt(i);
       const std::string& folder = list_.FolderAt(i);
       const std::string shown = plan.IsGivenBack(i)
-                                    ? line
+                                    ? std::string(line)
                                     : syntax_.Resolved(folder, list::OldPartOf(line)) + "=" +
                                           syntax_.Resolved(folder, list::NewPartOf(line));
       text += PassedOverLineMessage(shown, plan.lines[i]) + "\r\n";
@@ -147,7 +147,7 @@ class Run {
 
     std::vector<std::string> failures;
     for (const FailedMove& failure : outcome.failed) {
-      const std::string& line = list_.LineAt(failure.line);
+      const std::string_view line = list_.LineAt(failure.line);
       const std::string& folder = list_.FolderAt(failure.line);
       failures.push_back(FailedMoveMessage(syntax_.Resolved(folder, list::OldPartOf(line)),
                                            syntax_.Resolved(folder, list::NewPartOf(line)),

@@ -15,7 +15,7 @@ void AppendLine(std::string& text, std::string_view old_part, std::string_view n
 void AppendOwnRecord(std::string& text, const list::RenamingList& list, const RunPlan& plan,
                      std::size_t line) {
   const std::string& prefix = *plan.recorded_prefixes[list.FolderNumberAt(line)];
-  const std::string& pair = list.LineAt(line);
+  const std::string_view pair = list.LineAt(line);
   std::string old_path = prefix;
   old_path.append(list::OldPartOf(pair));
   std::string new_path = prefix;

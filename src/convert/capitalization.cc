@@ -12,20 +12,19 @@ bool IsBreakByte(unsigned char c) { return c >= 0x20 && c <= 0x40; }
 
 bool IsDivider(char c) { return c == '-' || c == '.'; }
 
-// Capitalises, in place, the file-name part of the path that `text` holds from
-// `start` to its end.
-void CapitalizeFileNameFrom(std::string& text, std::size_t start, const text::PathSyntax& syntax) {
-  const std::string_view path = std::string_view(text).substr(start);
+// Capitalises, in place, the file-name part of the path in `path`.
+void CapitalizeFileNameIn(char* path, std::size_t size, const text::PathSyntax& syntax) {
   bool divider_seen = false;
   bool cap_done = false;
-  for (std::size_t i = start + syntax.PathPrefix(path).size(); i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (!divider_seen && IsDivider(text[i])) {
+  for (std::size_t i = syntax.PathPrefix(std::string_view(path, size)).size(); i < size; ++i) {
+    if (divider_seen && cap_done) break;  // both capitals are given
+    const auto c = static_cast<unsigned char>(path[i]);
+    if (!divider_seen && IsDivider(path[i])) {
       divider_seen = true;
       cap_done = false;
     } else if (!IsBreakByte(c) && !cap_done) {
       // A byte with no capital form still takes its half's capital.
-      text[i] = static_cast<char>(text::UpperByte(c));
+      path[i] = static_cast<char>(text::UpperByte(c));
       cap_done = true;
     }
   }
@@ -35,7 +34,7 @@ void CapitalizeFileNameFrom(std::string& text, std::size_t start, const text::Pa
 
 std::string CapitalizeFileName(std::string_view path, const text::PathSyntax& syntax) {
   std::string result(path);
-  CapitalizeFileNameFrom(result, 0, syntax);
+  CapitalizeFileNameIn(result.data(), result.size(), syntax);
   return result;
 }
 
@@ -47,19 +46,21 @@ void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax
                         const std::vector<bool>& case_kept) {
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     if (i < case_kept.size() && case_kept[i]) continue;
-    const std::string& line = list.LineAt(i);
-    const std::size_t old_size = list::OldPartOf(line).size();
-    // The line becomes its old part, "=", and its new part capitalised. A
-    // line that holds a "=" is that already, so its new part is capitalised
-    // where it stands.
-    std::string capitalized;
-    if (old_size < line.size() && line[old_size] == '=') {
-      capitalized = line;
-    } else {
-      capitalized = "=" + list.NewPart(i);
+    const std::string_view line = list.LineAt(i);
+    if (line.empty()) {
+      // Its old part and its new part are empty: the line becomes "=".
+      list.ReplaceLine(i, "=");
+      continue;
     }
-    CapitalizeFileNameFrom(capitalized, old_size + 1, syntax);
-    list.ReplaceLine(i, std::move(capitalized));
+    // The line becomes its old part, "=", and its new part capitalised. A
+    // line that holds a "=" is that already; in one without, the old part is
+    // empty and the new part is all but the first byte, so "=" takes that
+    // byte's place. Either way the line keeps its length and changes where
+    // it stands.
+    const std::size_t new_begin = list::OldPartOf(line).size() + 1;
+    char* const bytes = list.LineBytesAt(i);
+    bytes[new_begin - 1] = '=';
+    CapitalizeFileNameIn(bytes + new_begin, line.size() - new_begin, syntax);
   }
 }
 

@@ -178,6 +178,13 @@ std::size_t FindKey(int row, std::string_view text) {
 // delimiter starts the stem again behind it; the path prefix is put back as
 // it was at the end.
 std::string ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax) {
+  std::string converted;
+  ConvertFileName(path, no_dic, syntax, converted);
+  return converted;
+}
+
+void ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax,
+                     std::string& out) {
   const PreparedTable& table = PreparedTransliterationTable();
   const auto* bytes = reinterpret_cast<const unsigned char*>(path.data());
   const std::size_t stem_end = ExtensionBegin(path, syntax, table);
@@ -234,8 +241,7 @@ std::string ConvertFileName(std::string_view path, bool no_dic, const text::Path
   // The prefix and the extension as they were (std::copy: either may be empty).
   std::copy(path.begin(), path.begin() + stem_begin, buffer);
   std::copy(path.begin() + stem_end, path.end(), stem.end());
-  return std::string(buffer,
-                     static_cast<std::size_t>(stem.end() - buffer) + path.size() - stem_end);
+  out.assign(buffer, static_cast<std::size_t>(stem.end() - buffer) + path.size() - stem_end);
 }
 
 std::string ConvertFolderName(std::string_view name, bool no_dic, const text::PathSyntax& syntax) {

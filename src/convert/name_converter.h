@@ -18,6 +18,10 @@ std::size_t FindKey(int row, std::string_view text);
 // the extension come back unchanged. `no_dic` skips the dictionary rows.
 // Never fails: every text gives a result.
 std::string ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax);
+// The same into `out`, replacing what it held: its room serves the next name
+// too, so that converting a folder's names allocates next to nothing.
+void ConvertFileName(std::string_view path, bool no_dic, const text::PathSyntax& syntax,
+                     std::string& out);
 
 // Rewrites a folder's bare name through the table, all of it: a folder has no
 // extension, so "Vol. 2" and "Kino.live" are converted to their ends.

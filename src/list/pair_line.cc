@@ -1,7 +1,6 @@
 #include "list/pair_line.h"
 
 #include <algorithm>
-#include <string>
 
 #include "list/renaming_list.h"
 #include "text/cp1251.h"
@@ -20,9 +19,13 @@ std::string_view NewPartOf(std::string_view line) {
 
 LineKind KindOfLine(std::string_view line, const text::PathSyntax& syntax, bool names_ignore_case) {
   if (line.empty() || line == "=") return LineKind::kNothing;
-  const std::string_view old_part = OldPartOf(line);
-  const std::string_view new_part = NewPartOf(line);
-  if (old_part.empty() || new_part.empty()) return LineKind::kEmptyPart;
+  // Split once: OldPartOf and NewPartOf would each look for the "=" again.
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos || eq == 0 || eq + 1 == line.size()) {
+    return LineKind::kEmptyPart;
+  }
+  const std::string_view old_part = line.substr(0, eq);
+  const std::string_view new_part = line.substr(eq + 1);
   if (new_part.find('=') != std::string_view::npos) return LineKind::kSecondSeparator;
   if (old_part == new_part) return LineKind::kAlreadyNamed;
   const std::string_view old_folder = syntax.SystemPathPrefix(old_part);
@@ -42,10 +45,7 @@ bool AddPairLine(std::string_view old_path, std::string_view new_path, RenamingL
   // The converter never puts "=", CR or LF into a name, so checking the old
   // path checks the new one too.
   if (!CanStandInPairLine(old_path)) return false;
-  std::string line;
-  line.reserve(old_path.size() + 1 + new_path.size());
-  line.append(old_path).append("=").append(new_path);
-  list.AddLine(std::move(line));
+  list.AddLine({old_path, "=", new_path});
   return true;
 }
 

@@ -1,5 +1,8 @@
 #include "list/renaming_list.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zuleko::list {
 
 void RenamingList::SetFolder(std::string prefix) {
@@ -15,35 +18,75 @@ void RenamingList::SetFolder(std::string prefix) {
   folder_ = folders_.size() - 1;
 }
 
+namespace {
+
+// The room a buffer holding `held` gets when `needed` is asked: at least
+// twice what it held, so that a list filled by many small sources still
+// moves its bytes only a few times.
+std::size_t Grown(std::size_t held, std::size_t needed) { return std::max(needed, 2 * held); }
+
+}  // namespace
+
+void RenamingList::Reserve(std::size_t lines, std::size_t bytes) {
+  if (lines > lines_.capacity() - lines_.size()) {
+    lines_.reserve(Grown(lines_.capacity(), lines_.size() + lines));
+  }
+  if (bytes > bytes_.capacity() - bytes_.size()) {
+    bytes_.reserve(Grown(bytes_.capacity(), bytes_.size() + bytes));
+  }
+}
+
+std::size_t RenamingList::AppendBytes(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  const std::size_t begin = bytes_.size();
+  if (size > bytes_.capacity() - begin) {
+    std::string grown;
+    grown.reserve(Grown(bytes_.capacity(), begin + size));
+    grown.append(bytes_);
+    for (const std::string_view piece : pieces) grown.append(piece);
+    bytes_.swap(grown);
+  } else {
+    for (const std::string_view piece : pieces) bytes_.append(piece);
+  }
+  return begin;
+}
+
+void RenamingList::AddLine(std::initializer_list<std::string_view> pieces) {
+  const std::size_t begin = AppendBytes(pieces);
+  lines_.push_back({begin, bytes_.size() - begin, folder_});
+}
+
+void RenamingList::ReplaceLine(std::size_t index, std::string_view line) {
+  Line& slot = lines_[index];
+  if (line.size() <= slot.size) {
+    // memmove: the new text may be a view of this very line.
+    if (!line.empty()) std::memmove(bytes_.data() + slot.begin, line.data(), line.size());
+  } else {
+    // A longer line goes to the end; the bytes of the old one stay unused.
+    slot.begin = AppendBytes({line});
+  }
+  slot.size = line.size();
+}
+
 std::string RenamingList::ListText() const {
   std::size_t size = 0;
-  for (const Line& line : lines_) size += line.text.size() + 2;
+  for (const Line& line : lines_) size += line.size + 2;
   std::string text;
   text.reserve(size);
-  for (const Line& line : lines_) text.append(line.text).append("\r\n");
+  for (std::size_t i = 0; i < lines_.size(); ++i) text.append(LineAt(i)).append("\r\n");
   return text;
 }
 
 void RenamingList::SetListText(std::string_view text) {
   lines_.clear();
-  for (std::string& line : LinesOf(text)) AddLine(std::move(line));
+  bytes_.clear();
+  ForEachLineOf(text, [this](std::string_view line) { AddLine(line); });
 }
 
 std::vector<std::string> LinesOf(std::string_view text) {
   std::vector<std::string> lines;
-  text = text.substr(0, text.find('\0'));
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(pos));
-      break;
-    }
-    lines.emplace_back(text.substr(pos, end - pos));
-    pos = end;
-    if (text[pos] == '\r') ++pos;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
-  }
+  ForEachLineOf(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

@@ -10,10 +10,15 @@
 // from its text each time by the rules of pair_line.h, and the text form
 // (every line followed by CR LF) is the whole of the confirmation text and of
 // the undo file, so these rules are the format that old undo files rely on.
+//
+// The lines' bytes lie one after another in one buffer that belongs to the
+// list, so that a list of a hundred thousand files costs one block of memory
+// and no allocation per line.
 #ifndef ZULEKO_LIST_RENAMING_LIST_H_
 #define ZULEKO_LIST_RENAMING_LIST_H_
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +33,22 @@ class RenamingList {
   // delimiter) that the lines added after it belong to, until the next one.
   void SetFolder(std::string prefix);
 
-  void AddLine(std::string line) { lines_.push_back({std::move(line), folder_}); }
+  // Appends a line. Its text may be a view of this list's own lines.
+  void AddLine(std::string_view line) { AddLine({line}); }
+  // Appends a line made of `pieces`, one after another; they too may be
+  // views of this list's own lines.
+  void AddLine(std::initializer_list<std::string_view> pieces);
   std::size_t LineCount() const { return lines_.size(); }
-  const std::string& LineAt(std::size_t index) const { return lines_[index].text; }
-  void ReplaceLine(std::size_t index, std::string line) { lines_[index].text = std::move(line); }
+  // Makes room for `lines` more lines of `bytes` bytes in all, so that a
+  // source that knows its size fills the list without moving it.
+  void Reserve(std::size_t lines, std::size_t bytes);
+  // A view of the line's text, valid until the list next changes.
+  std::string_view LineAt(std::size_t index) const {
+    return std::string_view(bytes_).substr(lines_[index].begin, lines_[index].size);
+  }
+  // The line's bytes, to be changed where they stand: its length stays.
+  char* LineBytesAt(std::size_t index) { return bytes_.data() + lines_[index].begin; }
+  void ReplaceLine(std::size_t index, std::string_view line);
   std::string OldPart(std::size_t index) const { return std::string(OldPartOf(LineAt(index))); }
   std::string NewPart(std::size_t index) const { return std::string(NewPartOf(LineAt(index))); }
   // The folder prefix of a line, where its relative paths lie.
@@ -50,13 +67,37 @@ class RenamingList {
 
  private:
   struct Line {
-    std::string text;
+    std::size_t begin;  // in bytes_
+    std::size_t size;
     std::size_t folder;
   };
+  // Appends `pieces` to bytes_, and returns where they begin. The pieces
+  // are read before the old buffer goes, should it have to grow.
+  std::size_t AppendBytes(std::initializer_list<std::string_view> pieces);
+
+  std::string bytes_;  // every line's text, one after another
   std::vector<Line> lines_;
   std::vector<std::string> folders_{std::string()};
   std::size_t folder_ = 0;
 };
+
+// Hands `take` each line cut from `text` as SetListText cuts them.
+template <typename Take>
+void ForEachLineOf(std::string_view text, Take&& take) {
+  text = text.substr(0, text.find('\0'));
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+      take(text.substr(pos));
+      break;
+    }
+    take(text.substr(pos, end - pos));
+    pos = end;
+    if (text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+  }
+}
 
 // The lines cut from a text as SetListText cuts them.
 std::vector<std::string> LinesOf(std::string_view text);

@@ -12,15 +12,38 @@
 namespace zuleko::sources {
 namespace {
 
-constexpr std::array<std::string_view, 4> kExcludedFragments = {"desktop.ini", "thumbs.db",
-                                                                "zuleko.", "folder."};
+// A fragment of an excluded name, in small letters, with where its dot lies.
+struct ExcludedFragment {
+  std::string_view text;
+  std::size_t dot;
+};
+
+constexpr ExcludedFragment Fragment(std::string_view text) { return {text, text.find('.')}; }
+
+// Found in a name in any ASCII letter case. Each holds a dot, so a name holds
+// one only around one of its own dots: a scan looks at those few places
+// instead of searching the whole name for each fragment.
+constexpr std::array<ExcludedFragment, 4> kExcludedFragments = {
+    Fragment("desktop.ini"), Fragment("thumbs.db"), Fragment("zuleko."), Fragment("folder.")};
+
+constexpr bool EveryFragmentHoldsADot() {
+  for (const ExcludedFragment& fragment : kExcludedFragments) {
+    if (fragment.dot == std::string_view::npos) return false;
+  }
+  return true;
+}
+static_assert(EveryFragmentHoldsADot(), "a fragment without a dot would never be found");
 
 }  // namespace
 
 bool IsExcludedName(std::string_view name, std::string_view own_file_name) {
-  const std::string lowered = text::AsciiLowerCase(name);
-  for (std::string_view fragment : kExcludedFragments) {
-    if (text::SubstringPosition(fragment, lowered) != 0) return true;
+  for (std::size_t dot = name.find('.'); dot != std::string_view::npos;
+       dot = name.find('.', dot + 1)) {
+    for (const ExcludedFragment& fragment : kExcludedFragments) {
+      if (dot < fragment.dot) continue;
+      const std::string_view around = name.substr(dot - fragment.dot, fragment.text.size());
+      if (text::AsciiLowerCaseEquals(around, fragment.text)) return true;
+    }
   }
   return !own_file_name.empty() && name == own_file_name;
 }
@@ -37,14 +60,25 @@ std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& s
   const std::string_view own_file_name = setting.own_file_name;
   const text::PathSyntax& syntax = setting.syntax;
   const std::string& line_prefix = setting.line_prefix;
+  const std::vector<std::string> names = open_folder.ListPlainFiles();
+  // A line holds a name, "=" and the new name, which is seldom longer.
+  std::size_t name_bytes = 0;
+  for (const std::string& name : names) name_bytes += line_prefix.size() + name.size();
+  list.Reserve(names.size(), 2 * name_bytes + names.size());
+  std::string new_name;  // one buffer for every name
   std::size_t added = 0;
-  for (const std::string& name : open_folder.ListPlainFiles()) {
+  for (const std::string& name : names) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
-    if (HasUndoFileName(text::LowerCase(name), syntax)) continue;
-    const std::string new_name = options.smart != nullptr
-                                     ? options.smart->ConvertFileName(name, syntax)
-                                     : convert::ConvertFileName(name, options.no_dic, syntax);
-    if (list::AddPairLine(line_prefix + name, line_prefix + new_name, list)) {
+    if (IsUndoFileName(name)) continue;
+    if (options.smart != nullptr) {
+      new_name = options.smart->ConvertFileName(name, syntax);
+    } else {
+      convert::ConvertFileName(name, options.no_dic, syntax, new_name);
+    }
+    const bool listed = line_prefix.empty()
+                            ? list::AddPairLine(name, new_name, list)
+                            : list::AddPairLine(line_prefix + name, line_prefix + new_name, list);
+    if (listed) {
       ++added;
     } else {
       left_out.push_back(setting.folder_prefix + line_prefix + name);

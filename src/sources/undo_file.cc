@@ -1,5 +1,7 @@
 #include "sources/undo_file.h"
 
+#include <algorithm>
+
 #include "text/cp1251.h"
 
 namespace zuleko::sources {
@@ -20,10 +22,24 @@ std::string UndoFilePath(const std::string& undo_folder, platform::FileSystem& f
 
 }  // namespace
 
-std::string UndoFileName() { return text::Cp1251FromUtf8Literal("Старые имена.txt"); }
+const std::string& UndoFileName() {
+  static const std::string name = text::Cp1251FromUtf8Literal("Старые имена.txt");
+  return name;
+}
 
 bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& syntax) {
-  return syntax.FileNamePart(lowered_path) == text::LowerCase(UndoFileName());
+  static const std::string lowered_name = text::LowerCase(UndoFileName());
+  return syntax.FileNamePart(lowered_path) == lowered_name;
+}
+
+bool IsUndoFileName(std::string_view name) {
+  // Asked of every name a scan lists: compared byte by byte, with no copy.
+  const std::string& undo_name = UndoFileName();
+  return name.size() == undo_name.size() &&
+         std::equal(name.begin(), name.end(), undo_name.begin(), [](char a, char b) {
+           return text::LowerByte(static_cast<unsigned char>(a)) ==
+                  text::LowerByte(static_cast<unsigned char>(b));
+         });
 }
 
 std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
@@ -36,12 +52,7 @@ std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
     std::vector<std::string> lines = list::LinesOf(files.ReadWholeFile(path));
     list.SetFolder(prefix);
     for (const std::string& line : lines) {
-      const std::string_view old_part = list::OldPartOf(line);
-      const std::string_view new_part = list::NewPartOf(line);
-      std::string swapped;
-      swapped.reserve(new_part.size() + 1 + old_part.size());
-      swapped.append(new_part).append("=").append(old_part);
-      list.AddLine(std::move(swapped));
+      list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)});
     }
     return lines;
   } catch (...) {  // every kind alike: a read error, exhausted memory

@@ -16,10 +16,12 @@
 namespace zuleko::sources {
 
 // "Старые имена.txt" in CP1251.
-std::string UndoFileName();
+const std::string& UndoFileName();
 
 // Whether a (lowered) argument's file-name part is the undo file's name.
 bool HasUndoFileName(std::string_view lowered_path, const text::PathSyntax& syntax);
+// Whether a bare name is the undo file's name in any letter case.
+bool IsUndoFileName(std::string_view name);
 
 // Replaces the list with the file's pairs, each swapped, in the file's order,
 // in the folder `prefix` (the undo file's own, empty or ending in a

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace zuleko::text {
@@ -78,10 +80,11 @@ constexpr CaseTables MakeCaseTables() {
 constexpr CaseTables kCase = MakeCaseTables();
 
 // Every byte's UTF-8 form, worked out once, so that converting a path for
-// the system is one table lookup per byte.
+// the system is one table lookup per byte. Four bytes, the last never used,
+// so that a form is copied in one move.
 struct Utf8Form {
-  std::size_t length = 0;
-  std::array<char, 3> bytes{};
+  std::array<char, 4> bytes{};
+  std::uint8_t length = 0;
 };
 
 constexpr Utf8Form EncodeUtf8(char32_t u) {
@@ -142,6 +145,35 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& pos) {
   return std::nullopt;
 }
 
+// Whether the eight bytes at `bytes` are all ASCII, which stands for itself
+// in both encodings; copied to `out` on the way.
+bool CopiedEightAscii(const char* bytes, char* out) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, bytes, 8);
+  if ((chunk & 0x8080808080808080u) != 0) return false;
+  std::memcpy(out, &chunk, 8);
+  return true;
+}
+
+// Lowers, where they stand, the eight bytes at `bytes` when all are ASCII,
+// all at once: A to Z gain 0x20, as the casing table gives them. Otherwise
+// leaves them as they are and says so.
+bool LoweredEightAscii(char* bytes) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, bytes, 8);
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  constexpr std::uint64_t kEach = 0x0101010101010101u;
+  if ((chunk & kHighBits) != 0) return false;
+  // Below 0x80 no byte carries into the next: a byte's high bit says
+  // whether it reached 'A', and whether it passed 'Z'.
+  const std::uint64_t from_a = chunk + (0x80 - 'A') * kEach;
+  const std::uint64_t past_z = chunk + (0x80 - 'Z' - 1) * kEach;
+  const std::uint64_t capitals = from_a & ~past_z & kHighBits;
+  chunk |= capitals >> 2;  // 0x80 >> 2 is 0x20
+  std::memcpy(bytes, &chunk, 8);
+  return true;
+}
+
 }  // namespace
 
 unsigned char LowerByte(unsigned char c) { return kCase.lower[c]; }
@@ -149,7 +181,17 @@ unsigned char UpperByte(unsigned char c) { return kCase.upper[c]; }
 
 std::string LowerCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(LowerByte(static_cast<unsigned char>(c)));
+  char* const bytes = out.data();
+  std::size_t at = 0;
+  for (; at + 8 <= out.size(); at += 8) {
+    if (LoweredEightAscii(bytes + at)) continue;
+    for (std::size_t i = at; i < at + 8; ++i) {
+      bytes[i] = static_cast<char>(LowerByte(static_cast<unsigned char>(bytes[i])));
+    }
+  }
+  for (; at < out.size(); ++at) {
+    bytes[at] = static_cast<char>(LowerByte(static_cast<unsigned char>(bytes[at])));
+  }
   return out;
 }
 
@@ -160,34 +202,53 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
-  // Room for the longest form of every byte; each form is copied whole (all
-  // three bytes) and the end moves on by its true length.
-  std::string out(cp1251.size() * 3, '\0');
-  std::size_t end = 0;
-  for (char c : cp1251) {
-    const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
-    std::copy(form.bytes.begin(), form.bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(end));
+  // Room for the longest form of every byte and one more; each form is
+  // copied whole (all four bytes) and the end moves on by its true length.
+  // A path's folders are mostly ASCII: eight bytes at a time where they are.
+  std::string out(cp1251.size() * 3 + 1, '\0');
+  char* end = out.data();
+  const char* const data = cp1251.data();
+  std::size_t pos = 0;
+  while (pos < cp1251.size()) {
+    if (pos + 8 <= cp1251.size() && CopiedEightAscii(data + pos, end)) {
+      pos += 8;
+      end += 8;
+      continue;
+    }
+    const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(data[pos++])];
+    std::memcpy(end, form.bytes.data(), form.bytes.size());
     end += form.length;
   }
-  out.resize(end);
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+  // Never longer than the UTF-8 form: written in place, cut to size at the end.
+  std::string out(utf8.size(), '\0');
+  char* end = out.data();
+  const char* const data = utf8.data();
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {  // ASCII stands for itself
-      out += utf8[pos++];
+    // Names are mostly ASCII: eight bytes at a time where they are.
+    if (pos + 8 <= utf8.size() && CopiedEightAscii(data + pos, end)) {
+      pos += 8;
+      end += 8;
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(data[pos]);
+    if (lead < 0x80) {
+      *end++ = static_cast<char>(lead);
+      ++pos;
       continue;
     }
     const std::optional<char32_t> u = DecodeUtf8(utf8, pos);
     if (!u) return std::nullopt;
     const std::optional<unsigned char> c = FromUnicode(*u);
     if (!c) return std::nullopt;
-    out += static_cast<char>(*c);
+    *end++ = static_cast<char>(*c);
   }
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 

@@ -1,6 +1,17 @@
 #include "text/path_syntax.h"
 
 namespace zuleko::text {
+namespace {
+
+// The last "/" of a path, or npos. Most paths split here are bare names: a
+// quick search forward (memchr) tells so before the search byte by byte
+// from the end.
+std::size_t LastSlash(std::string_view path) {
+  if (path.find('/') == std::string_view::npos) return std::string_view::npos;
+  return path.rfind('/');
+}
+
+}  // namespace
 
 PathSyntax PathSyntax::Windows() { return PathSyntax(true); }
 PathSyntax PathSyntax::Posix() { return PathSyntax(false); }
@@ -18,7 +29,7 @@ bool PathSyntax::IsPattern(std::string_view path) const {
 }
 
 std::string_view PathSyntax::PathPrefix(std::string_view path) const {
-  const std::size_t last = windows_ ? path.find_last_of("\\:") : path.rfind('/');
+  const std::size_t last = windows_ ? path.find_last_of("\\:") : LastSlash(path);
   return last == std::string_view::npos ? std::string_view() : path.substr(0, last + 1);
 }
 
@@ -41,7 +52,7 @@ bool PathSyntax::IsAbsolute(std::string_view path) const {
 }
 
 std::string_view PathSyntax::SystemPathPrefix(std::string_view path) const {
-  const std::size_t last = windows_ ? path.find_last_of("\\:/") : path.rfind('/');
+  const std::size_t last = windows_ ? path.find_last_of("\\:/") : LastSlash(path);
   return last == std::string_view::npos ? std::string_view() : path.substr(0, last + 1);
 }
 

@@ -3,6 +3,8 @@
 namespace zuleko::text {
 namespace {
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool IsControlOrBlank(char c) {
   const auto b = static_cast<unsigned char>(c);
   return b >= 0x01 && b <= 0x20;
@@ -26,10 +28,16 @@ std::string TrimControlBytes(std::string_view text) {
 
 std::string AsciiLowerCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = AsciiLower(c);
   return out;
+}
+
+bool AsciiLowerCaseEquals(std::string_view text, std::string_view lowered) {
+  if (text.size() != lowered.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (AsciiLower(text[i]) != lowered[i]) return false;
+  }
+  return true;
 }
 
 std::string BreakLongWords(std::string_view text, std::size_t longest) {

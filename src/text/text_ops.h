@@ -21,6 +21,8 @@ std::string TrimControlBytes(std::string_view text);
 
 // Only A to Z become a to z; every other byte stays as it is.
 std::string AsciiLowerCase(std::string_view text);
+// Whether AsciiLowerCase(text) == lowered, without making the copy.
+bool AsciiLowerCaseEquals(std::string_view text, std::string_view lowered);
 
 // The text with a line break (CR LF) inserted into every word longer than
 // `longest` characters, so that no piece of it is longer: after the last

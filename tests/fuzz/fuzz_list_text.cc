@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zuleko::list::RenamingList list;
   list.SetListText(text);
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    const std::string& line = list.LineAt(i);
+    const std::string_view line = list.LineAt(i);
     ZULEKO_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
     // The two parts and the separator never hold more than the line.
     ZULEKO_CHECK(list.OldPart(i).size() + list.NewPart(i).size() <= line.size());

@@ -42,7 +42,7 @@ std::vector<std::string> LinesCutFrom(const std::string& text) {
   list.AddLine("left over from before");
   list.SetListText(text);
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < list.LineCount(); ++i) lines.push_back(list.LineAt(i));
+  for (std::size_t i = 0; i < list.LineCount(); ++i) lines.emplace_back(list.LineAt(i));
   return lines;
 }
 
@@ -76,6 +76,34 @@ TEST(ListText, EndsEveryLineWithCrLfAndReadsBackTheSameLines) {
   EXPECT_EQ(copy.LineAt(0), "x=y");
   EXPECT_EQ(copy.LineAt(1), "");
   EXPECT_EQ(copy.LineAt(2), "x=y");
+}
+
+// The lines share one buffer: adding one may move it, and a line may be made
+// from the list's own lines, even as the buffer moves under them.
+TEST(RenamingList, LinesMadeFromItsOwnLinesSurviveTheBufferGrowing) {
+  RenamingList list;
+  list.AddLine("a=b");
+  std::string expected = "a=b";
+  for (int i = 0; i < 12; ++i) {
+    const std::string_view last = list.LineAt(list.LineCount() - 1);
+    list.AddLine({last, "+", last});
+    expected = expected + "+" + expected;
+  }
+  EXPECT_EQ(list.LineAt(list.LineCount() - 1), expected);
+  EXPECT_EQ(list.LineAt(0), "a=b");
+  EXPECT_EQ(list.LineAt(1), "a=b+a=b");
+}
+
+TEST(RenamingList, AReplacedLineKeepsItsPlaceAndItsNeighbours) {
+  RenamingList list;
+  list.AddLine("one=1");
+  list.AddLine("two=2");
+  list.AddLine("three=3");
+  list.ReplaceLine(1, "2");                       // shorter, where it stood
+  list.ReplaceLine(0, "a much longer line=x");    // longer, moved to the end
+  list.ReplaceLine(2, list.LineAt(2).substr(2));  // a view of itself
+  list.ReplaceLine(1, list.LineAt(0));            // a view of another line
+  EXPECT_EQ(list.ListText(), "a much longer line=x\r\na much longer line=x\r\nree=3\r\n");
 }
 
 TEST(AddPairLine, RefusesPathsThatWouldNotReadBackAsTheSamePair) {

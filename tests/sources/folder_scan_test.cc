@@ -20,7 +20,7 @@ class FolderScanTest : public ::testing::Test {
     result_ = ScanFolder(folder, options_, list, files_);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < list.LineCount(); ++i) {
-      const std::string& line = list.LineAt(i);
+      const std::string_view line = list.LineAt(i);
       const std::string& prefix = list.FolderAt(i);
       lines.push_back(prefix + std::string(list::OldPartOf(line)) + "=" + prefix +
                       std::string(list::NewPartOf(line)));
@@ -44,15 +44,18 @@ TEST_F(FolderScanTest, ListsThePlainFilesOfOneFolderOnly) {
 }
 
 TEST_F(FolderScanTest, TheExclusionListMatchesAnywhereInTheLowerCasedName) {
-  for (const char* excluded : {"Desktop.ini", "THUMBS.DB", "Folder.jpg", "Outro folder.mp3",
-                               "desktop.ini.bak", "zuleko.exe", "Zuleko.ini"}) {
+  for (const char* excluded :
+       {"Desktop.ini", "THUMBS.DB", "Folder.jpg", "Outro folder.mp3", "desktop.ini.bak",
+        "zuleko.exe", "Zuleko.ini", "a.b.Folder.mp3", "live.thumbs.db"}) {
     files_.AddFile(std::string("C:\\Music\\") + excluded);
   }
   files_.AddFile("C:\\Music\\folders.mp3");
   files_.AddFile("C:\\Music\\desktopini.mp3");
+  files_.AddFile("C:\\Music\\thumbs.d");
   EXPECT_EQ(Scan("C:\\Music"),
             (std::vector<std::string>{Cp("C:\\Music\\folders.mp3=C:\\Music\\фолдерс.mp3"),
-                                      Cp("C:\\Music\\desktopini.mp3=C:\\Music\\десктопини.mp3")}));
+                                      Cp("C:\\Music\\desktopini.mp3=C:\\Music\\десктопини.mp3"),
+                                      Cp("C:\\Music\\thumbs.d=C:\\Music\\тхумбс.d")}));
 }
 
 TEST_F(FolderScanTest, NoFiltListsExcludedNamesButNeverHiddenOnes) {

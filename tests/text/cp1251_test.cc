@@ -20,6 +20,23 @@ TEST(Cp1251Casing, LeavesEverythingElseAlone) {
   EXPECT_EQ(UpperCase(others), others);
 }
 
+TEST(Cp1251Casing, LowersEveryByteAsItsTableSaysWhereverItStands) {
+  // ASCII is lowered eight bytes at a time: every byte, at every place
+  // among ASCII neighbours and others, comes out as LowerByte gives it.
+  for (int c = 0; c < 256; ++c) {
+    for (std::size_t at = 0; at < 17; ++at) {
+      for (const char neighbour : {'Q', '\xC9'}) {
+        std::string text(17, neighbour);
+        text[at] = static_cast<char>(c);
+        std::string expected(17,
+                             static_cast<char>(LowerByte(static_cast<unsigned char>(neighbour))));
+        expected[at] = static_cast<char>(LowerByte(static_cast<unsigned char>(c)));
+        ASSERT_EQ(LowerCase(text), expected) << c << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(Cp1251Casing, IsOneToOneOverAllBytes) {
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -49,6 +66,16 @@ TEST(Cp1251Codec, RefusesWhatHasNoExactForm) {
     EXPECT_FALSE(Utf8ToCp1251(utf8).has_value()) << utf8;
   }
   EXPECT_FALSE(Utf16ToCp1251(u"caf\u00e9").has_value());
+  // Long runs of ASCII are taken several bytes at once: what follows or
+  // interrupts a run is still looked at, wherever it stands.
+  for (std::size_t at = 0; at <= 17; ++at) {
+    const std::string before(at, 'a');
+    const std::string after(17 - at, 'b');
+    EXPECT_EQ(Utf8ToCp1251(before + "Ё" + after), before + "\xA8" + after) << at;
+    EXPECT_EQ(Cp1251ToUtf8(before + "\xA8" + after), before + "Ё" + after) << at;
+    EXPECT_FALSE(Utf8ToCp1251(before + "\xC3\xA9" + after).has_value()) << at;
+    EXPECT_FALSE(Utf8ToCp1251(before + "\xD0").has_value()) << at;
+  }
   EXPECT_FALSE(Utf16ToCp1251(u"\xD83C\xDFB5").has_value());
 }
 

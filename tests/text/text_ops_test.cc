@@ -23,6 +23,9 @@ TEST(TrimControlBytes, RemovesBlanksAndControlBytesAtBothEndsOnly) {
 
 TEST(AsciiLowerCase, ChangesOnlyLatinCapitals) {
   EXPECT_EQ(AsciiLowerCase("THUMBS.DB \xC0\xC1"), "thumbs.db \xC0\xC1");
+  EXPECT_TRUE(AsciiLowerCaseEquals("THUMBS.DB \xC0", "thumbs.db \xC0"));
+  EXPECT_FALSE(AsciiLowerCaseEquals("THUMBS.DB \xC0", "thumbs.db \xE0"));  // Cyrillic is no ASCII
+  EXPECT_FALSE(AsciiLowerCaseEquals("THUMBS.D", "thumbs.db"));
 }
 
 TEST(BreakLongWords, BreaksOnlyWordsLongerThanTheLimitPreferablyAfterASeparator) {
