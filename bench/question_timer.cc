@@ -1,12 +1,14 @@
 // Times a run of ZuLeKo up to its question, the way a user meets it: the
 // program started on a folder with a pipe for its answer and a pipe for what
-// it shows, the clock stopped when the first bytes of the question arrive.
-// Then the question is answered No (the answer pipe is closed), what follows
-// is read to its end, and the run's peak memory is taken from the system.
+// it shows, one clock read when the first bytes of the question arrive. Then
+// the question is answered No (the answer pipe is closed), what follows is
+// read to its end, a second clock read when the program has ended (the whole
+// question shown, its prompt answered), and the run's peak memory is taken
+// from the system.
 //
 //   zuleko_question_timer <zuleko> <folder>
 //
-// Prints "<seconds to the question> <peak resident KiB>". There is no
+// Prints "<seconds to the question> <seconds to the end> <peak resident KiB>". There is no
 // display for it (DISPLAY and WAYLAND_DISPLAY are removed), so the question
 // is shown as text on standard output. Exits 1 if the program printed
 // nothing or did not end by itself with exit code 0.
@@ -73,10 +75,11 @@ int main(int argc, char** argv) {
     std::perror("wait4");
     return 2;
   }
+  const double to_end = Seconds() - start;
   if (!printed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::cerr << "zuleko showed no question or failed\n";
     return 1;
   }
-  std::printf("%.6f %ld\n", to_question, usage.ru_maxrss);
+  std::printf("%.6f %.6f %ld\n", to_question, to_end, usage.ru_maxrss);
   return 0;
 }
