@@ -248,6 +248,20 @@ inline std::string ConfirmPrompt(std::size_t files) {
          text::Cp1251FromUtf8Literal(RussianPlural(files, " файл", " файла", " файлов")) +
          text::Cp1251FromUtf8Literal("? (да/нет): ");
 }
+// The prompt of a question that renames folders too: "Переименовать 3 файла
+// и 4 папки? (да/нет): ", or the files' prompt alone when there is none.
+inline std::string ConfirmPrompt(std::size_t files, std::size_t folders) {
+  if (folders == 0) return ConfirmPrompt(files);
+  std::string prompt = text::Cp1251FromUtf8Literal("Переименовать ");
+  if (files > 0) {
+    prompt += std::to_string(files) +
+              text::Cp1251FromUtf8Literal(RussianPlural(files, " файл", " файла", " файлов")) +
+              text::Cp1251FromUtf8Literal(" и ");
+  }
+  return prompt + std::to_string(folders) +
+         text::Cp1251FromUtf8Literal(RussianPlural(folders, " папку", " папки", " папок")) +
+         text::Cp1251FromUtf8Literal("? (да/нет): ");
+}
 inline platform::RenameAnswers ConfirmAnswers() {
   return {text::Cp1251FromUtf8Literal("Да"),
           text::Cp1251FromUtf8Literal("Нет"),

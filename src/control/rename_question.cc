@@ -39,6 +39,7 @@ ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
     if (is_folder) ++folders;
   }
   if (already_named > 0) note_ = AlreadyNamedNote(already_named, !moves_.empty());
+  folders_ = folders;
   count_ = FilesToRenameLine(moves_.size() - folders);
   if (!walks.empty()) count_ += FoldersToRenameSuffix(folders);
 }
@@ -77,7 +78,7 @@ std::string_view ShownList::Line(std::size_t i) const {
 platform::RenameQuestion ShownList::Question() const {
   return {ConfirmCaption(),
           *this,
-          ConfirmPrompt(Count()),
+          ConfirmPrompt(Count() - folders_, folders_),
           note_,
           {FolderColumn(), OldNameColumn(), NewNameColumn()},
           ConfirmAnswers(),

@@ -55,6 +55,7 @@ class ShownList : public platform::RenameRows {
   const list::RenamingList& list_;
   const text::PathSyntax syntax_;
   std::vector<Move> moves_;  // in list order
+  std::size_t folders_ = 0;  // of the moves, those that rename a folder
   std::string note_;
   std::string count_;
   // Where the row and the line last read are made.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <tuple>
 
 #include "control/messages.h"
 #include "sources/tree_scan.h"
@@ -199,6 +202,18 @@ TEST(BuildRenameQuestion, ThePromptCountsTheFilesToRename) {
   EXPECT_EQ(Utf8(built.question.prompt), "Переименовать 2 файла? (да/нет): ");
 }
 
+TEST(ConfirmPrompt, CountsFoldersApartFromFiles) {
+  const std::tuple<std::size_t, std::size_t, const char*> cases[] = {
+      {3, 0, "Переименовать 3 файла? (да/нет): "},
+      {1, 1, "Переименовать 1 файл и 1 папку? (да/нет): "},
+      {5, 2, "Переименовать 5 файлов и 2 папки? (да/нет): "},
+      {0, 11, "Переименовать 11 папок? (да/нет): "},
+      {21, 25, "Переименовать 21 файл и 25 папок? (да/нет): "}};
+  for (const auto& [files, folders, prompt] : cases) {
+    EXPECT_EQ(Utf8(ConfirmPrompt(files, folders)), prompt);
+  }
+}
+
 TEST(ConfirmPrompt, CountsInRussian) {
   const std::pair<std::size_t, const char*> cases[] = {
       {1, "1 файл"},          {2, "2 файла"},    {4, "4 файла"},      {5, "5 файлов"},
@@ -240,6 +255,7 @@ TEST(ShownListOfATree, FoldersBelowTheTopAndFolderRenamesMarked) {
                       "|DDT|ДДТ|folder",
                   }));
   EXPECT_EQ(Utf8(question.count), "Файлов к переименованию: 4, папок: 4");
+  EXPECT_EQ(Utf8(question.prompt), "Переименовать 4 файла и 4 папки? (да/нет): ");
   EXPECT_EQ(question.note, "");
 }
 

@@ -19,7 +19,7 @@ const std::string kYesLabel = kAnswers.yes_label;
 const std::string kNoLabel = kAnswers.no_label;
 
 QuestionMessage Question(std::vector<QuestionRow> rows, std::string note = "") {
-  return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns, kAnswers};
+  return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns, kAnswers, ""};
 }
 
 // The arguments before the cells, for a table with these column options.

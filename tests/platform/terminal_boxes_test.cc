@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/posix/conversation/dialog_texts.h"
 #include "platform/posix/conversation/posix_conversation.h"
 #include "tests/support/hand_made_question.h"
 #include "tests/support/test_support.h"
@@ -168,6 +169,27 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
             "Переименовать?\n/m/vesna.mp3=/m/Весна.mp3\nПереименовать? (да/нет): \n"
             "Переименовано 0 из 1.\n");
   EXPECT_EQ(err.str(), "/m/vesna.mp3: имя занято\n");
+}
+
+// The rows of a tree's question tell folders and files apart only by a mark,
+// so the count of each stands above a table that holds folders; a table of
+// files alone is counted by its rows.
+TEST(QuestionFromCp1251, CountsFilesAndFoldersWhereFoldersAreRenamed) {
+  const std::string count = "Файлов к переименованию: 1, папок: 1";
+  const testing::HandMadeQuestion tree(
+      {{"/m/Kino", "kino.mp3", "Кино.mp3"}, {"/m", "Kino", "Кино", /*is_folder=*/true}}, "",
+      "Переименовать?", "?", count);
+  const QuestionMessage tree_message = QuestionFromCp1251(tree);
+  EXPECT_EQ(tree_message.count, count);
+  EXPECT_EQ(tree_message.rows[1].old_name, "Kino/");
+  EXPECT_EQ(LinesAboveTable(tree_message, true), count);
+
+  const testing::HandMadeQuestion flat({{"/m", "kino.mp3", "Кино.mp3"}},
+                                       "ещё 1 файл уже назван так", "Переименовать?", "?",
+                                       "Файлов к переименованию: 1");
+  const QuestionMessage flat_message = QuestionFromCp1251(flat);
+  EXPECT_EQ(flat_message.count, "");
+  EXPECT_EQ(LinesAboveTable(flat_message, false), "Папка: /m\nещё 1 файл уже назван так");
 }
 
 TEST(QuestionFromCp1251, ConvertsEveryPart) {

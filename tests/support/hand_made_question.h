@@ -20,6 +20,7 @@ struct HandMadeRow {
   std::string folder;
   std::string old_name;
   std::string new_name;
+  bool is_folder = false;  // a folder's own rename
 };
 
 class ListedRows : public platform::RenameRows {
@@ -29,13 +30,13 @@ class ListedRows : public platform::RenameRows {
     for (const HandMadeRow& row : rows) {
       const std::string prefix = row.folder.empty() ? "" : Cp(row.folder) + "/";
       rows_.push_back({Cp(row.folder), Cp(row.old_name), Cp(row.new_name),
-                       prefix + Cp(row.old_name) + "=" + prefix + Cp(row.new_name)});
+                       prefix + Cp(row.old_name) + "=" + prefix + Cp(row.new_name), row.is_folder});
     }
   }
 
   std::size_t Count() const override { return rows_.size(); }
   platform::RenameRow Row(std::size_t i) const override {
-    return {rows_[i].folder, rows_[i].old_name, rows_[i].new_name};
+    return {rows_[i].folder, rows_[i].old_name, rows_[i].new_name, rows_[i].is_folder};
   }
   std::string_view Line(std::size_t i) const override { return rows_[i].line; }
 
@@ -45,17 +46,19 @@ class ListedRows : public platform::RenameRows {
     std::string old_name;
     std::string new_name;
     std::string line;
+    bool is_folder;
   };
   std::vector<Listed> rows_;
 };
 
 // A question over such rows, with the program's own columns and answers;
-// `note`, `caption` and `prompt` in UTF-8. It holds its rows: never copied.
+// `note`, `caption`, `prompt` and `count` in UTF-8. It holds its rows: never copied.
 class HandMadeQuestion {
  public:
   explicit HandMadeQuestion(const std::vector<HandMadeRow>& rows, const std::string& note = "",
                             const std::string& caption = "Переименовать?",
-                            const std::string& prompt = "Переименовать? (да/нет): ")
+                            const std::string& prompt = "Переименовать? (да/нет): ",
+                            const std::string& count = "")
       : rows_(rows),
         question_{Cp(caption),
                   rows_,
@@ -63,7 +66,7 @@ class HandMadeQuestion {
                   Cp(note),
                   {control::FolderColumn(), control::OldNameColumn(), control::NewNameColumn()},
                   control::ConfirmAnswers(),
-                  ""} {}
+                  Cp(count)} {}
   HandMadeQuestion(const HandMadeQuestion&) = delete;
   HandMadeQuestion& operator=(const HandMadeQuestion&) = delete;
 

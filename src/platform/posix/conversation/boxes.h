@@ -52,6 +52,10 @@ struct QuestionMessage {
   std::string note;
   RenameColumns columns;
   RenameAnswers answers;
+  // The count of files and folders, where folders are renamed too: the rows
+  // alone, a folder's among its files', do not tell how many of each there
+  // are. Empty otherwise.
+  std::string count;
 };
 
 QuestionMessage QuestionFromCp1251(const RenameQuestion& question);

@@ -39,9 +39,10 @@ bool HasSeveralFolders(const QuestionMessage& question) {
 }
 
 std::string LinesAboveTable(const QuestionMessage& question, bool several_folders) {
-  std::string lines;
+  std::string lines = question.count;
   if (!several_folders && !question.rows.empty() && !question.rows.front().folder.empty()) {
-    lines = question.columns.folder + ": " + question.rows.front().folder;
+    lines +=
+        (lines.empty() ? "" : "\n") + question.columns.folder + ": " + question.rows.front().folder;
   }
   if (!question.note.empty()) lines += (lines.empty() ? "" : "\n") + question.note;
   return lines;
