@@ -63,8 +63,7 @@ std::optional<platform::RenameResult> TreeMover::Move(std::string_view old_path,
   }
   platform::Folder* folder = Reach(folder_path);
   if (folder == nullptr) return std::nullopt;
-  return folder->MoveNoReplace(std::string(syntax_.FileNamePart(old_path)),
-                               std::string(syntax_.FileNamePart(new_path)));
+  return folder->MoveNoReplace(syntax_.FileNamePart(old_path), syntax_.FileNamePart(new_path));
 }
 
 }  // namespace zuleko::control

@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform_traits.h"
@@ -92,7 +93,7 @@ class Folder {
   // not even an empty folder; a failure changes nothing. A process killed in
   // the middle of a letter-case change may leave the entry at its stopover
   // name, never lose it.
-  virtual RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) = 0;
+  virtual RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) = 0;
 
   // --- Walking below it (only when a run is asked to) ---
 

@@ -195,6 +195,17 @@ std::string LowerCase(std::string_view text) {
   return out;
 }
 
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;  // casing maps one byte to one byte
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && LowerByte(static_cast<unsigned char>(a[i])) !=
+                            LowerByte(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string UpperCase(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
@@ -202,10 +213,16 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
+  std::string out;
+  Cp1251ToUtf8Into(cp1251, out);
+  return out;
+}
+
+void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out) {
   // Room for the longest form of every byte and one more; each form is
   // copied whole (all four bytes) and the end moves on by its true length.
   // A path's folders are mostly ASCII: eight bytes at a time where they are.
-  std::string out(cp1251.size() * 3 + 1, '\0');
+  out.resize(cp1251.size() * 3 + 1);
   char* end = out.data();
   const char* const data = cp1251.data();
   std::size_t pos = 0;
@@ -220,7 +237,6 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
     end += form.length;
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
-  return out;
 }
 
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {

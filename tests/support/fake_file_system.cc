@@ -161,18 +161,19 @@ class FakeFileSystem::OpenedFolder : public platform::Folder {
     return std::make_unique<OpenedFolder>(files_, files_.Normalize(path));
   }
   bool HoldsInstalledPrograms() override { return files_.IsProgramFolder(path_); }
-  platform::RenameResult MoveNoReplace(const std::string& name,
-                                       const std::string& new_name) override {
-    if (name.find_first_of("\\/:") != std::string::npos ||
-        new_name.find_first_of("\\/:") != std::string::npos) {
+  platform::RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) override {
+    if (name.find_first_of("\\/:") != std::string_view::npos ||
+        new_name.find_first_of("\\/:") != std::string_view::npos) {
       return platform::RenameResult::kFailed;
     }
     return files_.RenameNoReplace(Child(name), Child(new_name));
   }
 
  private:
-  std::string Child(const std::string& name) const {
-    return (path_.back() == '\\' ? path_ : path_ + "\\") + name;
+  std::string Child(std::string_view name) const {
+    std::string child = path_;
+    if (child.back() != '\\') child += '\\';
+    return child.append(name);
   }
 
   FakeFileSystem& files_;

@@ -193,21 +193,25 @@ class PosixFolder : public Folder {
     return fstat(fd_, &st) == 0 && program_folders_->Holds(st);
   }
 
-  RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
+  RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) override {
     // A bare name only: a separator would reach out of the folder.
-    if (name.find('/') != std::string::npos || new_name.find('/') != std::string::npos) {
+    if (name.find('/') != std::string_view::npos || new_name.find('/') != std::string_view::npos) {
       return RenameResult::kFailed;
     }
-    const std::string native_name = Native(name);
-    if (MoveCaseAware(*mover_, fd_, native_name, Native(new_name),
+    text::Cp1251ToUtf8Into(name, native_name_);
+    text::Cp1251ToUtf8Into(new_name, native_new_name_);
+    if (MoveCaseAware(*mover_, fd_, native_name_, native_new_name_,
                       IsLetterCaseChange(name, new_name))) {
       return RenameResult::kRenamed;
     }
-    return FailedMoveResult(fd_, native_name);
+    return FailedMoveResult(fd_, native_name_);
   }
 
  private:
   int fd_;
+  // The last move's names in UTF-8, kept so that each move reuses their memory.
+  std::string native_name_;
+  std::string native_new_name_;
   std::shared_ptr<NoReplaceMover> mover_;
   std::shared_ptr<InstalledProgramFolders> program_folders_;
 };
