@@ -61,6 +61,19 @@ TEST_F(PosixFileSystemTest, ListingGivesSortedPlainFilesOnly) {
   EXPECT_EQ(files_.OpenFolder(P("a.mp3")), nullptr);
 }
 
+TEST_F(PosixFileSystemTest, ListingSortsByEveryByteOfTheNameNotOnlyItsFirstEight) {
+  // Names alike in their first eight bytes, names shorter than eight, a name
+  // that begins another, and bytes above 0x7F, which sort after ASCII.
+  for (const char* name : {"track 10.mp3", "track 1.ogg", "track 09.mp3", "track 1", "track 10.aac",
+                           "track 1.mp3", "track", "trac", "Ж", "trackZ", "track \xD0\x96"}) {
+    folder_.Write(name);
+  }
+  EXPECT_EQ(files_.OpenFolder(P(""))->ListPlainFiles(),
+            (std::vector<std::string>{"trac", "track", "track 09.mp3", "track 1", "track 1.mp3",
+                                      "track 1.ogg", "track 10.aac", "track 10.mp3", Cp("track Ж"),
+                                      "trackZ", Cp("Ж")}));
+}
+
 TEST_F(PosixFileSystemTest, AnOpenFolderStaysTheFolderItWasWhenItsPathChanges) {
   folder_.Write("music/vesna.mp3", "v");
   const std::unique_ptr<Folder> music = files_.OpenFolder(P("music"));

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -119,6 +121,29 @@ bool IsRealFolder(int dir_fd, const dirent& entry) {
   return fstatat(dir_fd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A name read from a folder, by where it lies in the buffer of all names,
+// with its first eight bytes as a number that orders as the bytes do, so
+// that most comparisons of a sort end without reading the name.
+struct ListedName {
+  std::uint64_t head;
+  std::size_t begin;
+  std::size_t size;
+};
+
+std::uint64_t HeadOf(std::string_view name) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    // A name holds no NUL: a shorter name's missing bytes order first.
+    const unsigned char byte = i < name.size() ? static_cast<unsigned char>(name[i]) : 0;
+    head = (head << 8) | byte;
+  }
+  return head;
+}
+
+bool HoldsLineBreak(std::string_view name) {
+  return name.find('\r') != std::string_view::npos || name.find('\n') != std::string_view::npos;
+}
+
 // The entries of the folder open at `fd` that `wanted` keeps, hidden ones
 // (and "." and "..") passed over, sorted by name as a file manager shows
 // them, so that the list and the undo file come out the same from run to
@@ -134,26 +159,33 @@ std::vector<std::string> EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamab
     close(own);
     return {};
   }
-  std::vector<std::string> names;  // UTF-8 until sorted, then CP1251
+  // The UTF-8 names one after another in one buffer, no string each, sorted
+  // by their bytes; converted to CP1251 only once in order.
+  std::string buffer;
+  std::vector<ListedName> listed;
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
-    if (wanted(dirfd(dir), *entry)) names.emplace_back(entry->d_name);
+    if (!wanted(dirfd(dir), *entry)) continue;
+    const std::string_view name = entry->d_name;
+    listed.push_back({HeadOf(name), buffer.size(), name.size()});
+    buffer.append(name);
   }
   closedir(dir);
-  std::sort(names.begin(), names.end());
-  // Converted where they stand, one string per name for the whole listing.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::optional<std::string> converted = text::Utf8ToCp1251(names[i]);
-    if (!converted || converted->find_first_of("\r\n") != std::string::npos) {
+  const std::string_view all = buffer;
+  std::sort(listed.begin(), listed.end(), [all](const ListedName& a, const ListedName& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return all.substr(a.begin, a.size) < all.substr(b.begin, b.size);
+  });
+  std::vector<std::string> names;
+  names.reserve(listed.size());
+  for (const ListedName& name : listed) {
+    std::optional<std::string> converted = text::Utf8ToCp1251(all.substr(name.begin, name.size));
+    if (!converted || HoldsLineBreak(*converted)) {
       ++unnamable;
       continue;
     }
-    names[i].assign(*converted);  // never longer than the UTF-8 form
-    if (kept != i) names[kept] = std::move(names[i]);
-    ++kept;
+    names.push_back(*std::move(converted));
   }
-  names.resize(kept);
   return names;
 }
 
