@@ -219,6 +219,16 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
 }
 
 void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out) {
+  // ASCII stands for itself: a name still in Latin letters is copied whole.
+  std::size_t ascii = 0;
+  for (char discard[8]; ascii + 8 <= cp1251.size(); ascii += 8) {
+    if (!CopiedEightAscii(cp1251.data() + ascii, discard)) break;
+  }
+  while (ascii < cp1251.size() && static_cast<unsigned char>(cp1251[ascii]) < 0x80) ++ascii;
+  if (ascii == cp1251.size()) {
+    out.assign(cp1251);
+    return;
+  }
   // Room for the longest form of every byte and one more; each form is
   // copied whole (all four bytes) and the end moves on by its true length.
   // A path's folders are mostly ASCII: eight bytes at a time where they are.

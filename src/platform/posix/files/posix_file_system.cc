@@ -122,22 +122,36 @@ bool IsRealFolder(int dir_fd, const dirent& entry) {
 }
 
 // A name read from a folder, by where it lies in the buffer of all names,
-// with its first eight bytes as a number that orders as the bytes do, so
-// that most comparisons of a sort end without reading the name.
+// with its first sixteen bytes as two numbers that order as the bytes do, so
+// that most comparisons of a sort end without reading the name: names of
+// tracks often begin alike ("01 - Artist - ").
 struct ListedName {
-  std::uint64_t head;
+  std::uint64_t head;  // bytes 0 to 7
+  std::uint64_t next;  // bytes 8 to 15
   std::size_t begin;
   std::size_t size;
 };
 
-std::uint64_t HeadOf(std::string_view name) {
-  std::uint64_t head = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    // A name holds no NUL: a shorter name's missing bytes order first.
-    const unsigned char byte = i < name.size() ? static_cast<unsigned char>(name[i]) : 0;
-    head = (head << 8) | byte;
+constexpr std::size_t kKeyBytes = 16;
+
+// The eight bytes of `name` from `from` as a number; a name holds no NUL, so
+// that a shorter name's missing bytes, taken as 0, order first.
+std::uint64_t EightBytesOf(std::string_view name, std::size_t from) {
+  std::uint64_t bytes = 0;
+  for (std::size_t i = from; i < from + 8; ++i) {
+    bytes = (bytes << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
   }
-  return head;
+  return bytes;
+}
+
+bool Precedes(std::string_view all, const ListedName& a, const ListedName& b) {
+  if (a.head != b.head) return a.head < b.head;
+  if (a.next != b.next) return a.next < b.next;
+  // Alike in their first sixteen bytes: a name of sixteen or fewer is then
+  // the whole of the other's beginning.
+  if (a.size <= kKeyBytes || b.size <= kKeyBytes) return a.size < b.size;
+  return all.substr(a.begin + kKeyBytes, a.size - kKeyBytes) <
+         all.substr(b.begin + kKeyBytes, b.size - kKeyBytes);
 }
 
 bool HoldsLineBreak(std::string_view name) {
@@ -167,15 +181,13 @@ std::vector<std::string> EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamab
     if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
     if (!wanted(dirfd(dir), *entry)) continue;
     const std::string_view name = entry->d_name;
-    listed.push_back({HeadOf(name), buffer.size(), name.size()});
+    listed.push_back({EightBytesOf(name, 0), EightBytesOf(name, 8), buffer.size(), name.size()});
     buffer.append(name);
   }
   closedir(dir);
   const std::string_view all = buffer;
-  std::sort(listed.begin(), listed.end(), [all](const ListedName& a, const ListedName& b) {
-    if (a.head != b.head) return a.head < b.head;
-    return all.substr(a.begin, a.size) < all.substr(b.begin, b.size);
-  });
+  std::sort(listed.begin(), listed.end(),
+            [all](const ListedName& a, const ListedName& b) { return Precedes(all, a, b); });
   std::vector<std::string> names;
   names.reserve(listed.size());
   for (const ListedName& name : listed) {
