@@ -237,7 +237,9 @@ void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out) {
   const char* const data = cp1251.data();
   std::size_t pos = 0;
   while (pos < cp1251.size()) {
-    if (pos + 8 <= cp1251.size() && CopiedEightAscii(data + pos, end)) {
+    // Eight at a time only from an ASCII byte: Cyrillic runs go byte by byte.
+    if (static_cast<unsigned char>(data[pos]) < 0x80 && pos + 8 <= cp1251.size() &&
+        CopiedEightAscii(data + pos, end)) {
       pos += 8;
       end += 8;
       continue;
