@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/name_list.h"
 #include "platform/platform_traits.h"
 #include "text/path_syntax.h"
 
@@ -85,7 +86,7 @@ class Folder {
   // read gives none. The order is the platform's own and not promised here
   // (the file system's on Windows; sorted by name on POSIX, so that a run
   // lists the same folder the same way every time).
-  virtual std::vector<std::string> ListPlainFiles() = 0;
+  virtual NameList ListPlainFiles() = 0;
 
   // Gives the entry `name` of this folder, a file or a folder, the name
   // `new_name` in the same folder (both bare names, no separator), possibly

@@ -252,8 +252,14 @@ void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out) {
 }
 
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
+  std::string out;
+  if (!Utf8ToCp1251Into(utf8, out)) return std::nullopt;
+  return out;
+}
+
+bool Utf8ToCp1251Into(std::string_view utf8, std::string& out) {
   // Never longer than the UTF-8 form: written in place, cut to size at the end.
-  std::string out(utf8.size(), '\0');
+  out.resize(utf8.size());
   char* end = out.data();
   const char* const data = utf8.data();
   std::size_t pos = 0;
@@ -271,13 +277,13 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
       continue;
     }
     const std::optional<char32_t> u = DecodeUtf8(utf8, pos);
-    if (!u) return std::nullopt;
+    if (!u) return false;
     const std::optional<unsigned char> c = FromUnicode(*u);
-    if (!c) return std::nullopt;
+    if (!c) return false;
     *end++ = static_cast<char>(*c);
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
-  return out;
+  return true;
 }
 
 std::u16string Cp1251ToUtf16(std::string_view cp1251) {

@@ -29,6 +29,9 @@ void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out);
 // UTF-8 -> CP1251 is exact or nothing: invalid UTF-8, or a character the code
 // page cannot hold, gives no result. A lossy conversion could name another file.
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8);
+// The same into `out`, whose memory is used again; false, and `out` holding
+// nothing of meaning, when there is no exact form.
+bool Utf8ToCp1251Into(std::string_view utf8, std::string& out);
 
 std::u16string Cp1251ToUtf16(std::string_view cp1251);
 std::optional<std::string> Utf16ToCp1251(std::u16string_view utf16);

@@ -149,7 +149,11 @@ class FakeFileSystem::OpenedFolder : public platform::Folder {
  public:
   OpenedFolder(FakeFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
 
-  std::vector<std::string> ListPlainFiles() override { return files_.PlainFilesIn(path_); }
+  platform::NameList ListPlainFiles() override {
+    platform::NameList names;
+    for (const std::string& name : files_.PlainFilesIn(path_)) names.Add(name);
+    return names;
+  }
   Subfolders ListSubfolders() override { return {files_.SubfoldersIn(path_), 0}; }
   std::unique_ptr<platform::Folder> OpenSubfolder(const std::string& name) override {
     if (name.empty() || name.find_first_of("\\/:") != std::string::npos || name == "." ||

@@ -164,7 +164,7 @@ bool HoldsLineBreak(std::string_view name) {
 // run. Names with no CP1251 form, or holding CR or LF, are counted in
 // `unnamable` and left out.
 template <typename Wanted>
-std::vector<std::string> EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamable) {
+NameList EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamable) {
   // A description of its own, so that reading it moves nobody else's offset.
   const int own = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return {};
@@ -188,15 +188,16 @@ std::vector<std::string> EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamab
   const std::string_view all = buffer;
   std::sort(listed.begin(), listed.end(),
             [all](const ListedName& a, const ListedName& b) { return Precedes(all, a, b); });
-  std::vector<std::string> names;
-  names.reserve(listed.size());
+  NameList names;
+  names.Reserve(listed.size(), all.size());  // CP1251 is never longer than UTF-8
+  std::string converted;                     // one buffer for every name
   for (const ListedName& name : listed) {
-    std::optional<std::string> converted = text::Utf8ToCp1251(all.substr(name.begin, name.size));
-    if (!converted || HoldsLineBreak(*converted)) {
+    if (!text::Utf8ToCp1251Into(all.substr(name.begin, name.size), converted) ||
+        HoldsLineBreak(converted)) {
       ++unnamable;
       continue;
     }
-    names.push_back(*std::move(converted));
+    names.Add(converted);
   }
   return names;
 }
@@ -210,14 +211,16 @@ class PosixFolder : public Folder {
   PosixFolder& operator=(const PosixFolder&) = delete;
   ~PosixFolder() override { close(fd_); }
 
-  std::vector<std::string> ListPlainFiles() override {
+  NameList ListPlainFiles() override {
     std::size_t unnamable = 0;
     return EntriesIn(fd_, IsPlainFile, unnamable);
   }
 
   Subfolders ListSubfolders() override {
     Subfolders subfolders;
-    subfolders.names = EntriesIn(fd_, IsRealFolder, subfolders.unnamable);
+    for (const std::string_view name : EntriesIn(fd_, IsRealFolder, subfolders.unnamable)) {
+      subfolders.names.emplace_back(name);
+    }
     return subfolders;
   }
 

@@ -141,10 +141,14 @@ class Win32Folder : public Folder {
  public:
   Win32Folder(Win32FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
 
-  std::vector<std::string> ListPlainFiles() override {
+  NameList ListPlainFiles() override {
     std::size_t unnamable = 0;
-    return EntriesWhere([](DWORD attributes) { return (attributes & kNotAPlainFile) == 0; },
-                        unnamable);
+    NameList names;
+    for (const std::string& name : EntriesWhere(
+             [](DWORD attributes) { return (attributes & kNotAPlainFile) == 0; }, unnamable)) {
+      names.Add(name);
+    }
+    return names;
   }
 
   Subfolders ListSubfolders() override {
