@@ -80,24 +80,25 @@ constexpr CaseTables MakeCaseTables() {
 constexpr CaseTables kCase = MakeCaseTables();
 
 // Every byte's UTF-8 form, worked out once, so that converting a path for
-// the system is one table lookup per byte. Four bytes, the last never used,
-// so that a form is copied in one move.
+// the system is one table lookup per byte. Four bytes, so that a form is
+// copied in one move: its one to three bytes, then its length, which the
+// next form copied overwrites.
 struct Utf8Form {
   std::array<char, 4> bytes{};
-  std::uint8_t length = 0;
+  std::size_t Length() const { return static_cast<std::size_t>(bytes[3]); }
 };
 
 constexpr Utf8Form EncodeUtf8(char32_t u) {
   Utf8Form form;
   if (u < 0x80) {
-    form.length = 1;
+    form.bytes[3] = 1;
     form.bytes[0] = static_cast<char>(u);
   } else if (u < 0x800) {
-    form.length = 2;
+    form.bytes[3] = 2;
     form.bytes[0] = static_cast<char>(0xC0 | (u >> 6));
     form.bytes[1] = static_cast<char>(0x80 | (u & 0x3F));
   } else {
-    form.length = 3;
+    form.bytes[3] = 3;
     form.bytes[0] = static_cast<char>(0xE0 | (u >> 12));
     form.bytes[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
     form.bytes[2] = static_cast<char>(0x80 | (u & 0x3F));
@@ -235,7 +236,9 @@ void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out) {
   out.resize(cp1251.size() * 3 + 1);
   char* end = out.data();
   const char* const data = cp1251.data();
-  std::size_t pos = 0;
+  std::memcpy(end, data, ascii);  // the ASCII found above
+  end += ascii;
+  std::size_t pos = ascii;
   while (pos < cp1251.size()) {
     // Eight at a time only from an ASCII byte: Cyrillic runs go byte by byte.
     if (static_cast<unsigned char>(data[pos]) < 0x80 && pos + 8 <= cp1251.size() &&
@@ -246,7 +249,7 @@ void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out) {
     }
     const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(data[pos++])];
     std::memcpy(end, form.bytes.data(), form.bytes.size());
-    end += form.length;
+    end += form.Length();
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
 }
