@@ -26,6 +26,9 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
   const text::PathSyntax& syntax = files.Syntax();
   ApplyOutcome outcome;
   outcome.lines.assign(list.LineCount(), LineOutcome::kUntried);
+  // Sized once: a list of a hundred thousand moves would otherwise hold half
+  // as much again while it grows.
+  outcome.moved.reserve(plan.Count(LinePlan::kMove));
   // One mover for each folder of the list, which opens that folder once,
   // when its first line comes.
   std::vector<std::unique_ptr<TreeMover>> movers(list.FolderCount());

@@ -54,17 +54,18 @@ platform::Folder* TreeMover::Reach(std::string_view folder_path) {
 std::optional<platform::RenameResult> TreeMover::Move(std::string_view old_path,
                                                       std::string_view new_path) {
   const std::string_view folder_path = syntax_.PathPrefix(old_path);
+  const std::size_t new_folder_size = syntax_.PathPrefix(new_path).size();
   // A name holding what the file system reads as a separator ("/" on
   // Windows) is a path to it.
   if (syntax_.IsAbsolute(old_path) || syntax_.SystemPathPrefix(old_path) != folder_path ||
-      syntax_.SystemPathPrefix(new_path).size() != syntax_.PathPrefix(new_path).size() ||
+      syntax_.SystemPathPrefix(new_path).size() != new_folder_size ||
       !IsPlainDescent(folder_path, syntax_)) {
     return std::nullopt;
   }
   platform::Folder* folder = Reach(folder_path);
   if (folder == nullptr) return std::nullopt;
-  return folder->MoveNoReplace(std::string(syntax_.FileNamePart(old_path)),
-                               std::string(syntax_.FileNamePart(new_path)));
+  return folder->MoveNoReplace(old_path.substr(folder_path.size()),
+                               new_path.substr(new_folder_size));
 }
 
 }  // namespace zuleko::control

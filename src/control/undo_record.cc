@@ -1,5 +1,6 @@
 #include "control/undo_record.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "list/pair_line.h"
@@ -11,21 +12,43 @@ void AppendLine(std::string& text, std::string_view old_part, std::string_view n
   text.append(old_part).append("=").append(new_part).append("\r\n");
 }
 
-// The record of one of this run's own moves, named from the undo file's folder.
-void AppendOwnRecord(std::string& text, const list::RenamingList& list, const RunPlan& plan,
-                     std::size_t line) {
-  const std::string& prefix = *plan.recorded_prefixes[list.FolderNumberAt(line)];
-  const std::string_view pair = list.LineAt(line);
-  std::string old_path = prefix;
-  old_path.append(list::OldPartOf(pair));
-  std::string new_path = prefix;
-  new_path.append(list::NewPartOf(pair));
-  AppendLine(text, old_path, new_path);
-}
-
-// The undo file that records one of this run's own lines.
-std::size_t RecordOf(const list::RenamingList& list, const RunPlan& plan, std::size_t line) {
-  return plan.folder_records[list.FolderNumberAt(line)];
+// Appends the records of this run's own moves that undo file `record` keeps,
+// each naming its file from the undo file's folder. `for_each_move` hands
+// its callback the moved lines in the order they are recorded, and is run
+// twice: once to size the text, once to write into it, so that a hundred
+// thousand lines cost one allocation and no string each. `room_after`: the
+// bytes that will be appended after them.
+template <typename ForEachMove>
+void AppendOwnRecords(std::string& text, const list::RenamingList& list, const RunPlan& plan,
+                      std::size_t record, const ForEachMove& for_each_move,
+                      std::size_t room_after) {
+  std::size_t size = 0;
+  for_each_move([&](std::size_t line) {
+    const std::size_t folder = list.FolderNumberAt(line);
+    if (plan.folder_records[folder] != record) return;
+    // prefix + old + "=" + prefix + new + CR LF: the old part, the "=" and
+    // the new part are as long as the line by the way it splits, except for
+    // an empty line, whose parts are empty beside the "=".
+    const std::size_t pair_size = std::max<std::size_t>(list.LineAt(line).size(), 1);
+    size += 2 * plan.recorded_prefixes[folder]->size() + pair_size + 2;
+  });
+  text.reserve(text.size() + size + room_after);
+  std::size_t at = text.size();
+  text.resize(at + size);
+  char* const out = text.data();
+  const auto put = [&](std::string_view piece) { at += piece.copy(out + at, piece.size()); };
+  for_each_move([&](std::size_t line) {
+    const std::size_t folder = list.FolderNumberAt(line);
+    if (plan.folder_records[folder] != record) return;
+    const std::string_view prefix = *plan.recorded_prefixes[folder];
+    const std::string_view pair = list.LineAt(line);
+    put(prefix);
+    put(list::OldPartOf(pair));
+    put("=");
+    put(prefix);
+    put(list::NewPartOf(pair));
+    put("\r\n");
+  });
 }
 
 // What becomes of a line of the undo file given back.
@@ -84,16 +107,32 @@ void AppendEarlier(std::string& text, const list::RenamingList& list, const RunP
   }
 }
 
+// About the bytes the earlier record adds, to make room for them at once:
+// the lines given back count once each, though one may be kept beside a line
+// of the name it is about to get.
+std::size_t EarlierSize(const EarlierRecord& earlier) {
+  std::size_t size = 0;
+  if (earlier.given_back != nullptr) {
+    for (const std::string& line : *earlier.given_back) size += line.size() + 2;
+  } else if (earlier.found != nullptr && *earlier.found) {
+    size = (*earlier.found)->size();
+  }
+  return size;
+}
+
 }  // namespace
 
 std::string UndoTextAhead(const list::RenamingList& list, const RunPlan& plan,
                           const EarlierRecord& earlier, std::size_t record) {
   std::string text;
-  for (std::size_t i = list.LineCount(); i-- > plan.given_back;) {
-    if (plan.lines[i] == LinePlan::kMove && RecordOf(list, plan, i) == record) {
-      AppendOwnRecord(text, list, plan, i);
-    }
-  }
+  AppendOwnRecords(
+      text, list, plan, record,
+      [&](const auto& take) {
+        for (std::size_t i = list.LineCount(); i-- > plan.given_back;) {
+          if (plan.lines[i] == LinePlan::kMove) take(i);
+        }
+      },
+      EarlierSize(earlier));
   AppendEarlier(text, list, plan, nullptr, earlier);
   return text;
 }
@@ -102,13 +141,20 @@ std::string UndoTextAfter(const list::RenamingList& list, const RunPlan& plan,
                           const ApplyOutcome& outcome, const EarlierRecord& earlier,
                           std::size_t record) {
   std::string text;
-  for (auto i = outcome.moved.rbegin(); i != outcome.moved.rend(); ++i) {
-    if (!plan.IsGivenBack(*i) && RecordOf(list, plan, *i) == record) {
-      AppendOwnRecord(text, list, plan, *i);
-    }
-  }
+  AppendOwnRecords(
+      text, list, plan, record,
+      [&](const auto& take) {
+        for (auto i = outcome.moved.rbegin(); i != outcome.moved.rend(); ++i) {
+          if (!plan.IsGivenBack(*i)) take(*i);
+        }
+      },
+      EarlierSize(earlier));
   AppendEarlier(text, list, plan, &outcome, earlier);
   return text;
+}
+
+bool AfterTextIsAhead(const RunPlan& plan, const ApplyOutcome& outcome) {
+  return plan.given_back == 0 && outcome.failed.empty() && outcome.settled == 0;
 }
 
 }  // namespace zuleko::control

@@ -47,6 +47,11 @@ std::string UndoTextAfter(const list::RenamingList& list, const RunPlan& plan,
                           const ApplyOutcome& outcome, const EarlierRecord& earlier,
                           std::size_t record = 0);
 
+// Whether UndoTextAfter gives every undo file what UndoTextAhead gave it:
+// when every planned move was made and nothing was given back, the moves
+// made are the moves planned, in the same order.
+bool AfterTextIsAhead(const RunPlan& plan, const ApplyOutcome& outcome);
+
 }  // namespace zuleko::control
 
 #endif  // ZULEKO_CONTROL_UNDO_RECORD_H_

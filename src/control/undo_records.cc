@@ -1,6 +1,7 @@
 #include "control/undo_records.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "sources/undo_file.h"
@@ -31,7 +32,8 @@ UndoFolders UndoFoldersOf(const std::string& undo_folder,
 UndoRecords::UndoRecords(std::vector<std::string> folders,
                          const std::vector<std::string>* given_back, platform::FileSystem& files)
     : given_back_(given_back), files_(files) {
-  for (std::string& folder : folders) records_.push_back({std::move(folder), std::nullopt, {}});
+  for (std::string& folder : folders)
+    records_.push_back({std::move(folder), std::nullopt, {}, false});
 }
 
 EarlierRecord UndoRecords::EarlierOf(std::size_t record) const {
@@ -44,22 +46,28 @@ EarlierRecord UndoRecords::EarlierOf(std::size_t record) const {
   return earlier;
 }
 
+std::string_view UndoRecords::Record::OnDisk() const {
+  if (rewritten) return written;
+  return before ? std::string_view(*before) : std::string_view();
+}
+
+void UndoRecords::Record::Rewrite(std::string text, platform::FileSystem& files) {
+  sources::SaveUndoFile(folder, text, files);
+  written = std::move(text);
+  rewritten = true;
+}
+
 void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan) {
   for (std::size_t r = 0; r < records_.size(); ++r) {
     Record& record = records_[r];
     try {
       record.before = sources::ReadUndoFileBefore(record.folder, files_);
-      record.on_disk = record.before.value_or(std::string());
-      const std::string ahead = UndoTextAhead(list, plan, EarlierOf(r), r);
-      if (ahead != record.on_disk) {
-        sources::SaveUndoFile(record.folder, ahead, files_);
-        record.on_disk = ahead;
-      }
+      std::string ahead = UndoTextAhead(list, plan, EarlierOf(r), r);
+      if (ahead != record.OnDisk()) record.Rewrite(std::move(ahead), files_);
     } catch (...) {
       for (std::size_t written = 0; written < r; ++written) {
         const Record& done = records_[written];
-        const std::string before = done.before.value_or(std::string());
-        if (done.on_disk != before) sources::SaveUndoFile(done.folder, before, files_);
+        if (done.rewritten) sources::SaveUndoFile(done.folder, done.before.value_or(""), files_);
       }
       throw;
     }
@@ -68,19 +76,19 @@ void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan
 
 void UndoRecords::WriteAfter(const list::RenamingList& list, const RunPlan& plan,
                              const ApplyOutcome& outcome) {
+  // Every undo file holds the text written ahead already: nothing to build.
+  if (AfterTextIsAhead(plan, outcome)) return;
   for (std::size_t r = 0; r < records_.size(); ++r) {
     Record& record = records_[r];
     std::string after = UndoTextAfter(list, plan, outcome, EarlierOf(r), r);
-    if (after == record.on_disk) continue;
-    sources::SaveUndoFile(record.folder, after, files_);
-    record.on_disk = std::move(after);
+    if (after != record.OnDisk()) record.Rewrite(std::move(after), files_);
   }
 }
 
 std::vector<std::string> UndoRecords::FoldersWritten() const {
   std::vector<std::string> folders;
   for (const Record& record : records_) {
-    if (!record.on_disk.empty()) folders.push_back(record.folder);
+    if (!record.OnDisk().empty()) folders.push_back(record.folder);
   }
   return folders;
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/apply_list.h"
@@ -59,7 +60,13 @@ class UndoRecords {
   struct Record {
     std::string folder;
     std::optional<std::string> before;  // the undo file found there, if any
-    std::string on_disk;                // what it holds now
+    std::string written;                // what this run wrote there last
+    bool rewritten;                     // whether it wrote there at all
+
+    // What the undo file holds now: held once, not copied for each state.
+    std::string_view OnDisk() const;
+    // Writes `text` there. Throws platform::FileError.
+    void Rewrite(std::string text, platform::FileSystem& files);
   };
   EarlierRecord EarlierOf(std::size_t record) const;
 

@@ -13,8 +13,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/name_list.h"
 #include "platform/platform_traits.h"
 #include "text/path_syntax.h"
 
@@ -84,7 +86,7 @@ class Folder {
   // read gives none. The order is the platform's own and not promised here
   // (the file system's on Windows; sorted by name on POSIX, so that a run
   // lists the same folder the same way every time).
-  virtual std::vector<std::string> ListPlainFiles() = 0;
+  virtual NameList ListPlainFiles() = 0;
 
   // Gives the entry `name` of this folder, a file or a folder, the name
   // `new_name` in the same folder (both bare names, no separator), possibly
@@ -92,7 +94,7 @@ class Folder {
   // not even an empty folder; a failure changes nothing. A process killed in
   // the middle of a letter-case change may leave the entry at its stopover
   // name, never lose it.
-  virtual RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) = 0;
+  virtual RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) = 0;
 
   // --- Walking below it (only when a run is asked to) ---
 

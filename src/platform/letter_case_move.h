@@ -7,6 +7,7 @@
 #define ZULEKO_PLATFORM_LETTER_CASE_MOVE_H_
 
 #include <string>
+#include <string_view>
 
 #include "text/cp1251.h"
 
@@ -14,8 +15,8 @@ namespace zuleko::platform {
 
 // True when the new path differs from the old one only in letter case (both
 // CP1251, as the program names them).
-inline bool IsLetterCaseChange(const std::string& from, const std::string& to) {
-  return from != to && text::LowerCase(from) == text::LowerCase(to);
+inline bool IsLetterCaseChange(std::string_view from, std::string_view to) {
+  return from != to && text::EqualIgnoringCase(from, to);
 }
 
 // Moves `from` to `to` through `stopover`, with `move` (which never

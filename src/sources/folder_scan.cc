@@ -60,14 +60,13 @@ std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& s
   const std::string_view own_file_name = setting.own_file_name;
   const text::PathSyntax& syntax = setting.syntax;
   const std::string& line_prefix = setting.line_prefix;
-  const std::vector<std::string> names = open_folder.ListPlainFiles();
+  const platform::NameList names = open_folder.ListPlainFiles();
   // A line holds a name, "=" and the new name, which is seldom longer.
-  std::size_t name_bytes = 0;
-  for (const std::string& name : names) name_bytes += line_prefix.size() + name.size();
+  const std::size_t name_bytes = names.size() * line_prefix.size() + names.ByteCount();
   list.Reserve(names.size(), 2 * name_bytes + names.size());
   std::string new_name;  // one buffer for every name
   std::size_t added = 0;
-  for (const std::string& name : names) {
+  for (const std::string_view name : names) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
     if (IsUndoFileName(name)) continue;
     if (options.smart != nullptr) {
@@ -77,11 +76,12 @@ std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& s
     }
     const bool listed = line_prefix.empty()
                             ? list::AddPairLine(name, new_name, list)
-                            : list::AddPairLine(line_prefix + name, line_prefix + new_name, list);
+                            : list::AddPairLine(std::string(line_prefix).append(name),
+                                                line_prefix + new_name, list);
     if (listed) {
       ++added;
     } else {
-      left_out.push_back(setting.folder_prefix + line_prefix + name);
+      left_out.push_back((setting.folder_prefix + line_prefix).append(name));
     }
   }
   return added;

@@ -80,24 +80,25 @@ constexpr CaseTables MakeCaseTables() {
 constexpr CaseTables kCase = MakeCaseTables();
 
 // Every byte's UTF-8 form, worked out once, so that converting a path for
-// the system is one table lookup per byte. Four bytes, the last never used,
-// so that a form is copied in one move.
+// the system is one table lookup per byte. Four bytes, so that a form is
+// copied in one move: its one to three bytes, then its length, which the
+// next form copied overwrites.
 struct Utf8Form {
   std::array<char, 4> bytes{};
-  std::uint8_t length = 0;
+  std::size_t Length() const { return static_cast<std::size_t>(bytes[3]); }
 };
 
 constexpr Utf8Form EncodeUtf8(char32_t u) {
   Utf8Form form;
   if (u < 0x80) {
-    form.length = 1;
+    form.bytes[3] = 1;
     form.bytes[0] = static_cast<char>(u);
   } else if (u < 0x800) {
-    form.length = 2;
+    form.bytes[3] = 2;
     form.bytes[0] = static_cast<char>(0xC0 | (u >> 6));
     form.bytes[1] = static_cast<char>(0x80 | (u & 0x3F));
   } else {
-    form.length = 3;
+    form.bytes[3] = 3;
     form.bytes[0] = static_cast<char>(0xE0 | (u >> 12));
     form.bytes[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
     form.bytes[2] = static_cast<char>(0x80 | (u & 0x3F));
@@ -195,6 +196,17 @@ std::string LowerCase(std::string_view text) {
   return out;
 }
 
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;  // casing maps one byte to one byte
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && LowerByte(static_cast<unsigned char>(a[i])) !=
+                            LowerByte(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string UpperCase(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(UpperByte(static_cast<unsigned char>(c)));
@@ -202,30 +214,55 @@ std::string UpperCase(std::string_view text) {
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
+  std::string out;
+  Cp1251ToUtf8Into(cp1251, out);
+  return out;
+}
+
+void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out) {
+  // ASCII stands for itself: a name still in Latin letters is copied whole.
+  std::size_t ascii = 0;
+  for (char discard[8]; ascii + 8 <= cp1251.size(); ascii += 8) {
+    if (!CopiedEightAscii(cp1251.data() + ascii, discard)) break;
+  }
+  while (ascii < cp1251.size() && static_cast<unsigned char>(cp1251[ascii]) < 0x80) ++ascii;
+  if (ascii == cp1251.size()) {
+    out.assign(cp1251);
+    return;
+  }
   // Room for the longest form of every byte and one more; each form is
   // copied whole (all four bytes) and the end moves on by its true length.
   // A path's folders are mostly ASCII: eight bytes at a time where they are.
-  std::string out(cp1251.size() * 3 + 1, '\0');
+  out.resize(cp1251.size() * 3 + 1);
   char* end = out.data();
   const char* const data = cp1251.data();
-  std::size_t pos = 0;
+  std::memcpy(end, data, ascii);  // the ASCII found above
+  end += ascii;
+  std::size_t pos = ascii;
   while (pos < cp1251.size()) {
-    if (pos + 8 <= cp1251.size() && CopiedEightAscii(data + pos, end)) {
+    // Eight at a time only from an ASCII byte: Cyrillic runs go byte by byte.
+    if (static_cast<unsigned char>(data[pos]) < 0x80 && pos + 8 <= cp1251.size() &&
+        CopiedEightAscii(data + pos, end)) {
       pos += 8;
       end += 8;
       continue;
     }
     const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(data[pos++])];
     std::memcpy(end, form.bytes.data(), form.bytes.size());
-    end += form.length;
+    end += form.Length();
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
-  return out;
 }
 
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
+  std::string out;
+  if (!Utf8ToCp1251Into(utf8, out)) return std::nullopt;
+  return out;
+}
+
+bool Utf8ToCp1251Into(std::string_view utf8, std::string& out) {
   // Never longer than the UTF-8 form: written in place, cut to size at the end.
-  std::string out(utf8.size(), '\0');
+  out.resize(utf8.size());
   char* end = out.data();
   const char* const data = utf8.data();
   std::size_t pos = 0;
@@ -243,13 +280,13 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8) {
       continue;
     }
     const std::optional<char32_t> u = DecodeUtf8(utf8, pos);
-    if (!u) return std::nullopt;
+    if (!u) return false;
     const std::optional<unsigned char> c = FromUnicode(*u);
-    if (!c) return std::nullopt;
+    if (!c) return false;
     *end++ = static_cast<char>(*c);
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
-  return out;
+  return true;
 }
 
 std::u16string Cp1251ToUtf16(std::string_view cp1251) {

@@ -15,14 +15,23 @@ unsigned char LowerByte(unsigned char c);
 unsigned char UpperByte(unsigned char c);
 std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
+// Whether `a` and `b` are the same text in any letter case (as LowerCase
+// compares them), without making either copy.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // CP1251 -> UTF-8 is total: the one byte the code page leaves undefined (0x98)
 // maps to U+0098, so that every name survives the round trip.
 std::string Cp1251ToUtf8(std::string_view cp1251);
+// The same into `out`, whose old content goes and whose memory is used again,
+// for a caller converting many names one after another.
+void Cp1251ToUtf8Into(std::string_view cp1251, std::string& out);
 
 // UTF-8 -> CP1251 is exact or nothing: invalid UTF-8, or a character the code
 // page cannot hold, gives no result. A lossy conversion could name another file.
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8);
+// The same into `out`, whose memory is used again; false, and `out` holding
+// nothing of meaning, when there is no exact form.
+bool Utf8ToCp1251Into(std::string_view utf8, std::string& out);
 
 std::u16string Cp1251ToUtf16(std::string_view cp1251);
 std::optional<std::string> Utf16ToCp1251(std::u16string_view utf16);

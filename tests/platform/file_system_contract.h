@@ -15,6 +15,7 @@
 
 #include "platform/file_system.h"
 #include "tests/platform/world_kind.h"
+#include "tests/support/test_support.h"
 
 namespace zuleko::platform::contract {
 
@@ -62,7 +63,7 @@ class FileSystemContract : public ::testing::TestWithParam<WorldKind> {
   // cannot be opened.
   std::vector<std::string> Listed(const std::string& folder) {
     const std::unique_ptr<Folder> open = files().OpenFolder(folder);
-    return open ? open->ListPlainFiles() : std::vector<std::string>();
+    return open ? testing::Strings(open->ListPlainFiles()) : std::vector<std::string>();
   }
   std::string Path(const std::string& name) const { return world_->Path(name); }
   std::unique_ptr<World> world_;

@@ -13,6 +13,7 @@ namespace zuleko::platform::contract {
 namespace {
 
 using testing::Cp;
+using testing::Strings;
 
 TEST_P(FileSystemContract, TellsFilesFromFolders) {
   world_->MakeFile("a.mp3", "");
@@ -86,7 +87,7 @@ TEST_P(FileSystemContract, AnOpenFolderMovesByNameWithoutEverReplacing) {
   EXPECT_TRUE(files().FileExists(Path("b")));
   EXPECT_EQ(folder->MoveNoReplace("b", "B"), RenameResult::kRenamed);  // letter case alone
   EXPECT_EQ(folder->ListPlainFiles().size(), 2u);
-  std::vector<std::string> names = folder->ListPlainFiles();
+  std::vector<std::string> names = Strings(folder->ListPlainFiles());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"B", Cp("а")}));
 }
@@ -103,7 +104,7 @@ TEST_P(FileSystemContract, ListsTheSubfoldersAWalkMayEnter) {
   std::sort(subfolders.names.begin(), subfolders.names.end());
   EXPECT_EQ(subfolders.names, (std::vector<std::string>{"b", Cp("Альбом")}));
   EXPECT_EQ(subfolders.unnamable, 0u);
-  EXPECT_EQ(folder->ListPlainFiles(), std::vector<std::string>{"a.mp3"});
+  EXPECT_EQ(Strings(folder->ListPlainFiles()), std::vector<std::string>{"a.mp3"});
   EXPECT_EQ(folder->OpenSubfolder("a.mp3"), nullptr);
   EXPECT_EQ(folder->OpenSubfolder("missing"), nullptr);
   if (linked) {
@@ -124,9 +125,9 @@ TEST_P(FileSystemContract, ASubfolderOpensRelativeToItsFolder) {
   ASSERT_NE(b, nullptr);
   const std::unique_ptr<Folder> c = b->OpenSubfolder("c");
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->ListPlainFiles(), std::vector<std::string>{"x.mp3"});
+  EXPECT_EQ(Strings(c->ListPlainFiles()), std::vector<std::string>{"x.mp3"});
   EXPECT_EQ(c->MoveNoReplace("x.mp3", Cp("х.mp3")), RenameResult::kRenamed);
-  EXPECT_EQ(c->ListPlainFiles(), std::vector<std::string>{Cp("х.mp3")});
+  EXPECT_EQ(Strings(c->ListPlainFiles()), std::vector<std::string>{Cp("х.mp3")});
 }
 
 TEST_P(FileSystemContract, MovesFoldersWithoutEverReplacing) {

@@ -15,6 +15,7 @@ namespace zuleko::platform {
 namespace {
 
 using testing::Cp;
+using testing::Strings;
 using testing::TestFolder;
 
 class PosixFileSystemTest : public ::testing::Test {
@@ -55,10 +56,23 @@ TEST_F(PosixFileSystemTest, ListingGivesSortedPlainFilesOnly) {
   ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   close(sock);
 
-  EXPECT_EQ(files_.OpenFolder(P(""))->ListPlainFiles(),
+  EXPECT_EQ(Strings(files_.OpenFolder(P(""))->ListPlainFiles()),
             (std::vector<std::string>{"a.mp3", "b.mp3", "link.mp3", Cp("Ж.mp3")}));
   EXPECT_EQ(files_.OpenFolder(P("missing")), nullptr);
   EXPECT_EQ(files_.OpenFolder(P("a.mp3")), nullptr);
+}
+
+TEST_F(PosixFileSystemTest, ListingSortsByEveryByteOfTheNameNotOnlyItsFirstEight) {
+  // Names alike in their first eight bytes, names shorter than eight, a name
+  // that begins another, and bytes above 0x7F, which sort after ASCII.
+  for (const char* name : {"track 10.mp3", "track 1.ogg", "track 09.mp3", "track 1", "track 10.aac",
+                           "track 1.mp3", "track", "trac", "Ж", "trackZ", "track \xD0\x96"}) {
+    folder_.Write(name);
+  }
+  EXPECT_EQ(Strings(files_.OpenFolder(P(""))->ListPlainFiles()),
+            (std::vector<std::string>{"trac", "track", "track 09.mp3", "track 1", "track 1.mp3",
+                                      "track 1.ogg", "track 10.aac", "track 10.mp3", Cp("track Ж"),
+                                      "trackZ", Cp("Ж")}));
 }
 
 TEST_F(PosixFileSystemTest, AnOpenFolderStaysTheFolderItWasWhenItsPathChanges) {
@@ -70,7 +84,7 @@ TEST_F(PosixFileSystemTest, AnOpenFolderStaysTheFolderItWasWhenItsPathChanges) {
   EXPECT_EQ(music->MoveNoReplace("vesna.mp3", Cp("Весна.mp3")), RenameResult::kRenamed);
   EXPECT_EQ(folder_.Read("moved/Весна.mp3"), "v");
   EXPECT_EQ(folder_.Read("music/vesna.mp3"), "another");
-  EXPECT_EQ(music->ListPlainFiles(), std::vector<std::string>{Cp("Весна.mp3")});
+  EXPECT_EQ(Strings(music->ListPlainFiles()), std::vector<std::string>{Cp("Весна.mp3")});
 }
 
 TEST_F(PosixFileSystemTest, RenamingNeverReplacesAndMovesALinkAsALink) {

@@ -149,7 +149,11 @@ class FakeFileSystem::OpenedFolder : public platform::Folder {
  public:
   OpenedFolder(FakeFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
 
-  std::vector<std::string> ListPlainFiles() override { return files_.PlainFilesIn(path_); }
+  platform::NameList ListPlainFiles() override {
+    platform::NameList names;
+    for (const std::string& name : files_.PlainFilesIn(path_)) names.Add(name);
+    return names;
+  }
   Subfolders ListSubfolders() override { return {files_.SubfoldersIn(path_), 0}; }
   std::unique_ptr<platform::Folder> OpenSubfolder(const std::string& name) override {
     if (name.empty() || name.find_first_of("\\/:") != std::string::npos || name == "." ||
@@ -161,18 +165,19 @@ class FakeFileSystem::OpenedFolder : public platform::Folder {
     return std::make_unique<OpenedFolder>(files_, files_.Normalize(path));
   }
   bool HoldsInstalledPrograms() override { return files_.IsProgramFolder(path_); }
-  platform::RenameResult MoveNoReplace(const std::string& name,
-                                       const std::string& new_name) override {
-    if (name.find_first_of("\\/:") != std::string::npos ||
-        new_name.find_first_of("\\/:") != std::string::npos) {
+  platform::RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) override {
+    if (name.find_first_of("\\/:") != std::string_view::npos ||
+        new_name.find_first_of("\\/:") != std::string_view::npos) {
       return platform::RenameResult::kFailed;
     }
     return files_.RenameNoReplace(Child(name), Child(new_name));
   }
 
  private:
-  std::string Child(const std::string& name) const {
-    return (path_.back() == '\\' ? path_ : path_ + "\\") + name;
+  std::string Child(std::string_view name) const {
+    std::string child = path_;
+    if (child.back() != '\\') child += '\\';
+    return child.append(name);
   }
 
   FakeFileSystem& files_;

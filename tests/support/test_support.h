@@ -10,6 +10,7 @@
 
 #include "control/messages.h"
 #include "platform/conversation.h"
+#include "platform/name_list.h"
 #include "text/cp1251.h"
 
 namespace zuleko::testing {
@@ -23,6 +24,13 @@ inline const std::string kUndoNameCp1251 = text::Cp1251FromUtf8Literal(kUndoName
 using Names = std::vector<std::string>;
 inline Names Sorted(Names names) {
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A folder's listing as strings, to compare.
+inline Names Strings(const platform::NameList& list) {
+  Names names;
+  for (const std::string_view name : list) names.emplace_back(name);
   return names;
 }
 

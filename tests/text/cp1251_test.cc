@@ -47,6 +47,26 @@ TEST(Cp1251Casing, IsOneToOneOverAllBytes) {
   }
 }
 
+TEST(Cp1251Casing, EqualIgnoringCaseAgreesWithLoweredCopiesForEveryPairOfBytes) {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = 0; b < 256; ++b) {
+      const std::string left = std::string("x") + static_cast<char>(a);
+      const std::string right = std::string("X") + static_cast<char>(b);
+      ASSERT_EQ(EqualIgnoringCase(left, right), LowerCase(left) == LowerCase(right)) << a << b;
+    }
+  }
+  EXPECT_FALSE(EqualIgnoringCase("ab", "abc"));
+  EXPECT_TRUE(EqualIgnoringCase("", ""));
+}
+
+TEST(Cp1251Codec, ConvertingIntoAUsedStringLeavesNothingOfItsOldContent) {
+  std::string out = "a much longer text that was there before";
+  Cp1251ToUtf8Into("\xC2\xE5\xF1\xED\xE0", out);
+  EXPECT_EQ(out, "Весна");
+  Cp1251ToUtf8Into("", out);
+  EXPECT_EQ(out, "");
+}
+
 TEST(Cp1251Codec, EveryByteSurvivesTheRoundTripThroughUtf8AndUtf16) {
   std::string all;
   for (int c = 1; c < 256; ++c) all += static_cast<char>(c);

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -119,13 +121,50 @@ bool IsRealFolder(int dir_fd, const dirent& entry) {
   return fstatat(dir_fd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A name read from a folder, by where it lies in the buffer of all names,
+// with its first sixteen bytes as two numbers that order as the bytes do, so
+// that most comparisons of a sort end without reading the name: names of
+// tracks often begin alike ("01 - Artist - ").
+struct ListedName {
+  std::uint64_t head;  // bytes 0 to 7
+  std::uint64_t next;  // bytes 8 to 15
+  std::size_t begin;
+  std::size_t size;
+};
+
+constexpr std::size_t kKeyBytes = 16;
+
+// The eight bytes of `name` from `from` as a number; a name holds no NUL, so
+// that a shorter name's missing bytes, taken as 0, order first.
+std::uint64_t EightBytesOf(std::string_view name, std::size_t from) {
+  std::uint64_t bytes = 0;
+  for (std::size_t i = from; i < from + 8; ++i) {
+    bytes = (bytes << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  }
+  return bytes;
+}
+
+bool Precedes(std::string_view all, const ListedName& a, const ListedName& b) {
+  if (a.head != b.head) return a.head < b.head;
+  if (a.next != b.next) return a.next < b.next;
+  // Alike in their first sixteen bytes: a name of sixteen or fewer is then
+  // the whole of the other's beginning.
+  if (a.size <= kKeyBytes || b.size <= kKeyBytes) return a.size < b.size;
+  return all.substr(a.begin + kKeyBytes, a.size - kKeyBytes) <
+         all.substr(b.begin + kKeyBytes, b.size - kKeyBytes);
+}
+
+bool HoldsLineBreak(std::string_view name) {
+  return name.find('\r') != std::string_view::npos || name.find('\n') != std::string_view::npos;
+}
+
 // The entries of the folder open at `fd` that `wanted` keeps, hidden ones
 // (and "." and "..") passed over, sorted by name as a file manager shows
 // them, so that the list and the undo file come out the same from run to
 // run. Names with no CP1251 form, or holding CR or LF, are counted in
 // `unnamable` and left out.
 template <typename Wanted>
-std::vector<std::string> EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamable) {
+NameList EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamable) {
   // A description of its own, so that reading it moves nobody else's offset.
   const int own = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) return {};
@@ -134,26 +173,32 @@ std::vector<std::string> EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamab
     close(own);
     return {};
   }
-  std::vector<std::string> names;  // UTF-8 until sorted, then CP1251
+  // The UTF-8 names one after another in one buffer, no string each, sorted
+  // by their bytes; converted to CP1251 only once in order.
+  std::string buffer;
+  std::vector<ListedName> listed;
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
-    if (wanted(dirfd(dir), *entry)) names.emplace_back(entry->d_name);
+    if (!wanted(dirfd(dir), *entry)) continue;
+    const std::string_view name = entry->d_name;
+    listed.push_back({EightBytesOf(name, 0), EightBytesOf(name, 8), buffer.size(), name.size()});
+    buffer.append(name);
   }
   closedir(dir);
-  std::sort(names.begin(), names.end());
-  // Converted where they stand, one string per name for the whole listing.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::optional<std::string> converted = text::Utf8ToCp1251(names[i]);
-    if (!converted || converted->find_first_of("\r\n") != std::string::npos) {
+  const std::string_view all = buffer;
+  std::sort(listed.begin(), listed.end(),
+            [all](const ListedName& a, const ListedName& b) { return Precedes(all, a, b); });
+  NameList names;
+  names.Reserve(listed.size(), all.size());  // CP1251 is never longer than UTF-8
+  std::string converted;                     // one buffer for every name
+  for (const ListedName& name : listed) {
+    if (!text::Utf8ToCp1251Into(all.substr(name.begin, name.size), converted) ||
+        HoldsLineBreak(converted)) {
       ++unnamable;
       continue;
     }
-    names[i].assign(*converted);  // never longer than the UTF-8 form
-    if (kept != i) names[kept] = std::move(names[i]);
-    ++kept;
+    names.Add(converted);
   }
-  names.resize(kept);
   return names;
 }
 
@@ -166,14 +211,16 @@ class PosixFolder : public Folder {
   PosixFolder& operator=(const PosixFolder&) = delete;
   ~PosixFolder() override { close(fd_); }
 
-  std::vector<std::string> ListPlainFiles() override {
+  NameList ListPlainFiles() override {
     std::size_t unnamable = 0;
     return EntriesIn(fd_, IsPlainFile, unnamable);
   }
 
   Subfolders ListSubfolders() override {
     Subfolders subfolders;
-    subfolders.names = EntriesIn(fd_, IsRealFolder, subfolders.unnamable);
+    for (const std::string_view name : EntriesIn(fd_, IsRealFolder, subfolders.unnamable)) {
+      subfolders.names.emplace_back(name);
+    }
     return subfolders;
   }
 
@@ -193,21 +240,25 @@ class PosixFolder : public Folder {
     return fstat(fd_, &st) == 0 && program_folders_->Holds(st);
   }
 
-  RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
+  RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) override {
     // A bare name only: a separator would reach out of the folder.
-    if (name.find('/') != std::string::npos || new_name.find('/') != std::string::npos) {
+    if (name.find('/') != std::string_view::npos || new_name.find('/') != std::string_view::npos) {
       return RenameResult::kFailed;
     }
-    const std::string native_name = Native(name);
-    if (MoveCaseAware(*mover_, fd_, native_name, Native(new_name),
+    text::Cp1251ToUtf8Into(name, native_name_);
+    text::Cp1251ToUtf8Into(new_name, native_new_name_);
+    if (MoveCaseAware(*mover_, fd_, native_name_, native_new_name_,
                       IsLetterCaseChange(name, new_name))) {
       return RenameResult::kRenamed;
     }
-    return FailedMoveResult(fd_, native_name);
+    return FailedMoveResult(fd_, native_name_);
   }
 
  private:
   int fd_;
+  // The last move's names in UTF-8, kept so that each move reuses their memory.
+  std::string native_name_;
+  std::string native_new_name_;
   std::shared_ptr<NoReplaceMover> mover_;
   std::shared_ptr<InstalledProgramFolders> program_folders_;
 };

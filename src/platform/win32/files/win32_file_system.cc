@@ -141,10 +141,14 @@ class Win32Folder : public Folder {
  public:
   Win32Folder(Win32FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
 
-  std::vector<std::string> ListPlainFiles() override {
+  NameList ListPlainFiles() override {
     std::size_t unnamable = 0;
-    return EntriesWhere([](DWORD attributes) { return (attributes & kNotAPlainFile) == 0; },
-                        unnamable);
+    NameList names;
+    for (const std::string& name : EntriesWhere(
+             [](DWORD attributes) { return (attributes & kNotAPlainFile) == 0; }, unnamable)) {
+      names.Add(name);
+    }
+    return names;
   }
 
   Subfolders ListSubfolders() override {
@@ -174,10 +178,10 @@ class Win32Folder : public Folder {
 
   bool HoldsInstalledPrograms() override { return files_.IsProgramFolder(path_); }
 
-  RenameResult MoveNoReplace(const std::string& name, const std::string& new_name) override {
+  RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) override {
     // A bare name only: a separator would reach out of the folder.
-    if (name.find_first_of("\\/:") != std::string::npos ||
-        new_name.find_first_of("\\/:") != std::string::npos) {
+    if (name.find_first_of("\\/:") != std::string_view::npos ||
+        new_name.find_first_of("\\/:") != std::string_view::npos) {
       return RenameResult::kFailed;
     }
     return files_.RenameNoReplace(Child(name), Child(new_name));
@@ -186,8 +190,10 @@ class Win32Folder : public Folder {
  private:
   // The separator is added whatever the folder's last character: after a
   // root ("d:\") the doubled one is read as one.
-  std::string Child(const std::string& name) const {
-    return path_.empty() ? name : path_ + "\\" + name;
+  std::string Child(std::string_view name) const {
+    std::string child = path_;
+    if (!child.empty()) child += '\\';
+    return child.append(name);
   }
 
   // The names of the entries whose attributes `wanted` keeps, "." and ".."
