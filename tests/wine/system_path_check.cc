@@ -13,6 +13,7 @@
 namespace {
 
 using zuleko::platform::ExtendedLengthForm;
+using zuleko::platform::FolderSystemPaths;
 using zuleko::platform::SystemPath;
 
 std::string Shown(const std::wstring& path) {
@@ -87,6 +88,30 @@ int wmain(int argc, wchar_t** argv) {
                     ExtendedLengthForm(std::wstring(current, length) + L"\\" + name)) &&
              all_hold;
   all_hold = Expect("a short relative name", SystemPath(L"x.mp3"), L"x.mp3") && all_hold;
+
+  // A folder's entries, its full path found once: each named as SystemPath
+  // names the joined path, short or long, whatever form the folder is given in.
+  const std::wstring here(current, length);
+  const std::wstring long_name(MAX_PATH, L'n');
+  struct FolderCase {
+    const char* what;
+    std::wstring folder;
+    std::wstring name;
+    std::wstring expected;
+  };
+  const FolderCase children[] = {
+      {"the current folder's short entry", L"", L"x.mp3", here + L"\\x.mp3"},
+      {"the current folder's long entry", L"", long_name,
+       ExtendedLengthForm(here + L"\\" + long_name)},
+      {"a root's entry", L"C:\\", L"x.mp3", L"C:\\x.mp3"},
+      {"a deep folder's entry", L"C:\\" + folders, L"x.mp3", L"\\\\?\\C:\\" + folders + L"x.mp3"},
+      {"a folder in the long form", L"\\\\?\\C:\\a", L"x.mp3", L"\\\\?\\C:\\a\\x.mp3"},
+  };
+  for (const FolderCase& child : children) {
+    all_hold =
+        Expect(child.what, FolderSystemPaths(child.folder).Child(child.name), child.expected) &&
+        all_hold;
+  }
 
   std::printf(all_hold ? "system paths: all hold\n" : "system paths: FAILED\n");
   return all_hold ? 0 : 1;

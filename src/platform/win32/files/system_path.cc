@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace zuleko::platform {
 namespace {
 
@@ -44,6 +46,32 @@ std::wstring SystemPath(const std::wstring& path) {
   if (length == 0 || length >= needed) return path;
   full.resize(length);
   return ExtendedLengthForm(full);
+}
+
+FolderSystemPaths::FolderSystemPaths(const std::wstring& folder) : folder_(folder) {
+  const std::wstring asked = folder.empty() ? L"." : folder;
+  const DWORD needed = GetFullPathNameW(asked.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return;
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(asked.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return;
+  full.resize(length);
+  if (!IsSeparator(full.back())) full += L'\\';
+  full_ = std::move(full);
+}
+
+std::wstring FolderSystemPaths::Child(std::wstring_view name) const {
+  if (full_.empty()) {
+    std::wstring path = folder_;
+    if (!path.empty()) path += L'\\';
+    return SystemPath(path.append(name));
+  }
+  std::wstring path = full_;
+  path.append(name);
+  // As SystemPath decides: the path as it is while its full form (this one)
+  // is shorter than MAX_PATH with its closing NUL, else the long form.
+  if (IsPrefixedForm(path) || path.size() < MAX_PATH) return path;
+  return ExtendedLengthForm(path);
 }
 
 }  // namespace zuleko::platform

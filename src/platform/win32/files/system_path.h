@@ -17,6 +17,21 @@ namespace zuleko::platform {
 // be made); otherwise the extended-length form of its full form.
 std::wstring SystemPath(const std::wstring& path);
 
+// The paths of one folder's entries in the form SystemPath gives them, its
+// full path found once rather than for every name joined to it.
+class FolderSystemPaths {
+ public:
+  // `folder` as the program holds it: relative, absolute, or empty for the
+  // current folder.
+  explicit FolderSystemPaths(const std::wstring& folder);
+  // The entry `name` (a bare name) of the folder.
+  std::wstring Child(std::wstring_view name) const;
+
+ private:
+  std::wstring folder_;  // as given, for when its full path cannot be found
+  std::wstring full_;    // the full path ending in a separator; empty when unknown
+};
+
 // The extended-length form of a full path ("C:\..." or "\\server\share\..."),
 // with "/" read as "\" and doubled separators made single. A path already in
 // the \\?\ or the device (\\.\) form is returned unchanged.

@@ -121,7 +121,7 @@ RenameResult RenameResultOf(DWORD error) {
 // Moves without replacing, and makes sure a letter-case change took. False
 // with the system's error code set when the move did not happen.
 bool MoveCaseAware(const std::wstring& wide_from, const std::wstring& wide_to,
-                   const std::string& from, const std::string& to) {
+                   std::string_view from, std::string_view to) {
   // Without MOVEFILE_REPLACE_EXISTING an existing target is never replaced.
   if (!MoveFileW(wide_from.c_str(), wide_to.c_str())) return false;
   if (!IsLetterCaseChange(from, to) || AsStored(wide_to) == wide_to) return true;
@@ -135,11 +135,27 @@ bool MoveCaseAware(const std::wstring& wide_from, const std::wstring& wide_to,
                              });
 }
 
+// Moves `wide_from` to `wide_to` (both as the file calls take them) without
+// replacing; `from` and `to` are the same paths, or names, in the program's
+// form.
+RenameResult RenameSystemPaths(const std::wstring& wide_from, const std::wstring& wide_to,
+                               std::string_view from, std::string_view to) {
+  if (MoveCaseAware(wide_from, wide_to, from, to)) return RenameResult::kRenamed;
+  const DWORD error = GetLastError();
+  // "Not found" may mean the new name's folder as well as the file.
+  const bool source_there = GetFileAttributesW(wide_from.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && source_there) {
+    return RenameResult::kFailed;
+  }
+  return RenameResultOf(error);
+}
+
 // A folder by its path: Windows renames by path, so the folder's path is
 // joined to each name here, once, rather than by every caller.
 class Win32Folder : public Folder {
  public:
-  Win32Folder(Win32FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+  Win32Folder(Win32FileSystem& files, std::string path)
+      : files_(files), path_(std::move(path)), system_paths_(Wide(path_)) {}
 
   NameList ListPlainFiles() override {
     std::size_t unnamable = 0;
@@ -184,7 +200,9 @@ class Win32Folder : public Folder {
         new_name.find_first_of("\\/:") != std::string_view::npos) {
       return RenameResult::kFailed;
     }
-    return files_.RenameNoReplace(Child(name), Child(new_name));
+    // The folder's full path was found once; only the names are joined here.
+    return RenameSystemPaths(system_paths_.Child(Wide(name)), system_paths_.Child(Wide(new_name)),
+                             name, new_name);
   }
 
  private:
@@ -220,6 +238,7 @@ class Win32Folder : public Folder {
 
   Win32FileSystem& files_;
   std::string path_;
+  FolderSystemPaths system_paths_;
 };
 
 }  // namespace
@@ -282,16 +301,7 @@ std::optional<std::string> Win32FileSystem::CurrentFolder() {
 }
 
 RenameResult Win32FileSystem::RenameNoReplace(const std::string& from, const std::string& to) {
-  const std::wstring wide_from = SystemForm(from);
-  const std::wstring wide_to = SystemForm(to);
-  if (MoveCaseAware(wide_from, wide_to, from, to)) return RenameResult::kRenamed;
-  const DWORD error = GetLastError();
-  // "Not found" may mean the new name's folder as well as the file.
-  const bool source_there = GetFileAttributesW(wide_from.c_str()) != INVALID_FILE_ATTRIBUTES;
-  if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && source_there) {
-    return RenameResult::kFailed;
-  }
-  return RenameResultOf(error);
+  return RenameSystemPaths(SystemForm(from), SystemForm(to), from, to);
 }
 
 bool Win32FileSystem::RemoveFile(const std::string& path) {
