@@ -1,5 +1,6 @@
-// A tree run killed at several moments: the one undo file at the top always
-// takes every folder and every file back to its name, each with its content.
+// A tree run killed at several moments, before it starts and from its first
+// move on: the one undo file at the top always takes every folder and every
+// file back to its name, each with its content.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -35,27 +36,48 @@ Names TreeBelow(const std::string& top) {
   return Sorted(paths);
 }
 
-// Waits until the undo file takes its name in `folder`, or the run ends.
-void WaitForTheUndoFile(const std::string& folder, ChildProcess& run) {
-  const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fd < 0 || inotify_add_watch(fd, folder.c_str(), IN_MOVED_TO | IN_CREATE) < 0) {
-    throw std::runtime_error("inotify failed");
+// Waits until the run gives a first entry of the tree below `top` its new
+// name (the undo file, written before any move, is no such entry), or ends.
+// Every folder is watched from before the run starts, so that the kills that
+// follow are timed from the first move wherever the walk begins.
+class FirstMoveWatch {
+ public:
+  explicit FirstMoveWatch(const std::string& top) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ < 0) throw std::runtime_error("inotify failed");
+    Watch(top);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
+      if (entry.is_directory()) Watch(entry.path().string());
+    }
   }
-  bool seen = false;
-  while (!seen && !run.HasEnded()) {
-    pollfd waiting{fd, POLLIN, 0};
-    if (poll(&waiting, 1, 5) <= 0) continue;
-    alignas(inotify_event) char buffer[1 << 14];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-      for (char* p = buffer; p < buffer + n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(p);
-        if (event->len > 0 && kUndoName == event->name) seen = true;
-        p += sizeof(inotify_event) + event->len;
+  FirstMoveWatch(const FirstMoveWatch&) = delete;
+  FirstMoveWatch& operator=(const FirstMoveWatch&) = delete;
+  ~FirstMoveWatch() { close(fd_); }
+
+  void Wait(ChildProcess& run) {
+    bool seen = false;
+    while (!seen && !run.HasEnded()) {
+      pollfd waiting{fd_, POLLIN, 0};
+      if (poll(&waiting, 1, 5) <= 0) continue;
+      alignas(inotify_event) char buffer[1 << 14];
+      for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(p);
+          const std::string name = event->len > 0 ? event->name : "";
+          if (name != kUndoName && name.rfind(".zuleko", 0) != 0) seen = true;
+          p += sizeof(inotify_event) + event->len;
+        }
       }
     }
   }
-  close(fd);
-}
+
+ private:
+  void Watch(const std::string& folder) {
+    if (inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO) < 0) {
+      throw std::runtime_error("inotify failed");
+    }
+  }
+  int fd_;
+};
 
 class TreeCrash : public ::testing::Test {
  protected:
@@ -76,18 +98,19 @@ class TreeCrash : public ::testing::Test {
 };
 
 TEST_F(TreeCrash, AKilledTreeRunIsAlwaysUndoneCompletely) {
-  const std::vector<int> delays_ms = {-1, 0, 2, 5, 10, 20, 40, 80, 160};
+  const std::vector<int> delays_ms = {-1, 0, 0, 1, 2, 5, 10, 40};
   int during = 0;
   for (const int delay : delays_ms) {
-    SCOPED_TRACE("killed " + std::to_string(delay) + " ms after the undo file");
+    SCOPED_TRACE("killed " + std::to_string(delay) + " ms after the first move");
     fs::remove_all(Music());
     MakeTree();
     const Names originals = TreeBelow(Music());
     {
+      FirstMoveWatch watch(Music());
       ChildProcess run({"/silent", "/subdirs", "/dirnames", Music()}, folder_.path());
       run.Answer("");
       if (delay >= 0) {
-        WaitForTheUndoFile(Music(), run);
+        watch.Wait(run);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       }
       run.Kill();
