@@ -12,7 +12,6 @@
 
 #include "control/command_line.h"
 #include "control/run.h"
-#include "list/renaming_list.h"
 #include "tests/fuzz/check.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-using zuleko::list::RenamingList;
 using zuleko::testing::FakeConversation;
 using zuleko::testing::FakeFileSystem;
 
@@ -50,15 +48,33 @@ std::map<std::string, int> ContentCounts(const FakeFileSystem& files) {
   return counts;
 }
 
-// Whether a rename is one that a line of the list asked for: its source ends
-// with the line's old part and its target with the line's new part (a bare
-// name gets the base folder in front of both).
-bool IsAskedFor(const zuleko::testing::RecordedRename& rename, const RenamingList& list) {
-  for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    if (!list.OldPart(i).empty() && EndsWith(rename.from, list.OldPart(i)) &&
-        EndsWith(rename.to, list.NewPart(i))) {
-      return true;
+// The last piece of a normalised path: the name the entry bears.
+std::string NamePart(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+
+// Whether a rename is one that a line of the question asked for: its source
+// and target name what the line's old and new paths name, as the file system
+// reads both (a line shows "." or a relative folder as given, a move may
+// report the folder's full path), the new name in its exact letter case. A
+// "=" may stand in a folder or a name too, so every place of one is tried.
+bool IsAskedFor(const zuleko::testing::RecordedRename& rename, const std::string& question_text,
+                const FakeFileSystem& files) {
+  using zuleko::text::LowerCase;
+  const std::string from = files.Normalize(rename.from);
+  const std::string to = files.Normalize(rename.to);
+  std::size_t begin = 0;
+  while (begin < question_text.size()) {
+    std::size_t end = question_text.find("\r\n", begin);
+    if (end == std::string::npos) end = question_text.size();
+    const std::string line = question_text.substr(begin, end - begin);
+    for (std::size_t at = line.find('='); at != std::string::npos; at = line.find('=', at + 1)) {
+      const std::string old_path = files.Normalize(line.substr(0, at));
+      const std::string new_path = files.Normalize(line.substr(at + 1));
+      if (!old_path.empty() && LowerCase(from) == LowerCase(old_path) &&
+          LowerCase(to) == LowerCase(new_path) && NamePart(to) == NamePart(new_path)) {
+        return true;
+      }
     }
+    begin = end + 2;
   }
   return false;
 }
@@ -112,9 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (box.IsQuestion()) question = &box;
   }
   if (question != nullptr) {
-    RenamingList shown;
-    shown.SetListText(question->text);
-    for (const auto& rename : files.renames()) ZULEKO_CHECK(IsAskedFor(rename, shown));
+    for (const auto& rename : files.renames()) {
+      ZULEKO_CHECK(IsAskedFor(rename, question->text, files));
+    }
   }
   // Nothing moves without a record of it.
   if (!files.renames().empty()) ZULEKO_CHECK(!files.written_paths().empty());
