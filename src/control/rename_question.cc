@@ -17,15 +17,11 @@ std::string_view ShownFolder(std::string_view path, const text::PathSyntax& synt
   return prefix;
 }
 
-// How much of the list a dry run hands to Print at a time.
-constexpr std::size_t kPrintedPieceSize = 1 << 16;
-
 }  // namespace
 
 ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
                      const text::PathSyntax& syntax, const std::vector<sources::TreeScan>& walks)
     : list_(list), syntax_(syntax) {
-  std::size_t folders = 0;
   std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed);
   auto walk = walks.begin();  // the walks lie in the list in the order made
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
@@ -36,12 +32,11 @@ ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
     if (is_folder && plan.lines[i] == LinePlan::kAlreadyNamed) --already_named;
     if (plan.lines[i] != LinePlan::kMove) continue;
     moves_.push_back({i, walked, is_folder});
-    if (is_folder) ++folders;
+    if (is_folder) ++folders_;
   }
   if (already_named > 0) note_ = AlreadyNamedNote(already_named, !moves_.empty());
-  folders_ = folders;
-  count_ = FilesToRenameLine(moves_.size() - folders);
-  if (!walks.empty()) count_ += FoldersToRenameSuffix(folders);
+  count_ = FilesToRenameLine(moves_.size() - folders_);
+  if (!walks.empty()) count_ += FoldersToRenameSuffix(folders_);
 }
 
 void ShownList::AppendPath(std::size_t i, bool new_part, std::string& out) const {
@@ -86,9 +81,9 @@ platform::RenameQuestion ShownList::Question() const {
 }
 
 void PrintList(const ShownList& shown, platform::Conversation& conversation) {
-  platform::ForEachListTextPiece(shown.Question(), kPrintedPieceSize, [&](std::string_view piece) {
-    conversation.Print(std::string(piece));
-  });
+  platform::ForEachListTextPiece(
+      shown.Question(), platform::kListTextPieceSize,
+      [&](std::string_view piece) { conversation.Print(std::string(piece)); });
 }
 
 }  // namespace zuleko::control

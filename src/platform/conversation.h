@@ -81,6 +81,10 @@ struct RenameQuestion {
   std::string count;  // a line that counts the rows, for a table that shows it
 };
 
+// How much of a list text is handed on at a time: little beside a long list,
+// and few calls.
+constexpr std::size_t kListTextPieceSize = 1 << 16;
+
 // Hands the question's list text to `take` in pieces of whole lines, each
 // line ending in CR LF, none much longer than `piece_size` unless one line
 // is: so that a conversation writes a long list as it goes.
@@ -102,7 +106,8 @@ void ForEachListTextPiece(const RenameQuestion& question, std::size_t piece_size
 // The question's list text whole, for a box that shows it at once.
 inline std::string ListText(const RenameQuestion& question) {
   std::string text;
-  ForEachListTextPiece(question, 1 << 16, [&](std::string_view piece) { text.append(piece); });
+  ForEachListTextPiece(question, kListTextPieceSize,
+                       [&](std::string_view piece) { text.append(piece); });
   return text;
 }
 

@@ -7,13 +7,6 @@
 
 namespace zuleko::platform {
 
-namespace {
-
-// How much of a list is converted and written at a time.
-constexpr std::size_t kListPieceSize = 1 << 16;
-
-}  // namespace
-
 std::string LinesFromCp1251(std::string_view cp1251) {
   std::string lines = text::Cp1251ToUtf8(cp1251);
   // The CR of every CR LF goes: the text between moves down in blocks.
@@ -40,7 +33,7 @@ std::string BoxTextFromCp1251(const std::string& cp1251) {
 void ForEachListLinesPiece(const RenameQuestion& question,
                            const std::function<void(const std::string&)>& take) {
   bool any = false;
-  ForEachListTextPiece(question, kListPieceSize, [&](std::string_view piece) {
+  ForEachListTextPiece(question, kListTextPieceSize, [&](std::string_view piece) {
     take(LinesFromCp1251(piece));
     any = true;
   });
