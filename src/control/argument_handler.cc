@@ -69,6 +69,8 @@ bool ArgumentHandler::HandleToolOption(const std::string& argument, Continuation
     state_.OptionsEnded = true;
   } else if (IsAnyOf(argument, {"--dry-run", "-n"})) {
     state_.DryRun = true;
+  } else if (argument == "--edit") {
+    state_.EditList = true;
   } else if (argument == "--smart") {
     TurnSmartOn();
   } else if (IsAnyOf(argument, {"--recursive", "-r"})) {

@@ -85,19 +85,41 @@ class Run {
         return ExitCode();
       }
     }
+    RunPlan chosen = plan;
+    std::size_t left_out = 0;
     // Built only to be asked: a silent run shows nothing.
-    const bool go_ahead =
-        state_.Silent ||
-        conversation_.AskToRename(ShownList(list_, plan, syntax_, state_.Walks).Question());
-    if (!go_ahead) {
-      Tell(NothingRenamedMessage(), {});
-      return ExitCode();
+    if (!state_.Silent) {
+      ShownList shown(list_, plan, syntax_, state_.Walks);
+      if (!Ask(shown)) {
+        Tell(NothingRenamedMessage(), {});
+        return ExitCode();
+      }
+      shown.Settle(list_, chosen);
+      left_out = shown.LeftOutCount();
     }
-    RenameAndRecord(plan, undo_folders.records);
+    RenameAndRecord(chosen, undo_folders.records, left_out);
     return ExitCode();
   }
 
  private:
+  // Asks until the user answers No, or Yes with rows that can all go ahead:
+  // a corrected name that cannot be taken is said and asked again, or, where
+  // it cannot be asked again, ends the run with nothing renamed.
+  bool Ask(ShownList& shown) {
+    shown.UntickTakenNames(files_);
+    platform::RenameQuestion question = shown.Question();
+    if (state_.GivenBack) question.give_back = GiveBackLine(UndoFileShown(state_.GivenBack->folder));
+    question.in_editor = state_.EditList;
+    for (;;) {
+      const platform::RenameAnswer answer = conversation_.AskToRename(question);
+      if (!answer) return false;
+      const std::optional<std::string> refusal = shown.Take(answer, files_);
+      if (!refusal) return true;
+      conversation_.ShowBox(*refusal, ProgramCaption(), platform::BoxKind::kWarning);
+      if (!answer.may_ask_again) return false;
+    }
+  }
+
   std::size_t GivenBackCount() const {
     return state_.GivenBack ? state_.GivenBack->lines.size() : 0;
   }
@@ -128,7 +150,8 @@ class Run {
     return true;
   }
 
-  void RenameAndRecord(const RunPlan& plan, const std::vector<std::string>& undo_folders) {
+  void RenameAndRecord(const RunPlan& plan, const std::vector<std::string>& undo_folders,
+                       std::size_t left_out) {
     // The undo files are written whole before any file is moved: if a write
     // fails, nothing has changed; if the run is stopped while moving, the
     // record of every old name is already on disk. Once the moves are made
@@ -157,7 +180,7 @@ class Run {
     const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed) + outcome.settled;
     Tell(RenamedCountMessage(
              outcome.moved.size(), moves, already_named,
-             plan.PassedOverCount() + state_.LeftOut.size() + state_.Unlisted.size()),
+             plan.PassedOverCount() + left_out + state_.LeftOut.size() + state_.Unlisted.size()),
          failures);
   }
 

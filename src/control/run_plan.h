@@ -18,6 +18,7 @@ enum class LinePlan : std::uint8_t {
   kNothing,       // an empty line or a lone "=": passed over without a word
   kMove,          // given its new name, if the file system lets it
   kAlreadyNamed,  // the file bears the asked name already: no move, no failure
+  kLeftOut,       // left out by the user in the question: not moved, not recorded
   // Passed over with a reason, never carried out:
   kEmptyPart,        // one part is empty
   kSecondSeparator,  // a second "="
@@ -27,7 +28,8 @@ enum class LinePlan : std::uint8_t {
 };
 
 inline bool IsPassedOver(LinePlan plan) {
-  return plan != LinePlan::kNothing && plan != LinePlan::kMove && plan != LinePlan::kAlreadyNamed;
+  return plan != LinePlan::kNothing && plan != LinePlan::kMove &&
+         plan != LinePlan::kAlreadyNamed && plan != LinePlan::kLeftOut;
 }
 
 struct RunPlan {

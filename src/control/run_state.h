@@ -46,6 +46,7 @@ struct RunState {
 
   // A command-line tool's additions (see PlatformTraits::command_line_tool).
   bool DryRun = false;           // show the list and end: nothing asked, renamed or written
+  bool EditList = false;         // the question is asked in the user's text editor
   bool OptionsEnded = false;     // after "--" every argument is a path
   bool SomethingFailed = false;  // something asked could not be done: exit code 2
 };

@@ -39,7 +39,8 @@ bool HasSeveralFolders(const QuestionMessage& question) {
 }
 
 std::string LinesAboveTable(const QuestionMessage& question, bool several_folders) {
-  std::string lines = question.count;
+  std::string lines = question.give_back;
+  if (!question.count.empty()) lines += (lines.empty() ? "" : "\n") + question.count;
   if (!several_folders && !question.rows.empty() && !question.rows.front().folder.empty()) {
     lines +=
         (lines.empty() ? "" : "\n") + question.columns.folder + ": " + question.rows.front().folder;
@@ -69,6 +70,8 @@ std::string QuestionAsText(const QuestionMessage& question) {
     AppendPadded(row.old_name, width, text);
     text += kArrow;
     text += row.new_name;
+    // Only a check list lets a row be left out: here it is said why it will be.
+    if (!row.reason.empty()) text += "  (" + row.reason + ")";
   }
   return text;
 }
