@@ -260,9 +260,8 @@ inline std::string ConfirmPrompt(std::size_t files, std::size_t folders, bool nu
     prompt += std::to_string(folders) +
               text::Cp1251FromUtf8Literal(RussianPlural(folders, " папку", " папки", " папок"));
   }
-  return prompt + text::Cp1251FromUtf8Literal(numbered
-                                                  ? "? (да/нет/номера строк, которые пропустить): "
-                                                  : "? (да/нет): ");
+  return prompt + text::Cp1251FromUtf8Literal(
+                      numbered ? "? (да/нет/номера строк, которые пропустить): " : "? (да/нет): ");
 }
 inline std::string ConfirmPrompt(std::size_t files) { return ConfirmPrompt(files, 0); }
 inline platform::RenameAnswers ConfirmAnswers() {

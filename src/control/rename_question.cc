@@ -146,7 +146,13 @@ std::vector<NameProblem> ShownList::Problems(platform::FileSystem& files) const 
     } else if (!onto_itself && !freed_first) {
       path.clear();
       AppendNewPath(i, path);
-      if (files.Probe(path) != platform::EntryKind::kNothing) problems[i] = NameProblem::kTaken;
+      // Where the file is gone and its new name is there, a stopped run
+      // moved it already: the move settles it, and nothing is taken.
+      if (files.Probe(path) != platform::EntryKind::kNothing) {
+        path.clear();
+        AppendPath(i, /*new_part=*/false, path);
+        if (files.Probe(path) != platform::EntryKind::kNothing) problems[i] = NameProblem::kTaken;
+      }
     }
   }
   return problems;
@@ -175,7 +181,8 @@ std::optional<std::string> ShownList::Take(const platform::RenameAnswer& answer,
     Move& move = moves_[corrected.row];
     if (!corrected.name) {
       if (move.ticked) {
-        refusals += RefusedNameMessage(Line(corrected.row), NameProblem::kNoWindows1251Form) + "\r\n";
+        refusals +=
+            RefusedNameMessage(Line(corrected.row), NameProblem::kNoWindows1251Form) + "\r\n";
       }
       continue;
     }
@@ -211,6 +218,11 @@ void ShownList::Settle(list::RenamingList& list, RunPlan& plan) const {
     line += *move.corrected;
     list.ReplaceLine(move.line, line);
   }
+}
+
+bool ShownList::LeftOutATakenName() const {
+  return std::any_of(moves_.begin(), moves_.end(),
+                     [](const Move& move) { return move.taken && !move.ticked; });
 }
 
 std::size_t ShownList::LeftOutCount() const {

@@ -63,6 +63,9 @@ class ShownList : public platform::RenameRows {
 
   // The rows the user left out.
   std::size_t LeftOutCount() const;
+  // Whether one of them was offered unticked because its name is taken: the
+  // run has not done all it was asked.
+  bool LeftOutATakenName() const;
 
  private:
   // The row `i`'s new path with its corrected name, where the user typed one.
@@ -81,7 +84,7 @@ class ShownList : public platform::RenameRows {
     bool walked;     // a walk's: its folder column starts below the folder walked
     bool is_folder;  // a folder's own rename
     bool ticked = true;
-    bool taken = false;                   // offered unticked: its new name is taken
+    bool taken = false;                    // offered unticked: its new name is taken
     std::optional<std::string> corrected;  // the new name the user typed
   };
 

@@ -96,6 +96,7 @@ class Run {
       }
       shown.Settle(list_, chosen);
       left_out = shown.LeftOutCount();
+      if (shown.LeftOutATakenName()) state_.SomethingFailed = true;
     }
     RenameAndRecord(chosen, undo_folders.records, left_out);
     return ExitCode();
@@ -108,7 +109,8 @@ class Run {
   bool Ask(ShownList& shown) {
     shown.UntickTakenNames(files_);
     platform::RenameQuestion question = shown.Question();
-    if (state_.GivenBack) question.give_back = GiveBackLine(UndoFileShown(state_.GivenBack->folder));
+    if (state_.GivenBack)
+      question.give_back = GiveBackLine(UndoFileShown(state_.GivenBack->folder));
     question.in_editor = state_.EditList;
     for (;;) {
       const platform::RenameAnswer answer = conversation_.AskToRename(question);

@@ -28,8 +28,8 @@ enum class LinePlan : std::uint8_t {
 };
 
 inline bool IsPassedOver(LinePlan plan) {
-  return plan != LinePlan::kNothing && plan != LinePlan::kMove &&
-         plan != LinePlan::kAlreadyNamed && plan != LinePlan::kLeftOut;
+  return plan != LinePlan::kNothing && plan != LinePlan::kMove && plan != LinePlan::kAlreadyNamed &&
+         plan != LinePlan::kLeftOut;
 }
 
 struct RunPlan {

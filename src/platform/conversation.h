@@ -38,7 +38,7 @@ struct RenameRow {
   std::string_view new_name;
   bool is_folder = false;
   bool ticked = true;
-  std::string_view reason;
+  std::string_view reason = {};
 };
 
 // The headings of a confirmation table's columns.
@@ -58,11 +58,11 @@ struct RenameAnswers {
   std::string yes_label;
   std::string no_label;
   std::vector<std::string> yes_words;
-  std::string select_all_label;
-  std::string clear_all_label;
-  std::string no_such_row;
-  std::string not_from_list;
-  std::string not_editable;
+  std::string select_all_label = {};
+  std::string clear_all_label = {};
+  std::string no_such_row = {};
+  std::string not_from_list = {};
+  std::string not_editable = {};
 };
 
 // The files of the confirmation, read one at a time, so that a question of
@@ -96,10 +96,10 @@ struct RenameQuestion {
   std::string count;  // a line that counts the rows, for a table that shows it
   // The prompt of a question asked on a terminal, where the rows are
   // numbered and their numbers may be typed.
-  std::string numbered_prompt;
+  std::string numbered_prompt = {};
   // A line above the rows of a question that gives an undo file back, which
   // names it; empty otherwise.
-  std::string give_back;
+  std::string give_back = {};
   // The rows are handed to the user's text editor as lines of the list's
   // text form, where they may be deleted or their new names changed; what
   // the editor leaves is the answer.

@@ -365,12 +365,14 @@ TEST_F(CommandLineToolRunTest, SaysWhatHappenedAndEndsWithTwoWhenSomethingWasNot
   files_.AddFile("C:\\Music\\yama.mp3");
   files_.AddFile("C:\\Music\\leto.mp3");
   conversation_.QueueAnswer(true);
+  // yama.mp3 would take the name jama.mp3 is given first: it is offered
+  // unticked, and a run that leaves it out has not done everything.
   EXPECT_EQ(Run({"/nc", "C:\\Music"}), 2);
   ASSERT_EQ(conversation_.outcomes().size(), 1u);
-  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary), "Переименовано файлов: 2 из 3.");
-  ASSERT_EQ(conversation_.outcomes()[0].failures.size(), 1u);
-  EXPECT_EQ(Utf8(conversation_.outcomes()[0].failures[0]),
-            "Не переименован: c:\\music\\yama.mp3 -> c:\\music\\яма.mp3 (новое имя уже занято)");
+  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary),
+            "Переименовано файлов: 2 из 2; пропущено: 1.");
+  EXPECT_TRUE(conversation_.outcomes()[0].failures.empty());
+  EXPECT_EQ(Utf8(conversation_.asked_rows()[0][1].reason), "имя занято");
 }
 
 TEST_F(CommandLineToolRunTest, ProgWithoutAKnownFolderOrInAFolderOfProgramsListsNothing) {

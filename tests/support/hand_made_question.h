@@ -22,7 +22,7 @@ struct HandMadeRow {
   std::string new_name;
   bool is_folder = false;  // a folder's own rename
   bool ticked = true;
-  std::string reason;
+  std::string reason = {};
 };
 
 class ListedRows : public platform::RenameRows {
@@ -39,8 +39,8 @@ class ListedRows : public platform::RenameRows {
 
   std::size_t Count() const override { return rows_.size(); }
   platform::RenameRow Row(std::size_t i) const override {
-    return {rows_[i].folder, rows_[i].old_name, rows_[i].new_name,
-            rows_[i].is_folder, rows_[i].ticked, rows_[i].reason};
+    return {rows_[i].folder,    rows_[i].old_name, rows_[i].new_name,
+            rows_[i].is_folder, rows_[i].ticked,   rows_[i].reason};
   }
   std::string_view Line(std::size_t i) const override { return rows_[i].line; }
   std::size_t OldPathSize(std::size_t i) const override { return rows_[i].old_path_size; }

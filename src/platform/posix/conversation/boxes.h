@@ -45,7 +45,7 @@ struct QuestionRow {
   std::string old_name;
   std::string new_name;
   bool ticked = true;
-  std::string reason;
+  std::string reason = {};
 };
 
 // The rename question ready for a dialog, every row at hand: every text
@@ -61,7 +61,7 @@ struct QuestionMessage {
   // alone, a folder's among its files', do not tell how many of each there
   // are. Empty otherwise.
   std::string count;
-  std::string give_back;  // the line that names an undo file given back
+  std::string give_back = {};  // the line that names an undo file given back
 };
 
 QuestionMessage QuestionFromCp1251(const RenameQuestion& question);

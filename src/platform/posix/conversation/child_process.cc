@@ -67,7 +67,8 @@ bool ReadAll(std::FILE* file, std::string& out) {
 
 namespace {
 
-std::optional<int> SpawnAndWait(const std::string& program, const std::vector<std::string>& argv_text,
+std::optional<int> SpawnAndWait(const std::string& program,
+                                const std::vector<std::string>& argv_text,
                                 const posix_spawn_file_actions_t* actions) {
   std::vector<char*> argv;
   for (const std::string& argument : argv_text) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -14,8 +14,8 @@ namespace zuleko::platform {
 bool HasSeveralFolders(const QuestionMessage& question);
 
 // The lines above the table: the undo file given back, when there is one,
-// the count of files and folders, when folders are renamed too, the one folder of every row, when it has one, and the
-// note.
+// the count of files and folders, when folders are renamed too, the one folder of every row, when
+// it has one, and the note.
 std::string LinesAboveTable(const QuestionMessage& question, bool several_folders);
 
 // The table as text for a fixed-width font: the folder (when there is one)

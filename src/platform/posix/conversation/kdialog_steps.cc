@@ -69,15 +69,13 @@ std::string ChecklistItem(const QuestionRow& row, bool several_folders) {
 std::optional<DialogStep> Checklist(const QuestionMessage& question) {
   const bool several_folders = HasSeveralFolders(question);
   const std::string above = LinesAboveTable(question, several_folders);
-  std::vector<std::string> arguments{"--title=" + question.caption,
-                                     "--ok-label=" + question.answers.yes_label,
-                                     "--cancel-label=" + question.answers.no_label,
-                                     "--separate-output",
-                                     "--geometry=" + std::to_string(kTextWindowWidth) + "x" +
-                                         std::to_string(kTextWindowHeight),
-                                     "--checklist=" + PlainTextAsRichText(above.empty()
-                                                                              ? question.caption
-                                                                              : above)};
+  std::vector<std::string> arguments{
+      "--title=" + question.caption,
+      "--ok-label=" + question.answers.yes_label,
+      "--cancel-label=" + question.answers.no_label,
+      "--separate-output",
+      "--geometry=" + std::to_string(kTextWindowWidth) + "x" + std::to_string(kTextWindowHeight),
+      "--checklist=" + PlainTextAsRichText(above.empty() ? question.caption : above)};
   std::size_t bytes = ArgumentBytes(arguments);
   std::size_t number = 0;
   for (const QuestionRow& row : question.rows) {
@@ -114,9 +112,9 @@ std::optional<std::vector<ChosenRow>> ReadKdialogChoice(const std::string& print
   }
   std::sort(chosen.begin(), chosen.end(),
             [](const ChosenRow& a, const ChosenRow& b) { return a.row < b.row; });
-  const auto twice = std::adjacent_find(
-      chosen.begin(), chosen.end(),
-      [](const ChosenRow& a, const ChosenRow& b) { return a.row == b.row; });
+  const auto twice =
+      std::adjacent_find(chosen.begin(), chosen.end(),
+                         [](const ChosenRow& a, const ChosenRow& b) { return a.row == b.row; });
   if (twice != chosen.end()) return std::nullopt;
   return chosen;
 }

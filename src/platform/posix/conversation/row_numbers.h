@@ -12,9 +12,9 @@ namespace zuleko::platform {
 
 // What a typed line says in numbers.
 struct TypedRowNumbers {
-  bool numbers = false;       // the line is numbers and ranges alone
+  bool numbers = false;           // the line is numbers and ranges alone
   std::vector<std::size_t> rows;  // from 0, ascending, each once: when every number names a row
-  std::string wrong;          // else the first number or range that names none, as typed
+  std::string wrong;              // else the first number or range that names none, as typed
 };
 
 // Reads `line` as row numbers from 1 to `row_count`, separated by blanks or

@@ -12,7 +12,6 @@
 
 #include "platform/posix/conversation/list_editor.h"
 #include "platform/posix/conversation/row_numbers.h"
-
 #include "text/cp1251.h"
 #include "text/text_ops.h"
 

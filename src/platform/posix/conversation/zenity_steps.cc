@@ -71,8 +71,7 @@ std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t arg
   // the number again.
   const std::size_t new_name_column = several_folders ? 5 : 4;
   const std::size_t last_column = new_name_column + (any_reason ? 2 : 1);
-  const std::string number_columns =
-      std::to_string(2) + "," + std::to_string(last_column);
+  const std::string number_columns = std::to_string(2) + "," + std::to_string(last_column);
   std::vector<std::string> arguments{
       "--list",
       "--checklist",
