@@ -69,15 +69,20 @@ platform::RenameRow ShownList::Row(std::size_t i) const {
   row_old_path_.clear();
   AppendPath(i, /*new_part=*/false, row_old_path_);
   row_new_path_.clear();
-  AppendNewPath(i, row_new_path_);
+  AppendPath(i, /*new_part=*/true, row_new_path_);
   const std::string_view old_path = row_old_path_;
+  const bool same_place = syntax_.PathPrefix(row_new_path_) == syntax_.PathPrefix(old_path);
+  // A corrected name is shown as it was typed, whatever it holds.
+  if (moves_[i].corrected) AppendNewPath(i, row_new_path_.erase());
   const std::string_view new_path = row_new_path_;
-  const bool same_place = syntax_.PathPrefix(new_path) == syntax_.PathPrefix(old_path);
+  const std::string_view new_name = !same_place           ? new_path
+                                    : moves_[i].corrected ? std::string_view(*moves_[i].corrected)
+                                                          : syntax_.FileNamePart(new_path);
   // A walk's folder column starts below the folder walked.
   const std::size_t folder_skip = moves_[i].walked ? list_.FolderAt(moves_[i].line).size() : 0;
   return {ShownFolder(old_path.substr(folder_skip), syntax_),
           syntax_.FileNamePart(old_path),
-          same_place ? syntax_.FileNamePart(new_path) : new_path,
+          new_name,
           moves_[i].is_folder,
           moves_[i].ticked,
           moves_[i].taken ? std::string_view(taken_reason_) : std::string_view()};

@@ -71,23 +71,16 @@ std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t arg
   // the number again.
   const std::size_t new_name_column = several_folders ? 5 : 4;
   const std::size_t last_column = new_name_column + (any_reason ? 2 : 1);
-  const std::string number_columns = std::to_string(2) + "," + std::to_string(last_column);
+  const std::string number_columns = "2," + std::to_string(last_column);
   std::vector<std::string> arguments{
-      "--list",
-      "--checklist",
-      "--editable",
-      "--hide-column=" + number_columns,
-      "--print-column=" + number_columns + "," + std::to_string(new_name_column),
-      "--separator=" + *separator,
-      "--title=" + question.caption,
-      "--window-icon=question",
+      "--list", "--checklist", "--editable", "--hide-column=" + number_columns,
+      // zenity prints the columns in the order named here.
+      "--print-column=2," + std::to_string(new_name_column) + "," + std::to_string(last_column),
+      "--separator=" + *separator, "--title=" + question.caption, "--window-icon=question",
       "--text=" + ZenityListLabel(above.empty() ? question.caption : above),
-      "--ok-label=" + question.answers.yes_label,
-      "--cancel-label=" + question.answers.no_label,
+      "--ok-label=" + question.answers.yes_label, "--cancel-label=" + question.answers.no_label,
       "--width=" + std::to_string(kTextWindowWidth),
-      "--height=" + std::to_string(kTextWindowHeight),
-      "--column=",
-      "--column=#"};
+      "--height=" + std::to_string(kTextWindowHeight), "--column=", "--column=#"};
   if (several_folders) arguments.push_back("--column=" + question.columns.folder);
   arguments.push_back("--column=" + question.columns.old_name);
   arguments.push_back("--column=" + question.columns.new_name);
