@@ -34,7 +34,7 @@ class ChoosingTest : public ::testing::Test {
   }
   int Run(std::vector<std::string> arguments) {
     std::vector<Argument> converted(arguments.begin(), arguments.end());
-    return RunAndReport(converted, files_, conversation_);
+    return RunAndReport(converted, conventions_, files_, conversation_);
   }
   std::vector<std::string> Warnings() const {
     std::vector<std::string> texts;
@@ -48,6 +48,8 @@ class ChoosingTest : public ::testing::Test {
                                             : Utf8(conversation_.outcomes().back().summary);
   }
 
+  // The Windows program's, as the fake file system is Windows-like.
+  Conventions conventions_ = WindowsProgramConventions();
   FakeFileSystem files_;
   FakeConversation conversation_;
 };
@@ -107,7 +109,7 @@ TEST_F(ChoosingTest, ARefusedCorrectionIsSaidAndAskedAgainWithTheUsersChoices) {
     conversation.QueueAnswer(Yes({2}, {{0, Cp(c.typed)}}));
     conversation.QueueAnswer(false);
     std::vector<Argument> arguments{std::string("/nocap"), std::string("C:\\Music")};
-    EXPECT_EQ(RunAndReport(arguments, files, conversation), 0);
+    EXPECT_EQ(RunAndReport(arguments, WindowsProgramConventions(), files, conversation), 0);
     EXPECT_TRUE(files.renames().empty());
     ASSERT_EQ(conversation.asked_rows().size(), 2u);
     // Asked again as the user left it: the row left out unticked, the
@@ -167,7 +169,7 @@ TEST_F(ChoosingTest, ANameFreedByAnEarlierRowIsNotTaken) {
   FakeConversation conversation;
   conversation.QueueAnswer(Yes({}, {{0, Cp("x.mp3")}, {1, Cp("a.mp3")}}));
   std::vector<Argument> arguments{std::string("/nocap"), std::string("C:\\M")};
-  EXPECT_EQ(RunAndReport(arguments, files, conversation), 0);
+  EXPECT_EQ(RunAndReport(arguments, WindowsProgramConventions(), files, conversation), 0);
   EXPECT_TRUE(files.Exists("C:\\M\\x.mp3"));
   EXPECT_TRUE(files.Exists("C:\\M\\a.mp3"));
   EXPECT_FALSE(files.Exists("C:\\M\\b.mp3"));
@@ -188,7 +190,7 @@ TEST_F(ChoosingTest, AQuestionThatGivesBackSaysSoAboveTheRows) {
   } seen;
   seen.QueueAnswer(true);
   std::vector<Argument> arguments{kUndoFile};
-  EXPECT_EQ(RunAndReport(arguments, files_, seen), 0);
+  EXPECT_EQ(RunAndReport(arguments, conventions_, files_, seen), 0);
   EXPECT_EQ(Utf8(seen.give_back), "Вернуть старые имена из файла c:\\music\\Старые имена.txt");
 }
 
