@@ -40,7 +40,7 @@ struct OptionSpellingEntry {
 };
 
 // Every option, each spelling once.
-constexpr std::array<OptionSpellingEntry, 32> kOptions = {{
+constexpr std::array<OptionSpellingEntry, 33> kOptions = {{
     {"/?", OptionForm::kProgram, OptionAction::kHelp},
     {"/h", OptionForm::kProgram, OptionAction::kHelp},
     {"/help", OptionForm::kProgram, OptionAction::kHelp},
