@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "control/messages.h"
 #include "list/pair_line.h"
@@ -116,7 +115,7 @@ platform::RenameQuestion ShownList::Question() const {
           false};
 }
 
-std::vector<NameProblem> ShownList::Problems(platform::FileSystem& files) const {
+std::vector<NameProblem> ShownList::Problems(platform::FileSystem& files, bool only_typed) const {
   const auto key = [&](std::string path) {
     return names_ignore_case_ ? text::LowerCase(path) : path;
   };
@@ -130,7 +129,8 @@ std::vector<NameProblem> ShownList::Problems(platform::FileSystem& files) const 
     moving_away.emplace(key(path), i);
   }
   std::vector<NameProblem> problems(moves_.size(), NameProblem::kNone);
-  std::unordered_set<std::string> asked_for;
+  // Each new name asked for, with the first row that asks for it.
+  std::unordered_map<std::string, std::size_t> asked_for;
   for (std::size_t i = 0; i < moves_.size(); ++i) {
     if (!moves_[i].ticked) continue;
     if (moves_[i].corrected) {
@@ -147,14 +147,20 @@ std::vector<NameProblem> ShownList::Problems(platform::FileSystem& files) const 
     const auto away = moving_away.find(target);
     const bool freed_first = away != moving_away.end() && away->second < i;
     // Another row asks for the same name: the later one finds it taken.
-    if (!asked_for.insert(target).second) {
-      problems[i] = NameProblem::kTaken;
+    const auto [first, inserted] = asked_for.emplace(target, i);
+    if (!inserted) {
+      // Only a name typed makes a clash the user can mend; the converter's
+      // own clash is the file system's to refuse, as it always was.
+      if (moves_[i].corrected || moves_[first->second].corrected || !only_typed) {
+        problems[i] = NameProblem::kTaken;
+      }
     } else if (!onto_itself && !freed_first) {
       path.clear();
       AppendNewPath(i, path);
       // Where the file is gone and its new name is there, a stopped run
       // moved it already: the move settles it, and nothing is taken.
-      if (files.Probe(path) != platform::EntryKind::kNothing) {
+      if (files.Probe(path) != platform::EntryKind::kNothing &&
+          (moves_[i].corrected || !only_typed)) {
         path.clear();
         AppendPath(i, /*new_part=*/false, path);
         if (files.Probe(path) != platform::EntryKind::kNothing) problems[i] = NameProblem::kTaken;
@@ -166,7 +172,7 @@ std::vector<NameProblem> ShownList::Problems(platform::FileSystem& files) const 
 
 void ShownList::UntickTakenNames(platform::FileSystem& files) {
   names_ignore_case_ = files.Traits().names_ignore_case;
-  const std::vector<NameProblem> problems = Problems(files);
+  const std::vector<NameProblem> problems = Problems(files, /*only_typed=*/false);
   for (std::size_t i = 0; i < moves_.size(); ++i) {
     if (problems[i] != NameProblem::kTaken) continue;
     moves_[i].taken = true;
@@ -194,7 +200,9 @@ std::optional<std::string> ShownList::Take(const platform::RenameAnswer& answer,
     }
     move.corrected = *corrected.name;
   }
-  const std::vector<NameProblem> problems = Problems(files);
+  // A name taken since the question was asked is the moves' to find, as
+  // before there was a choice: only what was typed is refused here.
+  const std::vector<NameProblem> problems = Problems(files, /*only_typed=*/true);
   for (std::size_t i = 0; i < moves_.size(); ++i) {
     const NameProblem problem = problems[i];
     if (problem == NameProblem::kNone) continue;

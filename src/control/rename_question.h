@@ -68,8 +68,9 @@ class ShownList : public platform::RenameRows {
   // The row `i`'s new path with its corrected name, where the user typed one.
   void AppendNewPath(std::size_t i, std::string& out) const;
   // For each row ticked, the problem with the name it goes to among the
-  // others (kNone for a row not ticked).
-  std::vector<NameProblem> Problems(platform::FileSystem& files) const;
+  // others (kNone for a row not ticked); `only_typed`: only the problems
+  // that a name typed by the user brings.
+  std::vector<NameProblem> Problems(platform::FileSystem& files, bool only_typed) const;
 
   // Appends the old or new path of the row `i` to `out`.
   void AppendPath(std::size_t i, bool new_part, std::string& out) const;

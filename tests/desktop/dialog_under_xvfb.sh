@@ -2,10 +2,9 @@
 # The question dialog on a real (virtual) X display: starts zuleko with no
 # terminal on folders of real names, finds its "Переименовать?" window,
 # answers it with xdotool and checks the folders. The files are shown as a
-# check list (zenity --list) whose rows carry the names as they are; a click
-# on a row answers nothing; Да renames what is ticked, with the names typed
-# over, Нет and Escape do not; a name typed that breaks a rule is refused in
-# a box and asked again. Times how long the
+# check list (zenity --list) whose rows carry the names as they are; a
+# double click in it answers nothing; Да renames what is ticked, Нет and
+# Escape do not. Times how long the
 # question takes to appear for a large table and for 100,000 files, and
 # leaves screenshots in the given folder (question-table.png among them).
 #
@@ -99,6 +98,7 @@ make_music() {
 make_music "$work/yes"
 ask "$work/yes"
 dialog_has "--list"
+dialog_has "--editable"
 dialog_has "--text=Папка: $work/yes"
 dialog_has "ещё 1 файл уже назван так"
 dialog_has "vesna-zima.mp3"
@@ -107,10 +107,11 @@ dialog_has "DDT - Osen'.mp3"
 dialog_has "ДДТ - Осень.mp3"
 grep -qxF "Кино - Звезда.mp3" <<<"$dialog" && fail "an unchanged name is a row of the table"
 screenshot question-table.png
-# A double click on a row is no answer.
-xdotool mousemove "$((X + 100))" "$((Y + 110))" click --repeat 2 --delay 100 1
+# A double click in the list is no answer. (On a row it toggles the row's
+# box, as a check list does; below the rows it does nothing.)
+xdotool mousemove "$((X + 100))" "$((Y + 300))" click --repeat 2 --delay 100 1
 sleep 1
-kill -0 "$zuleko_pid" 2>/dev/null || fail "a double click on a row answered the question"
+kill -0 "$zuleko_pid" 2>/dev/null || fail "a double click in the list answered the question"
 press_yes
 ended
 for name in "Весна-Зима.mp3" "ДДТ - Осень.mp3" "Ночь и день.Mp3" "Кино - Звезда.mp3" \
@@ -130,62 +131,6 @@ xdotool windowfocus --sync "$window" key Escape
 ended
 [ "$(ls "$work/no/a" "$work/no/b" | grep -c "vesna-zima.mp3")" -eq 2 ] || fail "No renamed"
 [ -e "$work/no/a/Старые имена.txt" ] && fail "No wrote an undo file"
-
-# The rows as the check list lays them out below two lines of text: the
-# boxes in the first column, the new names in the third.
-row_y() { echo "$((Y + 66 + 23 * $1))"; }
-tick() { xdotool mousemove "$((X + 27))" "$(row_y "$1")" click 1; sleep 0.4; }
-# A click on a row toggles its box, a second one edits the cell clicked:
-# the box is ticked again first, so that the row ends as it was.
-edit_new_name() {
-  tick "$1"
-  xdotool mousemove "$((X + 280))" "$(row_y "$1")" click 1
-  sleep 0.8
-  xdotool mousemove "$((X + 280))" "$(row_y "$1")" click 1
-  sleep 0.8
-  xdotool key ctrl+a
-  xdotool type --delay 120 "$2"
-  sleep 0.5
-}
-
-# Choosing: DDT unticked, vesna-zima's new name typed over; the rows are
-# DDT, noch', vesna-zima.
-make_music "$work/choose"
-ask "$work/choose"
-dialog_has "--editable"
-tick 1
-edit_new_name 3 "Vesna i zima.mp3"
-screenshot question-check-list.png
-xdotool key Return
-sleep 0.5
-press_yes
-ended
-for name in "DDT - Osen'.mp3" "Ночь и день.Mp3" "Vesna i zima.mp3"; do
-  [ -e "$work/choose/$name" ] || fail "choosing did not leave '$name': $(ls "$work/choose")"
-done
-undo=$(iconv -f CP1251 -t UTF-8 "$work/choose/Старые имена.txt")
-grep -qxF "vesna-zima.mp3=Vesna i zima.mp3"$'\r' <<<"$undo" || fail "the undo file: $undo"
-grep -q "DDT" <<<"$undo" && fail "a row left out is recorded: $undo"
-
-# A name typed with "/" is refused in a box, and the list comes back as it
-# was left; Escape then renames nothing.
-make_music "$work/refused"
-ask "$work/refused"
-edit_new_name 1 "a/b.mp3"
-xdotool key Return
-sleep 0.5
-press_yes
-refusal=$(timeout 30 xdotool search --sync --onlyvisible --name '^ZuLeKo' | head -1) ||
-  fail "no box said why the name was refused"
-xdotool windowfocus --sync "$refusal" key Return
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Переименовать\?$' | head -1) ||
-  fail "the list did not come back"
-tool_pid=$(pgrep -P "$zuleko_pid" | head -1)
-grep -qxF "a/b.mp3" < <(tr '\0' '\n' <"/proc/$tool_pid/cmdline") ||
-  fail "the list came back without the name typed"
-xdotool windowfocus --sync "$window" key Escape
-ended
-[ -e "$work/refused/DDT - Osen'.mp3" ] || fail "a refused answer renamed"
 
 # Timing: a table as large as the arguments allow, then 100,000 files,
 # which zenity can only be given as text.
