@@ -102,6 +102,24 @@ std::size_t ShownList::OldPathSize(std::size_t i) const {
   return (syntax_.IsAbsolute(old_part) ? 0 : list_.FolderAt(line_number).size()) + old_part.size();
 }
 
+bool ShownList::ShowsSeveralFolders() const {
+  if (moves_.empty()) return false;
+  // Rows of one list folder whose old parts hold no folder of their own show
+  // that folder, all of them: a flat list is told without making its rows.
+  const std::size_t first_line = moves_.front().line;
+  const bool one_folder = std::all_of(moves_.begin(), moves_.end(), [&](const Move& move) {
+    return list_.FolderNumberAt(move.line) == list_.FolderNumberAt(first_line) &&
+           move.walked == moves_.front().walked &&
+           syntax_.PathPrefix(list::OldPartOf(list_.LineAt(move.line))).empty();
+  });
+  if (one_folder) return false;
+  const std::string first(Row(0).folder);
+  for (std::size_t i = 1; i < moves_.size(); ++i) {
+    if (Row(i).folder != first) return true;
+  }
+  return false;
+}
+
 platform::RenameQuestion ShownList::Question() const {
   return {ConfirmCaption(),
           *this,
@@ -112,7 +130,8 @@ platform::RenameQuestion ShownList::Question() const {
           count_,
           ConfirmPrompt(Count() - folders_, folders_, /*numbered=*/true),
           std::string(),
-          false};
+          false,
+          ShowsSeveralFolders()};
 }
 
 std::vector<NameProblem> ShownList::Problems(platform::FileSystem& files, bool only_typed) const {

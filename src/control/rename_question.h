@@ -72,6 +72,8 @@ class ShownList : public platform::RenameRows {
   // that a name typed by the user brings.
   std::vector<NameProblem> Problems(platform::FileSystem& files, bool only_typed) const;
 
+  // Whether the rows show more than one folder.
+  bool ShowsSeveralFolders() const;
   // Appends the old or new path of the row `i` to `out`.
   void AppendPath(std::size_t i, bool new_part, std::string& out) const;
 

@@ -93,7 +93,7 @@ struct RenameQuestion {
   std::string note;
   RenameColumns columns;
   RenameAnswers answers;
-  std::string count;  // a line that counts the rows, for a table that shows it
+  std::string count;  // a line that counts the rows, shown above a table
   // The prompt of a question asked on a terminal, where the rows are
   // numbered and their numbers may be typed.
   std::string numbered_prompt = {};
@@ -104,6 +104,9 @@ struct RenameQuestion {
   // text form, where they may be deleted or their new names changed; what
   // the editor leaves is the answer.
   bool in_editor = false;
+  // The rows lie in more than one folder: a table gives them a folder column
+  // instead of naming the one folder above it.
+  bool several_folders = false;
 };
 
 // A new name the user typed over the one a row offered: the new file name

@@ -77,7 +77,8 @@ class HandMadeQuestion {
                   Cp(count),
                   Cp("Переименовать? (да/нет/номера строк, которые пропустить): "),
                   "",
-                  false} {}
+                  false,
+                  SeveralFolders(rows)} {}
   HandMadeQuestion(const HandMadeQuestion&) = delete;
 
   // The same question asked in a text editor, or naming an undo file given back.
@@ -88,6 +89,12 @@ class HandMadeQuestion {
   operator const platform::RenameQuestion&() const { return question_; }  // NOLINT
 
  private:
+  static bool SeveralFolders(const std::vector<HandMadeRow>& rows) {
+    for (const HandMadeRow& row : rows) {
+      if (row.folder != rows.front().folder) return true;
+    }
+    return false;
+  }
   ListedRows rows_;
   platform::RenameQuestion question_;
 };

@@ -67,7 +67,7 @@ std::string ChecklistItem(const QuestionRow& row, bool several_folders) {
 // The check list: a box per row, ticked as the row is offered; the tags are
 // the rows' numbers, so that what kdialog prints holds no name at all.
 std::optional<DialogStep> Checklist(const QuestionMessage& question) {
-  const bool several_folders = HasSeveralFolders(question);
+  const bool several_folders = question.several_folders;
   const std::string above = LinesAboveTable(question, several_folders);
   std::vector<std::string> arguments{
       "--title=" + question.caption,
@@ -127,7 +127,7 @@ std::vector<DialogStep> KdialogBoxSteps(const BoxMessage& message) {
 
 std::vector<DialogStep> KdialogQuestionSteps(const QuestionMessage& question) {
   if (std::optional<DialogStep> checklist = Checklist(question)) return {*std::move(checklist)};
-  const bool several_folders = HasSeveralFolders(question);
+  const bool several_folders = question.several_folders;
   const std::string above = LinesAboveTable(question, several_folders);
   const std::string asked = "<qt>" + EscapedForRichText(above.empty() ? question.caption : above) +
                             "<br>" + RichTextTable(question, several_folders) + "</qt>";

@@ -61,7 +61,7 @@ std::optional<std::string> CellSeparator(const QuestionMessage& question) {
 // character: one that held the separator breaks the pattern and the answer
 // is refused whole, never read as another row.
 std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t argument_budget) {
-  const bool several_folders = HasSeveralFolders(question);
+  const bool several_folders = question.several_folders;
   const bool any_reason = std::any_of(question.rows.begin(), question.rows.end(),
                                       [](const QuestionRow& row) { return !row.reason.empty(); });
   const std::optional<std::string> separator = CellSeparator(question);
