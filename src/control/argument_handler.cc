@@ -165,7 +165,7 @@ Continuation ArgumentHandler::HandleFile(const ArgumentSpellings& spellings) {
   }
   state_.BaseDir = folder;
   // Its lines lie in its own folder, wherever the run was started from.
-  std::optional<std::vector<std::string>> lines =
+  std::optional<sources::UndoFileLines> lines =
       sources::LoadUndoFile(path, syntax_.PrefixOf(state_.BaseDir), list_, files_);
   // The old names come back exactly as they were.
   state_.CaseKept.assign(list_.LineCount(), false);

@@ -201,6 +201,14 @@ inline std::string PassedOverReason(LinePlan plan) {
       return text::Cp1251FromUtf8Literal("строка переносит файл в другую папку");
     case LinePlan::kUnrecordable:
       return text::Cp1251FromUtf8Literal("путь к файлу нельзя записать в файл отмены");
+    case LinePlan::kControlBytes:
+      return text::Cp1251FromUtf8Literal("в строке есть нулевые или управляющие символы");
+    case LinePlan::kInvalidText:
+      return text::Cp1251FromUtf8Literal("строка не читается как текст");
+    case LinePlan::kNoCp1251Form:
+      return text::Cp1251FromUtf8Literal("в строке есть знаки, которых нет в кодировке Windows-1251");
+    case LinePlan::kTooLong:
+      return text::Cp1251FromUtf8Literal("строка слишком длинная");
     default:
       break;
   }

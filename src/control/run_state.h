@@ -10,6 +10,7 @@
 
 #include "platform/file_system.h"
 #include "sources/tree_scan.h"
+#include "sources/undo_file_lines.h"
 
 namespace zuleko::control {
 
@@ -17,7 +18,7 @@ namespace zuleko::control {
 // whose swapped pairs are the first lines of the renaming list.
 struct GivenBackUndoFile {
   std::string folder;  // as BaseDir holds it: empty for the current folder
-  std::vector<std::string> lines;
+  sources::UndoFileLines lines;
 };
 
 struct RunState {

@@ -30,7 +30,7 @@ UndoFolders UndoFoldersOf(const std::string& undo_folder,
 }
 
 UndoRecords::UndoRecords(std::vector<std::string> folders,
-                         const std::vector<std::string>* given_back, platform::FileSystem& files)
+                         const sources::UndoFileLines* given_back, platform::FileSystem& files)
     : given_back_(given_back), files_(files) {
   for (std::string& folder : folders)
     records_.push_back({std::move(folder), std::nullopt, {}, false});

@@ -42,7 +42,7 @@ class UndoRecords {
  public:
   // `given_back`: the lines of the undo file given back, recorded in the
   // first folder; null when the run gives none back. Both must outlive this.
-  UndoRecords(std::vector<std::string> folders, const std::vector<std::string>* given_back,
+  UndoRecords(std::vector<std::string> folders, const sources::UndoFileLines* given_back,
               platform::FileSystem& files);
 
   // Writes every undo file as UndoTextAhead gives it. If one cannot be
@@ -71,7 +71,7 @@ class UndoRecords {
   EarlierRecord EarlierOf(std::size_t record) const;
 
   std::vector<Record> records_;
-  const std::vector<std::string>* given_back_;
+  const sources::UndoFileLines* given_back_;
   platform::FileSystem& files_;
 };
 

@@ -57,6 +57,18 @@ void RenamingList::AddLine(std::initializer_list<std::string_view> pieces) {
   lines_.push_back({begin, bytes_.size() - begin, folder_});
 }
 
+void RenamingList::AddDamagedLine(std::string_view rendering, LineDamage damage) {
+  damaged_.emplace_back(lines_.size(), damage);
+  AddLine(rendering);
+}
+
+LineDamage RenamingList::DamageAt(std::size_t index) const {
+  const auto found = std::lower_bound(
+      damaged_.begin(), damaged_.end(), index,
+      [](const std::pair<std::size_t, LineDamage>& entry, std::size_t i) { return entry.first < i; });
+  return found != damaged_.end() && found->first == index ? found->second : LineDamage::kNone;
+}
+
 void RenamingList::ReplaceLine(std::size_t index, std::string_view line) {
   Line& slot = lines_[index];
   if (line.size() <= slot.size) {
@@ -81,6 +93,7 @@ std::string RenamingList::ListText() const {
 void RenamingList::SetListText(std::string_view text) {
   lines_.clear();
   bytes_.clear();
+  damaged_.clear();
   ForEachLineOf(text, [this](std::string_view line) { AddLine(line); });
 }
 

@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "list/pair_line.h"
@@ -38,6 +39,10 @@ class RenamingList {
   // Appends a line made of `pieces`, one after another; they too may be
   // views of this list's own lines.
   void AddLine(std::initializer_list<std::string_view> pieces);
+  // Appends a line that cannot be carried out, by a readable rendering of it.
+  void AddDamagedLine(std::string_view rendering, LineDamage damage);
+  // Why line `index` cannot be carried out; kNone for every line but those.
+  LineDamage DamageAt(std::size_t index) const;
   std::size_t LineCount() const { return lines_.size(); }
   // Makes room for `lines` more lines of `bytes` bytes in all, so that a
   // source that knows its size fills the list without moving it.
@@ -77,14 +82,16 @@ class RenamingList {
 
   std::string bytes_;  // every line's text, one after another
   std::vector<Line> lines_;
+  // The damaged lines by index, in order: rare, so kept apart from lines_.
+  std::vector<std::pair<std::size_t, LineDamage>> damaged_;
   std::vector<std::string> folders_{std::string()};
   std::size_t folder_ = 0;
 };
 
-// Hands `take` each line cut from `text` as SetListText cuts them.
+// Hands `take` each line of the whole `text`: CR LF, a lone CR and a lone LF
+// each end a line, and every other byte belongs to one.
 template <typename Take>
-void ForEachLineOf(std::string_view text, Take&& take) {
-  text = text.substr(0, text.find('\0'));
+void ForEachLineIn(std::string_view text, Take&& take) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t end = text.find_first_of("\r\n", pos);
@@ -97,6 +104,13 @@ void ForEachLineOf(std::string_view text, Take&& take) {
     if (text[pos] == '\r') ++pos;
     if (pos < text.size() && text[pos] == '\n') ++pos;
   }
+}
+
+// Hands `take` each line cut from `text` as SetListText cuts them: as
+// ForEachLineIn, up to the first NUL.
+template <typename Take>
+void ForEachLineOf(std::string_view text, Take&& take) {
+  ForEachLineIn(text.substr(0, text.find('\0')), take);
 }
 
 // The lines cut from a text as SetListText cuts them.

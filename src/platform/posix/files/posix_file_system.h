@@ -10,7 +10,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/posix/files/no_replace_move.h"
@@ -40,8 +42,11 @@ class PosixFileSystem : public FileSystem {
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
   std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
-  std::string ReadWholeFile(const std::string& path) override;
-  void WriteWholeFile(const std::string& path, const std::string& bytes) override;
+  StandingKind StandingAt(const std::string& path) override;
+  std::unique_ptr<FileReader> OpenToRead(const std::string& path, LinkAtName link) override;
+  TemporaryFile CreateTemporaryBeside(const std::string& path) override;
+  void MoveOver(const std::string& temporary, const std::string& path) override;
+  std::vector<std::string> FilesBeside(const std::string& path, std::string_view prefix) override;
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Posix();
