@@ -218,6 +218,13 @@ inline std::string PassedOverLineMessage(std::string_view line, LinePlan plan) {
   return text::Cp1251FromUtf8Literal("Пропущена строка: ") + std::string(line) + " (" +
          PassedOverReason(plan) + ")";
 }
+// A link stood at the undo file's name: the record took its place.
+inline std::string LinkReplacedMessage(const std::string& undo_file) {
+  return text::Cp1251FromUtf8Literal(
+             "На месте файла отмены была ссылка; она заменена файлом отмены, а то, на что она "
+             "указывала, не прочитано и не изменено: ") +
+         undo_file;
+}
 // A file whose name holds "=", which a pair line would read as its separator.
 inline std::string LeftOutFileMessage(std::string_view path) {
   return text::Cp1251FromUtf8Literal("Пропущен файл: ") + std::string(path) +

@@ -144,6 +144,7 @@ class Run {
     const ApplyOutcome outcome = ApplyList(list_, plan, files_);
     records.WriteAfter(list_, plan, outcome);
     if (!outcome.failed.empty()) state_.SomethingFailed = true;
+    TellLinksReplaced(records.LinksReplaced());
 
     std::vector<std::string> failures;
     for (const FailedMove& failure : outcome.failed) {
@@ -159,6 +160,18 @@ class Run {
              outcome.moved.size(), moves, already_named,
              plan.PassedOverCount() + state_.LeftOut.size() + state_.Unlisted.size()),
          failures);
+  }
+
+  // A link at an undo file's name is no record: it was replaced, and what it
+  // led to was neither read nor changed. Said once for each folder.
+  void TellLinksReplaced(const std::vector<std::string>& folders) {
+    if (folders.empty() || state_.Silent) return;
+    std::string text;
+    for (const std::string& folder : folders) {
+      if (!text.empty()) text += "\r\n";
+      text += LinkReplacedMessage(UndoFileShown(folder));
+    }
+    conversation_.ShowBox(text, ProgramCaption(), platform::BoxKind::kWarning);
   }
 
   void Tell(const std::string& summary, const std::vector<std::string>& failures) {

@@ -51,10 +51,11 @@ std::string_view UndoRecords::Record::OnDisk() const {
   return before ? std::string_view(*before) : std::string_view();
 }
 
-void UndoRecords::Record::Rewrite(std::string text, platform::FileSystem& files) {
-  sources::SaveUndoFile(folder, text, files);
+bool UndoRecords::Record::Rewrite(std::string text, platform::FileSystem& files) {
+  const platform::StandingKind replaced = sources::SaveUndoFile(folder, text, files);
   written = std::move(text);
   rewritten = true;
+  return replaced == platform::StandingKind::kLink;
 }
 
 void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan) {
@@ -63,7 +64,9 @@ void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan
     try {
       record.before = sources::ReadUndoFileBefore(record.folder, files_);
       std::string ahead = UndoTextAhead(list, plan, EarlierOf(r), r);
-      if (ahead != record.OnDisk()) record.Rewrite(std::move(ahead), files_);
+      if (ahead != record.OnDisk() && record.Rewrite(std::move(ahead), files_)) {
+        links_replaced_.push_back(record.folder);
+      }
     } catch (...) {
       for (std::size_t written = 0; written < r; ++written) {
         const Record& done = records_[written];
@@ -81,7 +84,9 @@ void UndoRecords::WriteAfter(const list::RenamingList& list, const RunPlan& plan
   for (std::size_t r = 0; r < records_.size(); ++r) {
     Record& record = records_[r];
     std::string after = UndoTextAfter(list, plan, outcome, EarlierOf(r), r);
-    if (after != record.OnDisk()) record.Rewrite(std::move(after), files_);
+    if (after != record.OnDisk() && record.Rewrite(std::move(after), files_)) {
+      links_replaced_.push_back(record.folder);
+    }
   }
 }
 

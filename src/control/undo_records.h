@@ -56,6 +56,10 @@ class UndoRecords {
   // The folders whose undo file holds a line now.
   std::vector<std::string> FoldersWritten() const;
 
+  // The folders where a link stood at the undo file's name and was replaced
+  // by the record: never read, never written through.
+  const std::vector<std::string>& LinksReplaced() const { return links_replaced_; }
+
  private:
   struct Record {
     std::string folder;
@@ -65,12 +69,14 @@ class UndoRecords {
 
     // What the undo file holds now: held once, not copied for each state.
     std::string_view OnDisk() const;
-    // Writes `text` there. Throws platform::FileError.
-    void Rewrite(std::string text, platform::FileSystem& files);
+    // Writes `text` there, and returns whether that replaced a link. Throws
+    // platform::FileError.
+    bool Rewrite(std::string text, platform::FileSystem& files);
   };
   EarlierRecord EarlierOf(std::size_t record) const;
 
   std::vector<Record> records_;
+  std::vector<std::string> links_replaced_;
   const sources::UndoFileLines* given_back_;
   platform::FileSystem& files_;
 };

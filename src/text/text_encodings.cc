@@ -16,6 +16,12 @@ bool IsCyrillicLetter(char32_t character) {
          character == 0x0451;
 }
 
+// A letter of the code page, which has a capital and a small form.
+bool IsCp1251Letter(char byte) {
+  const auto c = static_cast<unsigned char>(byte);
+  return LowerByte(c) != UpperByte(c);
+}
+
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -26,17 +32,22 @@ DetectedEncoding DetectEncoding(std::string_view bytes) {
   if (StartsWith(bytes, "\xFF\xFE")) return {TextEncoding::kUtf16LittleEndian, 2};
   if (StartsWith(bytes, "\xFE\xFF")) return {TextEncoding::kUtf16BigEndian, 2};
   bool cyrillic = false;
+  bool no_letter_in_cp1251 = false;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
       ++pos;
       continue;
     }
+    const std::size_t start = pos;
     const std::optional<char32_t> character = DecodeUtf8At(bytes, pos);
     if (!character) return {TextEncoding::kCp1251, 0};
     cyrillic = cyrillic || IsCyrillicLetter(*character);
+    for (std::size_t i = start + 1; i < pos; ++i) {
+      no_letter_in_cp1251 = no_letter_in_cp1251 || !IsCp1251Letter(bytes[i]);
+    }
   }
-  return {cyrillic ? TextEncoding::kUtf8 : TextEncoding::kCp1251, 0};
+  return {cyrillic && no_letter_in_cp1251 ? TextEncoding::kUtf8 : TextEncoding::kCp1251, 0};
 }
 
 bool IsValidUtf8(std::string_view bytes) {

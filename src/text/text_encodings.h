@@ -18,10 +18,11 @@ struct DetectedEncoding {
 };
 
 // A byte-order mark decides. Without one the text is UTF-8 only when all of
-// it is valid UTF-8 and it holds a Cyrillic letter in that form: read as
-// Windows-1251, each such letter would be a capital Р or С followed by a
-// sign or a letter of another alphabet, which no name written in that code
-// page holds. Anything else is Windows-1251.
+// it is valid UTF-8, it holds a Cyrillic letter in that form, and read as
+// Windows-1251 it would hold a sign that is no letter right after a capital
+// Р or С (the first byte of every Cyrillic letter in UTF-8): Windows-1251
+// names of more than a letter or two are never valid UTF-8, and one that is
+// reads as letters there. Anything else is Windows-1251.
 DetectedEncoding DetectEncoding(std::string_view bytes);
 
 // Whether the whole text is valid UTF-8.
