@@ -5,6 +5,8 @@
 // frame would). Prints, in UTF-8, one line each:
 //   area <left> <top> <right> <bottom>
 //   window <left> <top> <right> <bottom> <class>
+//   keyboard <0|1>   (1 once the window is the foreground one and holds the
+//                     keyboard focus: keys sent earlier may be lost)
 //   control <class> <id> <visible 0|1> <left> <top> <right> <bottom> <text length> <text>
 // with rectangles in screen pixels and the text cut at its first line end;
 // the further lines of a static text (a message box's) follow, one each:
@@ -178,6 +180,14 @@ int wmain(int argc, wchar_t** argv) {
   GetWindowRect(window, &rect);
   PrintRect("window", rect);
   std::printf(" %s\n", Utf8(ClassOf(window)).c_str());
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  const bool takes_keys =
+      GetForegroundWindow() == window &&
+      GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+      thread.hwndActive == window && thread.hwndFocus != nullptr &&
+      (thread.hwndFocus == window || IsChild(window, thread.hwndFocus));
+  std::printf("keyboard %d\n", takes_keys ? 1 : 0);
   EnumChildWindows(window, PrintControl, 0);
   return 0;
 }
