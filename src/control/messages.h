@@ -206,7 +206,8 @@ inline std::string PassedOverReason(LinePlan plan) {
     case LinePlan::kInvalidText:
       return text::Cp1251FromUtf8Literal("строка не читается как текст");
     case LinePlan::kNoCp1251Form:
-      return text::Cp1251FromUtf8Literal("в строке есть знаки, которых нет в кодировке Windows-1251");
+      return text::Cp1251FromUtf8Literal(
+          "в строке есть знаки, которых нет в кодировке Windows-1251");
     case LinePlan::kTooLong:
       return text::Cp1251FromUtf8Literal("строка слишком длинная");
     default:

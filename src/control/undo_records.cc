@@ -29,8 +29,8 @@ UndoFolders UndoFoldersOf(const std::string& undo_folder,
   return folders;
 }
 
-UndoRecords::UndoRecords(std::vector<std::string> folders,
-                         const sources::UndoFileLines* given_back, platform::FileSystem& files)
+UndoRecords::UndoRecords(std::vector<std::string> folders, const sources::UndoFileLines* given_back,
+                         platform::FileSystem& files)
     : given_back_(given_back), files_(files) {
   for (std::string& folder : folders)
     records_.push_back({std::move(folder), std::nullopt, {}, false});

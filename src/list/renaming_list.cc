@@ -63,9 +63,9 @@ void RenamingList::AddDamagedLine(std::string_view rendering, LineDamage damage)
 }
 
 LineDamage RenamingList::DamageAt(std::size_t index) const {
-  const auto found = std::lower_bound(
-      damaged_.begin(), damaged_.end(), index,
-      [](const std::pair<std::size_t, LineDamage>& entry, std::size_t i) { return entry.first < i; });
+  const auto found = std::lower_bound(damaged_.begin(), damaged_.end(), index,
+                                      [](const std::pair<std::size_t, LineDamage>& entry,
+                                         std::size_t i) { return entry.first < i; });
   return found != damaged_.end() && found->first == index ? found->second : LineDamage::kNone;
 }
 

@@ -76,8 +76,8 @@ void UndoFileLines::ConvertFromUtf8(std::string_view utf8) {
     }
     // A line Windows-1251 holds is kept in it; any other as UTF-8, so that
     // nothing of it is lost.
-    const bool as_cp1251 = kept.damage == list::LineDamage::kNone ||
-                           kept.damage == list::LineDamage::kControlBytes;
+    const bool as_cp1251 =
+        kept.damage == list::LineDamage::kNone || kept.damage == list::LineDamage::kControlBytes;
     kept.utf8 = !as_cp1251;
     bytes_.append(as_cp1251 ? std::string_view(converted) : line);
     kept.size = bytes_.size() - kept.begin;

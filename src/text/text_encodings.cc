@@ -12,8 +12,7 @@ bool StartsWith(std::string_view bytes, std::string_view mark) {
 }
 
 bool IsCyrillicLetter(char32_t character) {
-  return (character >= 0x0410 && character <= 0x044F) || character == 0x0401 ||
-         character == 0x0451;
+  return (character >= 0x0410 && character <= 0x044F) || character == 0x0401 || character == 0x0451;
 }
 
 // A letter of the code page, which has a capital and a small form.

@@ -55,8 +55,8 @@ TEST_P(DamagedLines, ArePassedOverAndKeptAndTheLinesAfterThemGiveBack) {
   const DamagedLine& c = GetParam();
   folder_.Write("Весна.Mp3", "vesna");
   folder_.Write("Звезда.Mp3", "zvezda");
-  const std::string record = Cp("vesna.mp3=Весна.Mp3\r\n") + c.line + "\r\n" +
-                             Cp("zvezda.mp3=Звезда.Mp3\r\n");
+  const std::string record =
+      Cp("vesna.mp3=Весна.Mp3\r\n") + c.line + "\r\n" + Cp("zvezda.mp3=Звезда.Mp3\r\n");
   folder_.Write(kUndoName, record);
 
   const ProcessResult result = RunZuleko({"/nocap", kUndoName}, folder_.path(), "y\n");
@@ -73,23 +73,23 @@ TEST_P(DamagedLines, ArePassedOverAndKeptAndTheLinesAfterThemGiveBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedLines,
-    ::testing::Values(
-        DamagedLine{"a NUL alone", "q\0"s, "q<00>", "в строке есть нулевые или управляющие символы"},
-        DamagedLine{"a NUL inside a pair", "abc\0def=ghi"s, "abc<00>def=ghi",
-                    "в строке есть нулевые или управляющие символы"},
-        DamagedLine{"a terminal escape", "a\x1b[2K=b", "a<1B>[2K=b",
-                    "в строке есть нулевые или управляющие символы"},
-        DamagedLine{"a line longer than two paths", "x.mp3=" + std::string(70000, 'y'),
-                    "x.mp3=" + std::string(94, 'y') + "…", "строка слишком длинная"}));
+    ::testing::Values(DamagedLine{"a NUL alone", "q\0"s, "q<00>",
+                                  "в строке есть нулевые или управляющие символы"},
+                      DamagedLine{"a NUL inside a pair", "abc\0def=ghi"s, "abc<00>def=ghi",
+                                  "в строке есть нулевые или управляющие символы"},
+                      DamagedLine{"a terminal escape", "a\x1b[2K=b", "a<1B>[2K=b",
+                                  "в строке есть нулевые или управляющие символы"},
+                      DamagedLine{
+                          "a line longer than two paths", "x.mp3=" + std::string(70000, 'y'),
+                          "x.mp3=" + std::string(94, 'y') + "…", "строка слишком длинная"}));
 
 TEST_F(UndoFileSafety, ANulInTheFirstLineLosesNothingSilently) {
   folder_.Write("nul2/Весна.Mp3", "vesna");
   folder_.Write("nul2/Звезда.Mp3", "zvezda");
-  const std::string record = "vesna.mp3=" + Cp("Весна.Mp3") + "\r\nq\0\r\n"s + "zvezda.mp3=" +
-                             Cp("Звезда.Mp3") + "\r\n";
+  const std::string record =
+      "vesna.mp3=" + Cp("Весна.Mp3") + "\r\nq\0\r\n"s + "zvezda.mp3=" + Cp("Звезда.Mp3") + "\r\n";
   folder_.Write("nul2/" + kUndoName, "q\0\r\n"s + record);
-  const ProcessResult result =
-      RunZuleko({"/silent", "/nocap", UndoPath("nul2")}, folder_.path());
+  const ProcessResult result = RunZuleko({"/silent", "/nocap", UndoPath("nul2")}, folder_.path());
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(folder_.Names("nul2"), Sorted(Names{kUndoName, "vesna.mp3", "zvezda.mp3"}));
@@ -124,26 +124,28 @@ TEST_P(Encodings, AreReadAsWhatTheyAreAndTheRecordWrittenBackIsWindows1251) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Encodings,
-    ::testing::Values(
-        Encoding{"UTF-16 little-endian, as Notepad saves \"Unicode\"",
-                 [](const std::string& utf8) { return Utf16(utf8, false); }},
-        Encoding{"UTF-16 big-endian", [](const std::string& utf8) { return Utf16(utf8, true); }},
-        Encoding{"UTF-8 with a byte-order mark",
-                 [](const std::string& utf8) { return "\xEF\xBB\xBF" + utf8; }},
-        Encoding{"UTF-8 without one", [](const std::string& utf8) { return utf8; }},
-        Encoding{"UTF-8 with LF line ends", [](const std::string& utf8) {
-                   std::string lf;
-                   for (const char c : utf8) {
-                     if (c != '\r') lf += c;
-                   }
-                   return lf;
-                 }}));
+    ::testing::Values(Encoding{"UTF-16 little-endian, as Notepad saves \"Unicode\"",
+                               [](const std::string& utf8) { return Utf16(utf8, false); }},
+                      Encoding{"UTF-16 big-endian",
+                               [](const std::string& utf8) { return Utf16(utf8, true); }},
+                      Encoding{"UTF-8 with a byte-order mark",
+                               [](const std::string& utf8) { return "\xEF\xBB\xBF" + utf8; }},
+                      Encoding{"UTF-8 without one", [](const std::string& utf8) { return utf8; }},
+                      Encoding{"UTF-8 with LF line ends", [](const std::string& utf8) {
+                                 std::string lf;
+                                 for (const char c : utf8) {
+                                   if (c != '\r') lf += c;
+                                 }
+                                 return lf;
+                               }}));
 
 TEST_F(UndoFileSafety, LinesWindows1251CannotHoldAreKeptAsTheyWereInAUtf8File) {
   folder_.Write("Весна.Mp3", "vesna");
   // Marked as UTF-8, since a line that is no valid UTF-8 makes a file
   // without the mark Windows-1251.
-  folder_.Write(kUndoName, "\xEF\xBB\xBF" "café.mp3=Кафе.Mp3\r\nvesna.mp3=Весна.Mp3\r\n\xC3(=x\r\n");
+  folder_.Write(kUndoName,
+                "\xEF\xBB\xBF"
+                "café.mp3=Кафе.Mp3\r\nvesna.mp3=Весна.Mp3\r\n\xC3(=x\r\n");
   const ProcessResult result = RunZuleko({"/nocap", kUndoName}, folder_.path(), "y\n");
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_NE(result.err.find("Пропущена строка: caf<U+00E9>.mp3=Кафе.Mp3 (в строке есть знаки, "
@@ -212,9 +214,10 @@ TEST_F(PlantedLink, ToAPrivateFileIsReplacedAndTheFileIsNeitherReadNorChanged) {
   ASSERT_EQ(symlink((folder_ / "home/key").c_str(), UndoPath("shared").c_str()), 0);
   const ProcessResult result = RunZuleko({"/nocap", "shared"}, folder_.path(), "y\n");
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(result.err, "ZuLeKo v0.2\nНа месте файла отмены была ссылка; она заменена файлом "
-                        "отмены, а то, на что она указывала, не прочитано и не изменено: shared/" +
-                            kUndoName + "\n");
+  EXPECT_EQ(result.err,
+            "ZuLeKo v0.2\nНа месте файла отмены была ссылка; она заменена файлом "
+            "отмены, а то, на что она указывала, не прочитано и не изменено: shared/" +
+                kUndoName + "\n");
   ExpectOwnRecord("shared", Cp("vesna.mp3=весна.mp3\r\n"));
   ExpectKeyUntouched();
 }
@@ -258,8 +261,8 @@ TEST_F(UndoFileSafety, TheTemporaryFilesOfKilledSavesGoWithTheNextSave) {
   folder_.Write(".zuleko-save-notes", "mine");
   folder_.Write(".zuleko-save-1-2-3", "mine");
   ASSERT_EQ(RunZuleko({"/s", "/nocap", "."}, folder_.path()).exit_code, 0);
-  EXPECT_EQ(folder_.Names(), Sorted(Names{".zuleko-save-1-2-3", ".zuleko-save-notes", kUndoName,
-                                          "весна.mp3"}));
+  EXPECT_EQ(folder_.Names(),
+            Sorted(Names{".zuleko-save-1-2-3", ".zuleko-save-notes", kUndoName, "весна.mp3"}));
 }
 
 }  // namespace

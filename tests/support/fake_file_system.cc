@@ -382,9 +382,8 @@ std::vector<std::string> FakeFileSystem::FilesBeside(const std::string& path,
   const std::string key = Key(path);
   const std::string folder = Normalize(path).substr(0, ParentKey(key).size());
   std::vector<std::string> paths;
-  for (const std::string& name : NamesIn(folder, [](const Entry& entry) {
-         return !entry.is_folder && !entry.is_link;
-       })) {
+  for (const std::string& name :
+       NamesIn(folder, [](const Entry& entry) { return !entry.is_folder && !entry.is_link; })) {
     if (name.compare(0, prefix.size(), prefix) == 0) paths.push_back(folder + "\\" + name);
   }
   return paths;

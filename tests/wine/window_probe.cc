@@ -182,11 +182,10 @@ int wmain(int argc, wchar_t** argv) {
   std::printf(" %s\n", Utf8(ClassOf(window)).c_str());
   GUITHREADINFO thread{};
   thread.cbSize = sizeof thread;
-  const bool takes_keys =
-      GetForegroundWindow() == window &&
-      GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
-      thread.hwndActive == window && thread.hwndFocus != nullptr &&
-      (thread.hwndFocus == window || IsChild(window, thread.hwndFocus));
+  const bool takes_keys = GetForegroundWindow() == window &&
+                          GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+                          thread.hwndActive == window && thread.hwndFocus != nullptr &&
+                          (thread.hwndFocus == window || IsChild(window, thread.hwndFocus));
   std::printf("keyboard %d\n", takes_keys ? 1 : 0);
   EnumChildWindows(window, PrintControl, 0);
   return 0;

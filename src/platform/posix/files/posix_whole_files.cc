@@ -112,8 +112,7 @@ StandingKind PosixFileSystem::StandingAt(const std::string& path) {
   return StandingKind::kFile;
 }
 
-std::unique_ptr<FileReader> PosixFileSystem::OpenToRead(const std::string& path,
-                                                        LinkAtName link) {
+std::unique_ptr<FileReader> PosixFileSystem::OpenToRead(const std::string& path, LinkAtName link) {
   // Non-blocking, so that a pipe standing at the name cannot stall the run.
   const int flags =
       O_RDONLY | O_NONBLOCK | O_CLOEXEC | (link == LinkAtName::kRefuse ? O_NOFOLLOW : 0);
@@ -171,8 +170,7 @@ std::vector<std::string> PosixFileSystem::FilesBeside(const std::string& path,
     const std::string_view name = entry->d_name;
     if (name.substr(0, prefix.size()) != prefix) continue;
     struct stat st {};
-    if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(st.st_mode)) {
+    if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
       continue;
     }
     if (std::optional<std::string> cp1251 = text::Utf8ToCp1251(name)) {

@@ -300,8 +300,7 @@ StandingKind Win32FileSystem::StandingAt(const std::string& path) {
   return StandingKind::kFile;
 }
 
-std::unique_ptr<FileReader> Win32FileSystem::OpenToRead(const std::string& path,
-                                                        LinkAtName link) {
+std::unique_ptr<FileReader> Win32FileSystem::OpenToRead(const std::string& path, LinkAtName link) {
   class Reader : public FileReader {
    public:
     Reader(FileHandle file, std::uint64_t size, std::string path)
@@ -311,7 +310,8 @@ std::unique_ptr<FileReader> Win32FileSystem::OpenToRead(const std::string& path,
       DWORD read = 0;
       const DWORD chunk =
           static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
-      if (!ReadFile(file_.get(), buffer, chunk, &read, nullptr)) Fail("read", path_, GetLastError());
+      if (!ReadFile(file_.get(), buffer, chunk, &read, nullptr))
+        Fail("read", path_, GetLastError());
       return read;
     }
 
@@ -323,10 +323,10 @@ std::unique_ptr<FileReader> Win32FileSystem::OpenToRead(const std::string& path,
   // Others may read it meanwhile, nobody may write it: a file open for
   // writing elsewhere cannot be read half-written. A link refused is opened
   // as itself, so that what it leads to is never touched.
-  const DWORD flags = FILE_ATTRIBUTE_NORMAL |
-                      (link == LinkAtName::kRefuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-  FileHandle file = OwnHandle(CreateFileW(SystemForm(path).c_str(), GENERIC_READ,
-                                          FILE_SHARE_READ, nullptr, OPEN_EXISTING, flags, nullptr));
+  const DWORD flags =
+      FILE_ATTRIBUTE_NORMAL | (link == LinkAtName::kRefuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+  FileHandle file = OwnHandle(CreateFileW(SystemForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                          nullptr, OPEN_EXISTING, flags, nullptr));
   if (!file) Fail("open", path, GetLastError());
   BY_HANDLE_FILE_INFORMATION information{};
   if (!GetFileInformationByHandle(file.get(), &information)) Fail("open", path, GetLastError());
@@ -371,11 +371,9 @@ TemporaryFile Win32FileSystem::CreateTemporaryBeside(const std::string& path) {
   // out of sight and out of every listing.
   const std::string folder(syntax_.SystemPathPrefix(path));
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
-    std::string temporary =
-        folder + SaveTemporaryName<std::string>(GetCurrentProcessId(), attempt);
-    FileHandle file =
-        OwnHandle(CreateFileW(SystemForm(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_HIDDEN, nullptr));
+    std::string temporary = folder + SaveTemporaryName<std::string>(GetCurrentProcessId(), attempt);
+    FileHandle file = OwnHandle(CreateFileW(SystemForm(temporary).c_str(), GENERIC_WRITE, 0,
+                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
     if (file) return {std::move(temporary), std::make_unique<Writer>(std::move(file), path)};
     if (GetLastError() != ERROR_FILE_EXISTS) break;
   }
