@@ -146,8 +146,11 @@ class Run {
     if (!outcome.failed.empty()) state_.SomethingFailed = true;
     TellLinksReplaced(records.LinksReplaced());
 
+    // Said only where shown: a silent give-back of a large damaged record
+    // would otherwise hold a message for every line it could not carry out.
     std::vector<std::string> failures;
-    for (const FailedMove& failure : outcome.failed) {
+    for (std::size_t f = 0; !state_.Silent && f < outcome.failed.size(); ++f) {
+      const FailedMove& failure = outcome.failed[f];
       const std::string_view line = list_.LineAt(failure.line);
       const std::string& folder = list_.FolderAt(failure.line);
       failures.push_back(FailedMoveMessage(syntax_.Resolved(folder, list::OldPartOf(line)),

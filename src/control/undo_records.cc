@@ -62,7 +62,12 @@ void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan
   for (std::size_t r = 0; r < records_.size(); ++r) {
     Record& record = records_[r];
     try {
-      record.before = sources::ReadUndoFileBefore(record.folder, files_);
+      // The undo file given back is held already, as its lines: read again it
+      // would be held twice. A run that gives one back records nowhere else,
+      // so that nothing is ever put back from `before` there.
+      if (r != 0 || given_back_ == nullptr) {
+        record.before = sources::ReadUndoFileBefore(record.folder, files_);
+      }
       std::string ahead = UndoTextAhead(list, plan, EarlierOf(r), r);
       if (ahead != record.OnDisk() && record.Rewrite(std::move(ahead), files_)) {
         links_replaced_.push_back(record.folder);
