@@ -85,7 +85,7 @@ RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
   }
   plan.lines.reserve(list.LineCount());
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    if (const list::LineDamage damage = list.DamageAt(i); damage != list::LineDamage::kNone) {
+    if (const list::LineDamage damage = list.TagAt(i).damage; damage != list::LineDamage::kNone) {
       plan.lines.push_back(PlanOfDamage(damage));
       continue;
     }

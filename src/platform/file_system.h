@@ -23,23 +23,43 @@
 
 namespace zuleko::platform {
 
+// The file operations that can fail with a FileError.
+enum class FileOperation { kOpen, kRead, kCreate, kWrite, kRemove };
+
+// The operation's name in English, for the error's own text.
+inline const char* FileOperationName(FileOperation operation) {
+  switch (operation) {
+    case FileOperation::kOpen:
+      return "open";
+    case FileOperation::kRead:
+      return "read";
+    case FileOperation::kCreate:
+      return "create";
+    case FileOperation::kWrite:
+      return "write";
+    case FileOperation::kRemove:
+      break;
+  }
+  return "remove";
+}
+
 // A file operation that failed: which one, on what path, and the system's reason.
 class FileError : public std::runtime_error {
  public:
-  FileError(const std::string& operation, const std::string& path, const std::string& reason)
-      : std::runtime_error(operation + " \"" + path + "\": " + reason),
+  FileError(FileOperation operation, const std::string& path, const std::string& reason)
+      : std::runtime_error(std::string(FileOperationName(operation)) + " \"" + path +
+                           "\": " + reason),
         operation_(operation),
         path_(path),
         reason_(reason) {}
-  // "open", "read", "create", "write" or "remove".
-  const std::string& operation() const { return operation_; }
+  FileOperation operation() const { return operation_; }
   // CP1251, as the program named it.
   const std::string& path() const { return path_; }
   // The system's words for what went wrong.
   const std::string& reason() const { return reason_; }
 
  private:
-  std::string operation_;
+  FileOperation operation_;
   std::string path_;
   std::string reason_;
 };
@@ -143,7 +163,7 @@ class FileReader {
   // Its size when it was opened: room to make, not a promise.
   virtual std::uint64_t SizeWhenOpened() = 0;
   // Reads up to `size` bytes into `buffer`; 0 only at the end. Throws
-  // FileError("read").
+  // FileError(kRead).
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
 
@@ -151,10 +171,10 @@ class FileReader {
 class NewFile {
  public:
   virtual ~NewFile() = default;
-  // Appends the bytes. Throws FileError("write").
+  // Appends the bytes. Throws FileError(kWrite).
   virtual void Append(std::string_view bytes) = 0;
   // Puts everything written on disk and closes the file. Throws
-  // FileError("write").
+  // FileError(kWrite).
   virtual void Finish() = 0;
 };
 
@@ -243,7 +263,7 @@ class FileSystem {
   // What stands at the path itself, a link at its last piece not followed.
   virtual StandingKind StandingAt(const std::string& path) = 0;
 
-  // Opens an existing regular file for reading. Throws FileError("open")
+  // Opens an existing regular file for reading. Throws FileError(kOpen)
   // when it is missing, is no regular file, or is a link and `link` refuses
   // links.
   virtual std::unique_ptr<FileReader> OpenToRead(const std::string& path, LinkAtName link) = 0;
@@ -252,13 +272,13 @@ class FileSystem {
   // under a save's temporary name that nothing else has
   // (temporary_names.h), with the permissions of the regular file standing
   // at `path` if there is one, else the usual ones for a new file. Throws
-  // FileError("create", path).
+  // FileError(kCreate, path).
   virtual TemporaryFile CreateTemporaryBeside(const std::string& path) = 0;
 
   // Gives the finished file `temporary` the name `path`, replacing what
   // stands there (a link itself, never what it leads to) and keeping the
   // letter case an existing name is stored in; on disk when it returns.
-  // Throws FileError("create", path).
+  // Throws FileError(kCreate, path).
   virtual void MoveOver(const std::string& temporary, const std::string& path) = 0;
 
   // The paths of the regular files, hidden ones included, in the folder of

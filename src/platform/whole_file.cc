@@ -57,7 +57,8 @@ std::string FileSystem::ReadWholeFile(const std::string& path, LinkAtName link) 
 
 StandingKind FileSystem::WriteWholeFile(const std::string& path, std::string_view bytes) {
   const StandingKind standing = StandingAt(path);
-  if (const char* refusal = RefusalFor(standing)) throw FileError("create", path, refusal);
+  if (const char* refusal = RefusalFor(standing))
+    throw FileError(FileOperation::kCreate, path, refusal);
   RemoveSaveLeftovers(*this, path);
   TemporaryFile temporary = CreateTemporaryBeside(path);
   try {

@@ -47,16 +47,16 @@ std::optional<UndoFileLines> LoadUndoFile(const std::string& path, const std::st
   list.SetListText("");
   try {
     UndoFileLines lines(files.ReadWholeFile(path, platform::LinkAtName::kRefuse));
-    list.SetFolder(prefix);
+    list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kGivenBack};
     list.Reserve(lines.size(), lines.ByteCount() + lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const list::LineDamage damage = lines.DamageAt(i);
-      if (damage != list::LineDamage::kNone) {
-        list.AddDamagedLine(lines.ReadableLine(i), damage);
+      tag.damage = lines.DamageAt(i);
+      if (tag.damage != list::LineDamage::kNone) {
+        list.AddLine(lines.ReadableLine(i), tag);
         continue;
       }
       const std::string_view line = lines[i];
-      list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)});
+      list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)}, tag);
     }
     return lines;
   } catch (...) {  // every kind alike: a read error, exhausted memory
@@ -94,10 +94,6 @@ std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,
                                           std::string_view undo_folder,
                                           const std::optional<std::string>& current_folder,
                                           const text::PathSyntax& syntax, bool names_ignore_case) {
-  const auto anchored = [&](std::string_view path) {
-    if (syntax.IsAbsolute(path) || !current_folder) return syntax.Plain(path);
-    return syntax.Plain(*current_folder + syntax.Separator() + std::string(path));
-  };
   const auto key = [&](const std::string& path) {
     return names_ignore_case ? text::LowerCase(path) : path;
   };
@@ -105,8 +101,8 @@ std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,
     if (!path.empty() && !syntax.IsDelimiter(path.back())) path += syntax.Separator();
     return path;
   };
-  const std::string folder = anchored(folder_prefix);
-  const std::string undo = anchored(undo_folder);
+  const std::string folder = syntax.Anchored(folder_prefix, current_folder);
+  const std::string undo = syntax.Anchored(undo_folder, current_folder);
   if (syntax.IsAbsolute(folder) == syntax.IsAbsolute(undo)) {
     const std::string folder_key = key(folder);
     const std::string undo_key = with_separator(key(undo));

@@ -317,10 +317,10 @@ std::unique_ptr<platform::FileReader> FakeFileSystem::OpenToRead(const std::stri
   };
   const Entry* entry = Find(path);
   if (!entry || entry->is_folder || failing_reads_.count(Key(path))) {
-    throw platform::FileError("open", path, "cannot open");
+    throw platform::FileError(platform::FileOperation::kOpen, path, "cannot open");
   }
   if (entry->is_link && link == platform::LinkAtName::kRefuse) {
-    throw platform::FileError("open", path, "a link");
+    throw platform::FileError(platform::FileOperation::kOpen, path, "a link");
   }
   return std::make_unique<Reader>(entry->content);
 }
@@ -331,7 +331,8 @@ class FakeFileSystem::NewFakeFile : public platform::NewFile {
   NewFakeFile(FakeFileSystem& files, std::string key) : files_(files), key_(std::move(key)) {}
   void Append(std::string_view bytes) override {
     const auto entry = files_.entries_.find(key_);
-    if (entry == files_.entries_.end()) throw platform::FileError("write", key_, "gone");
+    if (entry == files_.entries_.end())
+      throw platform::FileError(platform::FileOperation::kWrite, key_, "gone");
     entry->second.content.append(bytes);
   }
   void Finish() override {}
@@ -345,9 +346,10 @@ platform::TemporaryFile FakeFileSystem::CreateTemporaryBeside(const std::string&
   const std::string key = Key(path);
   const std::string parent = ParentKey(key);
   if (key.empty() || !entries_.count(parent) || !entries_.at(parent).is_folder) {
-    throw platform::FileError("create", path, "folder missing");
+    throw platform::FileError(platform::FileOperation::kCreate, path, "folder missing");
   }
-  if (failing_writes_.count(key)) throw platform::FileError("create", path, "injected fault");
+  if (failing_writes_.count(key))
+    throw platform::FileError(platform::FileOperation::kCreate, path, "injected fault");
   const std::string folder = Normalize(path).substr(0, parent.size());
   for (int attempt = 0;; ++attempt) {
     const std::string temporary =
@@ -360,7 +362,8 @@ platform::TemporaryFile FakeFileSystem::CreateTemporaryBeside(const std::string&
 
 void FakeFileSystem::MoveOver(const std::string& temporary, const std::string& path) {
   const auto from = entries_.find(Key(temporary));
-  if (from == entries_.end()) throw platform::FileError("create", path, "temporary file gone");
+  if (from == entries_.end())
+    throw platform::FileError(platform::FileOperation::kCreate, path, "temporary file gone");
   Entry moved = std::move(from->second);
   entries_.erase(from);
   moved.attributes = {};

@@ -49,7 +49,7 @@ class PosixFileReader : public FileReader {
     for (;;) {
       const ssize_t n = read(fd_, buffer, size);
       if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno != EINTR) throw FileError("read", path_, Reason(errno));
+      if (errno != EINTR) throw FileError(FileOperation::kRead, path_, Reason(errno));
     }
   }
 
@@ -86,7 +86,9 @@ class PosixNewFile : public NewFile {
   }
 
  private:
-  [[noreturn]] void Fail(int error) const { throw FileError("write", path_, Reason(error)); }
+  [[noreturn]] void Fail(int error) const {
+    throw FileError(FileOperation::kWrite, path_, Reason(error));
+  }
 
   int fd_;
   std::string path_;
@@ -120,15 +122,16 @@ std::unique_ptr<FileReader> PosixFileSystem::OpenToRead(const std::string& path,
   if (fd < 0) {
     const int error = errno;
     if (error == ELOOP && link == LinkAtName::kRefuse) {
-      throw FileError("open", path, "a symbolic link stands at this name");
+      throw FileError(FileOperation::kOpen, path, "a symbolic link stands at this name");
     }
-    throw FileError("open", path, Reason(error));
+    throw FileError(FileOperation::kOpen, path, Reason(error));
   }
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int error = errno;
     close(fd);
-    throw FileError("open", path, S_ISREG(st.st_mode) ? Reason(error) : "not a regular file");
+    throw FileError(FileOperation::kOpen, path,
+                    S_ISREG(st.st_mode) ? Reason(error) : "not a regular file");
   }
   return std::make_unique<PosixFileReader>(fd, static_cast<std::uint64_t>(st.st_size), path);
 }
@@ -144,19 +147,19 @@ TemporaryFile PosixFileSystem::CreateTemporaryBeside(const std::string& path) {
     const int fd =
         open(Native(temporary).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) throw FileError("create", path, Reason(errno));
+    if (fd < 0) throw FileError(FileOperation::kCreate, path, Reason(errno));
     // The new content replaces the old one; who may read and write it does not change.
     if (keeps_permissions) fchmod(fd, existing.st_mode & 0777);
     return {std::move(temporary), std::make_unique<PosixNewFile>(fd, path)};
   }
-  throw FileError("create", path, Reason(EEXIST));
+  throw FileError(FileOperation::kCreate, path, Reason(EEXIST));
 }
 
 void PosixFileSystem::MoveOver(const std::string& temporary, const std::string& path) {
   const std::string native_path = Native(path);
   // rename replaces a link standing at the name, never what it leads to.
   if (std::rename(Native(temporary).c_str(), native_path.c_str()) != 0) {
-    throw FileError("create", path, Reason(errno));
+    throw FileError(FileOperation::kCreate, path, Reason(errno));
   }
   SyncFolder(FolderOf(native_path));
 }

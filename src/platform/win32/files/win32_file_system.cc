@@ -57,7 +57,7 @@ FindHandle FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& entry) {
 // A path of the program's (CP1251) as the file calls take it.
 std::wstring SystemForm(const std::string& path) { return SystemPath(Wide(path)); }
 
-[[noreturn]] void Fail(const char* operation, const std::string& path, DWORD error) {
+[[noreturn]] void Fail(FileOperation operation, const std::string& path, DWORD error) {
   throw FileError(operation, path, SystemErrorText(error));
 }
 
@@ -311,7 +311,7 @@ std::unique_ptr<FileReader> Win32FileSystem::OpenToRead(const std::string& path,
       const DWORD chunk =
           static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
       if (!ReadFile(file_.get(), buffer, chunk, &read, nullptr))
-        Fail("read", path_, GetLastError());
+        Fail(FileOperation::kRead, path_, GetLastError());
       return read;
     }
 
@@ -327,16 +327,17 @@ std::unique_ptr<FileReader> Win32FileSystem::OpenToRead(const std::string& path,
       FILE_ATTRIBUTE_NORMAL | (link == LinkAtName::kRefuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
   FileHandle file = OwnHandle(CreateFileW(SystemForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                           nullptr, OPEN_EXISTING, flags, nullptr));
-  if (!file) Fail("open", path, GetLastError());
+  if (!file) Fail(FileOperation::kOpen, path, GetLastError());
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!GetFileInformationByHandle(file.get(), &information)) Fail("open", path, GetLastError());
+  if (!GetFileInformationByHandle(file.get(), &information))
+    Fail(FileOperation::kOpen, path, GetLastError());
   if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
       link == LinkAtName::kRefuse) {
-    throw FileError("open", path, "a link stands at this name");
+    throw FileError(FileOperation::kOpen, path, "a link stands at this name");
   }
   if (GetFileType(file.get()) != FILE_TYPE_DISK ||
       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    throw FileError("open", path, "not a file on a disk");
+    throw FileError(FileOperation::kOpen, path, "not a file on a disk");
   }
   const std::uint64_t size =
       (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
@@ -353,14 +354,14 @@ TemporaryFile Win32FileSystem::CreateTemporaryBeside(const std::string& path) {
             std::min<std::size_t>(bytes.size(), std::numeric_limits<DWORD>::max()));
         DWORD written = 0;
         if (!WriteFile(file_.get(), bytes.data(), chunk, &written, nullptr) || written == 0) {
-          Fail("write", path_, GetLastError());
+          Fail(FileOperation::kWrite, path_, GetLastError());
         }
         bytes.remove_prefix(written);
       }
     }
     void Finish() override {
-      if (!FlushFileBuffers(file_.get())) Fail("write", path_, GetLastError());
-      if (!CloseHandle(file_.release())) Fail("write", path_, GetLastError());
+      if (!FlushFileBuffers(file_.get())) Fail(FileOperation::kWrite, path_, GetLastError());
+      if (!CloseHandle(file_.release())) Fail(FileOperation::kWrite, path_, GetLastError());
     }
 
    private:
@@ -377,19 +378,19 @@ TemporaryFile Win32FileSystem::CreateTemporaryBeside(const std::string& path) {
     if (file) return {std::move(temporary), std::make_unique<Writer>(std::move(file), path)};
     if (GetLastError() != ERROR_FILE_EXISTS) break;
   }
-  Fail("create", path, GetLastError());
+  Fail(FileOperation::kCreate, path, GetLastError());
 }
 
 void Win32FileSystem::MoveOver(const std::string& temporary, const std::string& path) {
   const std::wstring wide_temporary = SystemForm(temporary);
   // A file keeps its attributes when it takes a name.
   if (!SetFileAttributesW(wide_temporary.c_str(), FILE_ATTRIBUTE_NORMAL)) {
-    Fail("create", path, GetLastError());
+    Fail(FileOperation::kCreate, path, GetLastError());
   }
   // Replaces a link standing at the name itself, never what it leads to.
   if (!MoveFileExW(wide_temporary.c_str(), AsStored(SystemForm(path)).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    Fail("create", path, GetLastError());
+    Fail(FileOperation::kCreate, path, GetLastError());
   }
 }
 
