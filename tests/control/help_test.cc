@@ -83,7 +83,9 @@ TEST(HelpTexts, TheAddedOptionsTextNamesEachInTheOptionsStyle) {
     const auto found = std::find_if(lines.begin(), lines.end(), begins);
     ASSERT_NE(found, lines.end()) << option;
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), begins), 1) << option;
-    if (*found == option) EXPECT_EQ(found[1].front(), '\t') << option;
+    if (*found == option) {
+      EXPECT_EQ(found[1].front(), '\t') << option;
+    }
   }
   EXPECT_NE(Utf8(added).find("/sm, /sd, /dn"), std::string::npos);
   EXPECT_NE(lines.back(), "");  // ends without CR LF, as the notes do
