@@ -46,7 +46,8 @@ LRESULT CALLBACK AfterMessage(int code, WPARAM wparam, LPARAM lparam) {
 Icons IconsOf(const std::function<INT_PTR()>& show, INT_PTR& answer) {
   Icons icons;
   seen = &icons;
-  const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, AfterMessage, nullptr, GetCurrentThreadId());
+  const HHOOK hook =
+      SetWindowsHookExW(WH_CALLWNDPROCRET, AfterMessage, nullptr, GetCurrentThreadId());
   answer = show();
   UnhookWindowsHookEx(hook);
   seen = nullptr;
@@ -87,9 +88,7 @@ TEST(DialogIcons, TheScrollingDialogsCarryTheProgramsIcon) {
     const QuestionDialogTexts texts{L"a\r\nb", L"ZuLeKo", L"Да", L"Нет"};
     INT_PTR answer = 0;
     const Icons icons = IconsOf(
-        [&] {
-          return ShowInScrollingDialog(GetModuleHandleW(nullptr), texts, Screen(), buttons);
-        },
+        [&] { return ShowInScrollingDialog(GetModuleHandleW(nullptr), texts, Screen(), buttons); },
         answer);
     EXPECT_EQ(answer, buttons == DialogButtons::kYesNo ? IDNO : IDOK);
     ExpectTheProgramsIcon(icons);
