@@ -86,6 +86,12 @@ std::optional<Lexicon> Lexicon::FromHunspell(std::string_view dic_text, std::str
     if (group == groups.end()) group = groups.insert(groups.end(), RuleGroup{*strip, {}});
     group->rules.push_back(std::move(rule));
     lexicon.longest_add_ = std::max(lexicon.longest_add_, add->size());
+    static const std::string infinitive = text::Cp1251FromUtf8Literal("ть");
+    static const std::string past = text::Cp1251FromUtf8Literal("л");
+    if (*strip == infinitive && *add == past &&
+        lexicon.verb_flags_.find(fields[1][0]) == std::string::npos) {
+      lexicon.verb_flags_ += fields[1][0];
+    }
   });
   if (!utf8) return std::nullopt;
 
@@ -111,6 +117,10 @@ std::optional<Lexicon> Lexicon::FromHunspell(std::string_view dic_text, std::str
   return lexicon;
 }
 
+bool Lexicon::IsVerb(const std::string& flags) const {
+  return flags.find_first_of(verb_flags_) != std::string::npos;
+}
+
 bool Lexicon::ConditionHolds(const SuffixRule& rule, std::string_view stem) {
   if (stem.size() < rule.condition.size()) return false;
   const std::size_t offset = stem.size() - rule.condition.size();
@@ -123,9 +133,12 @@ bool Lexicon::ConditionHolds(const SuffixRule& rule, std::string_view stem) {
   return true;
 }
 
-bool Lexicon::Contains(std::string_view word) const {
+WordStanding Lexicon::StandingOf(std::string_view word) const {
   std::string stem;
-  if (flags_of_stem_.count(std::string(word)) != 0) return true;
+  const auto listed = flags_of_stem_.find(std::string(word));
+  if (listed != flags_of_stem_.end()) {
+    return IsVerb(listed->second) ? WordStanding::kForm : WordStanding::kHeadword;
+  }
   const std::size_t longest = std::min(longest_add_, word.size());
   for (std::size_t add_size = 0; add_size <= longest; ++add_size) {
     const auto groups = groups_by_add_.find(std::string(word.substr(word.size() - add_size)));
@@ -136,12 +149,12 @@ bool Lexicon::Contains(std::string_view word) const {
       if (flags == flags_of_stem_.end()) continue;
       for (const SuffixRule& rule : group.rules) {
         if (flags->second.find(rule.flag) != std::string::npos && ConditionHolds(rule, stem)) {
-          return true;
+          return WordStanding::kForm;
         }
       }
     }
   }
-  return false;
+  return WordStanding::kUnknown;
 }
 
 }  // namespace zuleko::convert

@@ -13,6 +13,12 @@
 
 namespace zuleko::convert {
 
+// How a lexicon knows a word: as a listed word (a headword) or only as a form
+// that a suffix rule makes of one. A verb's infinitive, under which the
+// dictionary lists every verb, stands as one of the verb's forms: being
+// listed says no more of it than of верит or верил.
+enum class WordStanding { kUnknown, kForm, kHeadword };
+
 class Lexicon {
  public:
   // Builds the lexicon from the two files' contents, in UTF-8 (what the
@@ -21,7 +27,8 @@ class Lexicon {
   static std::optional<Lexicon> FromHunspell(std::string_view dic_text, std::string_view aff_text);
 
   // `word` in small letters, CP1251.
-  bool Contains(std::string_view word) const;
+  WordStanding StandingOf(std::string_view word) const;
+  bool Contains(std::string_view word) const { return StandingOf(word) != WordStanding::kUnknown; }
 
   std::size_t StemCount() const { return flags_of_stem_.size(); }
 
@@ -46,7 +53,11 @@ class Lexicon {
 
   static bool ConditionHolds(const SuffixRule& rule, std::string_view stem);
 
+  bool IsVerb(const std::string& flags) const;
+
   std::unordered_map<std::string, std::string> flags_of_stem_;
+  // The flags whose rules make a past tense of an infinitive (-ть to -л).
+  std::string verb_flags_;
   std::unordered_map<std::string, std::vector<RuleGroup>> groups_by_add_;
   std::size_t longest_add_ = 0;
 };

@@ -35,6 +35,15 @@ TEST_F(LexiconTest, KnowsTheFormsTheFlagsAllowWhereTheConditionHolds) {
   EXPECT_FALSE(Knows("звездл")) << "flag B is not the word's";
 }
 
+TEST_F(LexiconTest, TellsListedWordsFromFormsAndCountsAnInfinitiveAsAForm) {
+  EXPECT_EQ(lexicon_.StandingOf(Cp("пусть")), WordStanding::kHeadword);
+  EXPECT_EQ(lexicon_.StandingOf(Cp("пуст")), WordStanding::kForm);
+  EXPECT_EQ(lexicon_.StandingOf(Cp("был")), WordStanding::kForm);
+  EXPECT_EQ(lexicon_.StandingOf(Cp("быть")), WordStanding::kForm)
+      << "a verb (its flag makes a past tense) is listed by its infinitive";
+  EXPECT_EQ(lexicon_.StandingOf(Cp("пустота")), WordStanding::kUnknown);
+}
+
 TEST_F(LexiconTest, KnowsCapitalisedEntriesInSmallLetters) {
   EXPECT_TRUE(Knows("москва"));
   EXPECT_TRUE(Knows("москвы"));
@@ -44,7 +53,7 @@ TEST(LexiconFromHunspell, LeavesOutWhatWindows1251CannotHoldAndRefusesOtherEncod
   const std::optional<Lexicon> lexicon =
       Lexicon::FromHunspell(testing::kSmallDic, testing::kSmallAff);
   ASSERT_TRUE(lexicon);
-  EXPECT_EQ(lexicon->StemCount(), 8u) << "café has no Windows-1251 form";
+  EXPECT_EQ(lexicon->StemCount(), 15u) << "café has no Windows-1251 form";
 
   std::string koi8_aff = testing::kSmallAff;
   koi8_aff.replace(0, 9, "SET KOI8-R");
