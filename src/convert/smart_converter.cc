@@ -157,6 +157,19 @@ std::string SmartConverter::ConvertFileName(std::string_view path, const text::P
     extension = file_name.substr(stem.size());
   }
 
+  std::string result(prefix);
+  AppendWords(stem, result);
+  result += extension;
+  return result;
+}
+
+std::string SmartConverter::ConvertFolderName(std::string_view name) {
+  std::string result;
+  AppendWords(name, result);
+  return result;
+}
+
+void SmartConverter::AppendWords(std::string_view stem, std::string& result) {
   const std::vector<Word> words = WordsOf(stem);
   ReadingHints hints;
   hints.x_is_kh = WritesScholarly(stem);
@@ -196,7 +209,6 @@ std::string SmartConverter::ConvertFileName(std::string_view path, const text::P
     }
   }
 
-  std::string result(prefix);
   std::size_t copied = 0;
   for (std::size_t index = 0; index < words.size(); ++index) {
     const Word& word = words[index];
@@ -223,8 +235,6 @@ std::string SmartConverter::ConvertFileName(std::string_view path, const text::P
     }
   }
   result.append(stem, copied);
-  result += extension;
-  return result;
 }
 
 const SmartConverter::WordReading& SmartConverter::ReadWord(const std::string& small_latin,

@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "convert/name_converter.h"
 #include "list/pair_line.h"
 #include "sources/undo_file.h"
 #include "text/cp1251.h"
@@ -58,7 +57,6 @@ std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& s
                          list::RenamingList& list, std::vector<std::string>& left_out) {
   const ScanOptions options = setting.options;
   const std::string_view own_file_name = setting.own_file_name;
-  const text::PathSyntax& syntax = setting.syntax;
   const std::string& line_prefix = setting.line_prefix;
   const platform::NameList names = open_folder.ListPlainFiles();
   // A line holds a name, "=" and the new name, which is seldom longer.
@@ -69,15 +67,11 @@ std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& s
   for (const std::string_view name : names) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
     if (IsUndoFileName(name)) continue;
-    if (options.smart != nullptr) {
-      new_name = options.smart->ConvertFileName(name, syntax);
-    } else {
-      convert::ConvertFileName(name, options.no_dic, syntax, new_name);
-    }
+    options.converter->ConvertFileName(name, new_name);
     const bool listed = line_prefix.empty()
-                            ? list::AddPairLine(name, new_name, list)
+                            ? list::AddPairLine(name, new_name, setting.tag, list)
                             : list::AddPairLine(std::string(line_prefix).append(name),
-                                                line_prefix + new_name, list);
+                                                line_prefix + new_name, setting.tag, list);
     if (listed) {
       ++added;
     } else {
@@ -96,10 +90,11 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
     return result;
   }
   const text::PathSyntax& syntax = files.Syntax();
-  const std::string prefix = syntax.PrefixOf(folder);
-  list.SetFolder(prefix);
+  std::string prefix = syntax.PrefixOf(folder);
+  const list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kScanned,
+                          options.converter->KeepsLetterCase()};
   const std::string own_file_name = OwnFileNameToSkip(options, files);
-  AddFileLines(*open_folder, {options, own_file_name, syntax, prefix, std::string()}, list,
+  AddFileLines(*open_folder, {options, own_file_name, std::move(prefix), std::string(), tag}, list,
                result.left_out);
   return result;
 }

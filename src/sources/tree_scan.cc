@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "convert/name_converter.h"
 #include "list/pair_line.h"
 #include "text/cp1251.h"
 
@@ -41,9 +40,7 @@ class KeptFolders {
 
  private:
   std::string Key(const std::string& path) const {
-    std::string anchored = syntax_.IsAbsolute(path) || !current_
-                               ? syntax_.Plain(path)
-                               : syntax_.Plain(*current_ + syntax_.Separator() + path);
+    std::string anchored = syntax_.Anchored(path, current_);
     return ignore_case_ ? text::LowerCase(anchored) : anchored;
   }
 
@@ -63,6 +60,8 @@ class TreeWalk {
         syntax_(files.Syntax()),
         own_file_name_(OwnFileNameToSkip(options, files)),
         folder_prefix_(syntax_.PrefixOf(scan.top)),
+        tag_{list.AddFolder(folder_prefix_), list::LineOrigin::kWalked,
+             options.converter->KeepsLetterCase()},
         kept_folders_(files),
         scan_(scan) {}
 
@@ -94,8 +93,8 @@ class TreeWalk {
   void Enter(std::unique_ptr<platform::Folder> folder, std::string name, std::string line_prefix,
              std::vector<Frame>& path) {
     scan_.files +=
-        AddFileLines(*folder, {options_, own_file_name_, syntax_, folder_prefix_, line_prefix},
-                     list_, scan_.left_out);
+        AddFileLines(*folder, {options_, own_file_name_, folder_prefix_, line_prefix, tag_}, list_,
+                     scan_.left_out);
     platform::Folder::Subfolders subfolders;
     if (tree_.subfolders || tree_.folder_names) subfolders = folder->ListSubfolders();
     if (subfolders.unnamable > 0) {
@@ -108,18 +107,13 @@ class TreeWalk {
 
   void AddFolderLine(const std::string& line_prefix, const std::string& name) {
     if (kept_folders_.Holds(folder_prefix_ + line_prefix + name)) return;
-    if (list::AddPairLine(line_prefix + name, line_prefix + NewFolderName(name), list_)) {
+    list::LineTag folder_tag = tag_;
+    folder_tag.names_folder = true;
+    if (list::AddPairLine(line_prefix + name,
+                          line_prefix + options_.converter->ConvertFolderName(name), folder_tag,
+                          list_)) {
       scan_.folder_lines.push_back(list_.LineCount() - 1);
     }
-  }
-
-  std::string NewFolderName(const std::string& name) {
-    if (options_.smart == nullptr)
-      return convert::ConvertFolderName(name, options_.no_dic, syntax_);
-    // A final dot makes an empty extension, so that the whole name is read.
-    std::string converted = options_.smart->ConvertFileName(name + ".", syntax_);
-    if (!converted.empty() && converted.back() == '.') converted.pop_back();
-    return converted;
   }
 
   ScanOptions options_;
@@ -128,6 +122,7 @@ class TreeWalk {
   const text::PathSyntax& syntax_;
   std::string own_file_name_;
   std::string folder_prefix_;
+  list::LineTag tag_;  // of every line of the walk
   KeptFolders kept_folders_;
   TreeScan& scan_;
 };
@@ -145,7 +140,6 @@ TreeScan ScanTree(const std::string& folder, ScanOptions options, TreeOptions tr
   scan.first_line = list.LineCount();
   std::unique_ptr<platform::Folder> top = files.OpenFolder(folder);
   if (top) {
-    list.SetFolder(files.Syntax().PrefixOf(folder));
     TreeWalk(options, tree, list, files, scan).Walk(std::move(top));
   } else {
     scan.problem = files.FolderProblemOf(folder);
