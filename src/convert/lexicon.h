@@ -40,9 +40,7 @@ class Lexicon {
 
   // `word` in small letters, CP1251.
   WordStanding StandingOf(std::string_view word) const;
-  bool Contains(std::string_view word) const {
-    return StandingOf(word) != WordStanding::kUnknown;
-  }
+  bool Contains(std::string_view word) const { return StandingOf(word) != WordStanding::kUnknown; }
 
   std::size_t StemCount() const { return entry_starts_.size(); }
 

@@ -286,8 +286,16 @@ const SmartConverter::WordReading& SmartConverter::ReadWord(const std::string& s
 
 bool SmartConverter::IsEnglish(const std::string& small_latin, const WordReading& reading) const {
   constexpr std::size_t kShortestEnglishWord = 3;
-  return lists_.english != nullptr && !reading.known &&
-         small_latin.size() >= kShortestEnglishWord && lists_.english->Contains(small_latin);
+  if (lists_.english == nullptr || reading.known || small_latin.size() < kShortestEnglishWord) {
+    return false;
+  }
+  if (lists_.english->Contains(small_latin)) return true;
+  // The word lists hold words without their plural -s (words, stories).
+  const std::string_view word = small_latin;
+  if (word.back() != 's') return false;
+  if (lists_.english->Contains(word.substr(0, word.size() - 1))) return true;
+  return word.size() > 4 && word.substr(word.size() - 3) == "ies" &&
+         lists_.english->Contains(std::string(word.substr(0, word.size() - 3)) + "y");
 }
 
 // The lexicon may list a word with е where the reading has ё; a surname or
