@@ -24,8 +24,10 @@ class Converters {
   // Looks for the dictionary of the smart converter; false when there is none.
   bool StartSmart(platform::FileSystem& files) {
     lexicon_ = LoadLexicon(files);
-    smart_ = std::make_unique<convert::SmartNameConverter>(lexicon_ ? &*lexicon_ : nullptr,
-                                                           files.Syntax());
+    english_ = LoadEnglishWords(files);
+    own_ = LoadOwnWords(files);
+    smart_ = std::make_unique<convert::SmartNameConverter>(
+        convert::SmartWordLists{lexicon_ ? &*lexicon_ : nullptr, &english_, &own_}, files.Syntax());
     return lexicon_.has_value();
   }
 
@@ -39,6 +41,8 @@ class Converters {
   convert::TableConverter with_dictionary_;
   convert::TableConverter without_dictionary_;
   std::optional<convert::Lexicon> lexicon_;
+  convert::WordList english_;
+  convert::WordList own_;
   std::unique_ptr<convert::SmartNameConverter> smart_;
 };
 

@@ -199,6 +199,12 @@ class FileSystem {
   // The current folder, without a final separator except at a root; nothing
   // when it has no CP1251 form.
   virtual std::optional<std::string> CurrentFolder() = 0;
+  // The files in which the user may keep words of their own for the /smart
+  // option, whether they exist or not, in the order they are read: Linux
+  // words.txt in $XDG_CONFIG_HOME/zuleko (else ~/.config/zuleko) and
+  // hunspell's personal dictionary ~/.hunspell_ru_RU; Windows words.txt in
+  // %APPDATA%\ZuLeKo. None where the folders cannot be told.
+  virtual std::vector<std::string> OwnWordFiles() { return {}; }
 
   // What the path names, asked once: a folder (a link to one counts as
   // one), another existing entry, or nothing (the empty path among them).

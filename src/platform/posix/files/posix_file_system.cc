@@ -340,6 +340,21 @@ std::optional<std::string> PosixFileSystem::OwnPath() {
   return text::Utf8ToCp1251(buffer);
 }
 
+std::vector<std::string> PosixFileSystem::OwnWordFiles() {
+  // Only absolute folders count, as the XDG specification says.
+  const auto absolute = [](const char* value) -> std::optional<std::string> {
+    if (value == nullptr || value[0] != '/') return std::nullopt;
+    return text::Utf8ToCp1251(value);
+  };
+  const std::optional<std::string> home = absolute(std::getenv("HOME"));
+  std::optional<std::string> config = absolute(std::getenv("XDG_CONFIG_HOME"));
+  if (!config && home) config = *home + "/.config";
+  std::vector<std::string> files;
+  if (config) files.push_back(*config + "/zuleko/words.txt");
+  if (home) files.push_back(*home + "/.hunspell_ru_RU");
+  return files;
+}
+
 std::optional<std::string> PosixFileSystem::CurrentFolder() {
   std::string buffer(4096, '\0');
   if (getcwd(buffer.data(), buffer.size()) == nullptr) return std::nullopt;

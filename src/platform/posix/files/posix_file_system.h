@@ -43,6 +43,7 @@ class PosixFileSystem : public FileSystem {
   const text::PathSyntax& Syntax() const override { return syntax_; }
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
+  std::vector<std::string> OwnWordFiles() override;
   std::optional<std::string> CurrentFolder() override;
   EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
@@ -63,7 +64,8 @@ class PosixFileSystem : public FileSystem {
   // its Russian dictionary with the others (Debian: hunspell-ru).
   PlatformTraits traits_{/*names_ignore_case=*/false,
                          /*paths_exactly_as_given=*/true,
-                         /*dictionary_folder=*/"/usr/share/hunspell"};
+                         /*dictionary_folder=*/"/usr/share/hunspell",
+                         /*english_word_list=*/"/usr/share/dict/american-english"};
   // Shared with the folders opened, which may outlive this object: it
   // remembers what each file system offers.
   std::shared_ptr<NoReplaceMover> mover_ = std::make_shared<NoReplaceMover>();

@@ -269,6 +269,17 @@ std::optional<std::string> Win32FileSystem::OwnPath() {
   }
 }
 
+std::vector<std::string> Win32FileSystem::OwnWordFiles() {
+  const DWORD needed = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+  if (needed == 0) return {};
+  std::wstring buffer(needed, L'\0');
+  const DWORD length = GetEnvironmentVariableW(L"APPDATA", buffer.data(), needed);
+  if (length == 0 || length >= needed) return {};
+  const std::optional<std::string> folder = Narrow(std::wstring_view(buffer.data(), length));
+  if (!folder) return {};
+  return {*folder + "\\ZuLeKo\\words.txt"};
+}
+
 std::optional<std::string> Win32FileSystem::CurrentFolder() {
   // Windows reports it without a final "\" except at a drive root.
   for (;;) {

@@ -19,6 +19,7 @@ class Win32FileSystem : public FileSystem {
   const text::PathSyntax& Syntax() const override { return syntax_; }
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
+  std::vector<std::string> OwnWordFiles() override;
   std::optional<std::string> CurrentFolder() override;
   EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
