@@ -262,31 +262,28 @@ test_a_box_that_cannot_be_shown_ends_the_run_as_an_error() {
   expect_names "$folder" vesna.mp3
 }
 
-# A link planted at the undo file's name, leading to a private file or
-# nowhere, is replaced by the record; what it leads to is neither read nor
-# changed.
+# A link planted at the undo file's name is replaced by the record; what it
+# leads to is neither read nor changed.
 test_a_link_at_the_undo_files_name_is_replaced_never_read() {
-  local folder target
-  for target in private nowhere; do
-    folder=$(fresh_folder "link-$target")
-    mkdir -p "$folder/home" "$folder/shared"
-    printf 'SECRET' >"$folder/home/key"
-    touch -d '2001-09-09 01:46:40' "$folder/home/key"
-    touch "$folder/shared/vesna.mp3"
-    if [ "$target" = private ]; then
-      ln -s "$folder/home/key" "$folder/shared/$UNDO_NAME"
-    else
-      ln -s "$folder/nowhere" "$folder/shared/$UNDO_NAME"
-    fi
-    zuleko_in "$folder" /silent /nocap "$(windows_path "$folder/shared")"
-    expect_equal "$?" 0 "exit code ($target)"
-    [ -f "$folder/shared/$UNDO_NAME" ] && [ ! -L "$folder/shared/$UNDO_NAME" ] ||
-      fail "the undo file is no regular file of its own ($target)"
-    expect_cp1251_content "$folder/shared/$UNDO_NAME" $'vesna.mp3=весна.mp3\r\n'
-    expect_equal "$(cat "$folder/home/key")" SECRET "the private file ($target)"
-    expect_equal "$(stat -c %X "$folder/home/key")" 1000000000 "its access time ($target)"
-    [ -e "$folder/nowhere" ] && fail "a file was made where the link led"
-  done
+  # Wine shows a Unix symbolic link to a file as that file, not as a reparse
+  # point, so a link to a readable file cannot be told from a record here:
+  # that case is tested on POSIX. A dangling link is seen as no file.
+  local folder
+  folder=$(fresh_folder link-nowhere)
+  mkdir -p "$folder/home" "$folder/shared"
+  printf 'SECRET' >"$folder/home/key"
+  touch -d '2001-09-09 01:46:40' "$folder/home/key"
+  touch "$folder/shared/vesna.mp3"
+  ln -s "$folder/nowhere" "$folder/shared/$UNDO_NAME"
+  zuleko_in "$folder" /silent /nocap "$(windows_path "$folder/shared")"
+  expect_equal "$?" 0 "exit code"
+  [ -f "$folder/shared/$UNDO_NAME" ] && [ ! -L "$folder/shared/$UNDO_NAME" ] ||
+    fail "the undo file is no regular file of its own"
+  expect_cp1251_content "$folder/shared/$UNDO_NAME" $'vesna.mp3=весна.mp3\r\n'
+  # The access time is read before the content: reading it would change it.
+  expect_equal "$(stat -c %X "$folder/home/key")" 1000000000 "the private file's access time"
+  expect_equal "$(cat "$folder/home/key")" SECRET "the private file"
+  if [ -e "$folder/nowhere" ]; then fail "a file was made where the link led"; fi
 }
 
 # Notepad saves "Unicode" as UTF-16 with a byte-order mark.
