@@ -341,7 +341,7 @@ std::optional<std::string> PosixFileSystem::OwnPath() {
 }
 
 std::vector<std::string> PosixFileSystem::OwnWordFiles() {
-  // Only absolute folders count, as the XDG specification says.
+  // Only an absolute folder counts: a relative one would follow the current folder.
   const auto absolute = [](const char* value) -> std::optional<std::string> {
     if (value == nullptr || value[0] != '/') return std::nullopt;
     return text::Utf8ToCp1251(value);
