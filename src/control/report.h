@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/apply_list.h"
 #include "control/conventions.h"
@@ -48,6 +49,9 @@ class Report {
   // A row offered unticked because its name is taken was left out: not all
   // that was asked is done.
   void TellTakenNamesLeftOut() { something_failed_ = true; }
+  // Links that stood at the undo file's name in `folders` and were replaced
+  // by the record, once for all.
+  void TellLinksReplaced(const std::vector<std::string>& folders);
   // What the moves came to.
   void TellOutcome(const Gathered& gathered, const RunPlan& plan, const ApplyOutcome& outcome);
 

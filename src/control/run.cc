@@ -118,6 +118,7 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
   }
   const ApplyOutcome outcome = ApplyList(list, chosen, files);
   records.WriteAfter(list, chosen, outcome);
+  report.TellLinksReplaced(records.LinksReplaced());
   report.TellOutcome(gathered, chosen, outcome);
   return report.ExitCode();
 }
