@@ -24,7 +24,7 @@ QuestionMessage Question(std::vector<QuestionRow> rows, std::string note = "") {
     return row.folder != rows.front().folder;
   });
   return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns,
-          kAnswers,         "",  several_folders};
+          kAnswers,         "",  "", several_folders};
 }
 
 // The arguments before the cells, for a check list with these column options

@@ -255,8 +255,7 @@ TEST(QuestionFromCp1251, ConvertsEveryPart) {
                                 Cp("ещё 1 файл уже назван так"),
                                 {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")},
                                 {Cp("Ага"), Cp("Отнюдь"), {"y", Cp("ага")}},
-                                "",
-                                false};
+                                ""};
   const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
   EXPECT_EQ(message.prompt, "Вопрос?");
