@@ -23,8 +23,8 @@ QuestionMessage Question(std::vector<QuestionRow> rows, std::string note = "") {
   const bool several_folders = std::any_of(rows.begin(), rows.end(), [&](const QuestionRow& row) {
     return row.folder != rows.front().folder;
   });
-  return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns,
-          kAnswers,         "",  "", several_folders};
+  return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns, kAnswers, "", "",
+          several_folders};
 }
 
 // The arguments before the cells, for a check list with these column options

@@ -57,7 +57,7 @@ struct QuestionMessage {
   std::string note;
   RenameColumns columns;
   RenameAnswers answers;
-  std::string count;  // counts the rows, above the table
+  std::string count;           // counts the rows, above the table
   std::string give_back = {};  // the line that names an undo file given back
   // The rows lie in more than one folder: a folder column, not one folder
   // named above the table.
