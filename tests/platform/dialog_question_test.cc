@@ -28,11 +28,11 @@ QuestionMessage Question(std::vector<QuestionRow> rows, std::string note = "") {
 }
 
 // The arguments before the cells, for a check list with these column options
-// between the hidden numbers' columns.
+// between the hidden numbers' columns (the new name is the fourth column).
 std::vector<std::string> ZenityTableOptions(const std::string& text,
                                             std::vector<std::string> columns) {
   const std::string last = std::to_string(columns.size() + 3);
-  const std::string new_name = std::to_string(columns.size() + 2);
+  const std::string new_name = "4";
   std::vector<std::string> options{"--list",
                                    "--checklist",
                                    "--editable",
@@ -73,16 +73,16 @@ TEST(ZenityQuestion, OneFolderStandsAboveATableOfTwoColumns) {
   EXPECT_FALSE(steps[0].input.has_value());
 }
 
-TEST(ZenityQuestion, SeveralFoldersGetAColumnAndCellsStayExact) {
+TEST(ZenityQuestion, SeveralFoldersGetAColumnAfterTheNamesAndCellsStayExact) {
   const QuestionMessage question =
       Question({{"/a", "x <b>&amp;</b>.mp3", "Х.mp3"}, {"/b", "y\\n\t\x1b.mp3", "У.mp3"}});
   const std::vector<DialogStep> steps = QuestionSteps(DialogTool::kZenity, question, kNoLimit);
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].arguments,
             Cat(ZenityTableOptions("Переименовать?",
-                                   {"--column=Папка", "--column=Имя сейчас", "--column=Новое имя"}),
-                {"TRUE", "1", "/a", "x <b>&amp;</b>.mp3", "Х.mp3", "1", "TRUE", "2", "/b",
-                 "y\\n\t\x1b.mp3", "У.mp3", "2"}));
+                                   {"--column=Имя сейчас", "--column=Новое имя", "--column=Папка"}),
+                {"TRUE", "1", "x <b>&amp;</b>.mp3", "Х.mp3", "/a", "1", "TRUE", "2",
+                 "y\\n\t\x1b.mp3", "У.mp3", "/b", "2"}));
 }
 
 TEST(ZenityQuestion, TheTextAboveTheTableIsShownAsItIs) {
@@ -199,8 +199,14 @@ TEST(KdialogQuestion, AnItemReadAsAnOptionAsksWithARichTextTable) {
   const std::vector<DialogStep> several =
       QuestionSteps(DialogTool::kKdialog, Question({{"/a", "a", "А"}, {"-b", "b", "Б"}}), 0);
   EXPECT_NE(several[0].arguments.back().find("<qt>Переименовать?<br><table"), std::string::npos);
-  EXPECT_NE(several[0].arguments.back().find("<th align=\"left\">Папка</th>"), std::string::npos);
-  EXPECT_NE(several[0].arguments.back().find("<td nowrap>-b</td>"), std::string::npos);
+  // The folder after the names, as in the check list and on Windows.
+  EXPECT_NE(several[0].arguments.back().find(
+                "<th align=\"left\">Имя сейчас</th><th align=\"left\">Новое имя</th>"
+                "<th align=\"left\">Папка</th>"),
+            std::string::npos);
+  EXPECT_NE(
+      several[0].arguments.back().find("<td nowrap>b</td><td nowrap>Б</td><td nowrap>-b</td>"),
+      std::string::npos);
 }
 
 TEST(KdialogQuestion, ALongListIsShownAsTextBeforeTheQuestion) {

@@ -40,17 +40,20 @@ DialogStep QuestionBox(const QuestionMessage& question, const std::string& rich_
 
 std::string RichTextTable(const QuestionMessage& question, bool several_folders) {
   std::string table = "<table cellspacing=\"0\" cellpadding=\"2\"><tr>";
+  // The folder after the names, so that a long one never pushes them out
+  // of sight.
   for (const std::string* heading :
-       {&question.columns.folder, &question.columns.old_name, &question.columns.new_name}) {
+       {&question.columns.old_name, &question.columns.new_name, &question.columns.folder}) {
     if (heading == &question.columns.folder && !several_folders) continue;
     table += "<th align=\"left\">" + EscapedForRichText(*heading) + "</th>";
   }
   table += "</tr>";
   for (const QuestionRow& row : question.rows) {
     table += "<tr>";
-    if (several_folders) table += "<td nowrap>" + EscapedForRichText(row.folder) + "</td>";
     table += "<td nowrap>" + EscapedForRichText(row.old_name) + "</td>";
-    table += "<td nowrap>" + EscapedForRichText(row.new_name) + "</td></tr>";
+    table += "<td nowrap>" + EscapedForRichText(row.new_name) + "</td>";
+    if (several_folders) table += "<td nowrap>" + EscapedForRichText(row.folder) + "</td>";
+    table += "</tr>";
   }
   return table + "</table>";
 }

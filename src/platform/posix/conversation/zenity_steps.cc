@@ -67,10 +67,12 @@ std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t arg
   const std::optional<std::string> separator = CellSeparator(question);
   if (!separator) return std::nullopt;
   const std::string above = LinesAboveTable(question, several_folders);
-  // Columns: the box, the number, [folder], old name, new name, [reason],
-  // the number again.
-  const std::size_t new_name_column = several_folders ? 5 : 4;
-  const std::size_t last_column = new_name_column + (any_reason ? 2 : 1);
+  // Columns: the box, the number, old name, new name, [reason], [folder],
+  // the number again. The folder comes after the names, so that a long one
+  // never pushes them out of sight.
+  const std::size_t new_name_column = 4;
+  const std::size_t last_column =
+      new_name_column + (any_reason ? 1 : 0) + (several_folders ? 1 : 0) + 1;
   const std::string number_columns = "2," + std::to_string(last_column);
   std::vector<std::string> arguments{
       "--list", "--checklist", "--editable", "--hide-column=" + number_columns,
@@ -81,10 +83,10 @@ std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t arg
       "--ok-label=" + question.answers.yes_label, "--cancel-label=" + question.answers.no_label,
       "--width=" + std::to_string(kTextWindowWidth),
       "--height=" + std::to_string(kTextWindowHeight), "--column=", "--column=#"};
-  if (several_folders) arguments.push_back("--column=" + question.columns.folder);
   arguments.push_back("--column=" + question.columns.old_name);
   arguments.push_back("--column=" + question.columns.new_name);
   if (any_reason) arguments.push_back("--column=");
+  if (several_folders) arguments.push_back("--column=" + question.columns.folder);
   arguments.push_back("--column=#");
   arguments.reserve(arguments.size() + question.rows.size() * (last_column));
   std::size_t number = 0;
@@ -92,10 +94,10 @@ std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t arg
     const std::string key = std::to_string(++number);
     arguments.push_back(row.ticked ? "TRUE" : "FALSE");
     arguments.push_back(key);
-    if (several_folders) arguments.push_back(row.folder);
     arguments.push_back(row.old_name);
     arguments.push_back(row.new_name);
     if (any_reason) arguments.push_back(row.reason);
+    if (several_folders) arguments.push_back(row.folder);
     arguments.push_back(key);
     if ((several_folders && MayBeReadAsOption(row.folder)) || MayBeReadAsOption(row.old_name) ||
         MayBeReadAsOption(row.new_name) || MayBeReadAsOption(row.reason)) {
