@@ -230,6 +230,12 @@ inline std::string UnlistedFolderMessage(const std::string& folder,
     case platform::FolderProblem::kNotPermitted:
       why = "нет прав на чтение папки";
       break;
+    case platform::FolderProblem::kOutOfDescriptors:
+      why = "открыто слишком много файлов";
+      break;
+    case platform::FolderProblem::kPathTooLong:
+      why = "путь слишком длинный";
+      break;
     case platform::FolderProblem::kFailed:
       break;
   }

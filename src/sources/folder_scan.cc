@@ -5,6 +5,7 @@
 
 #include "convert/name_converter.h"
 #include "list/pair_line.h"
+#include "sources/name_order.h"
 #include "sources/undo_file.h"
 #include "text/cp1251.h"
 #include "text/text_ops.h"
@@ -54,13 +55,12 @@ std::string OwnFileNameToSkip(ScanOptions options, platform::FileSystem& files) 
   return own_path ? std::string(files.Syntax().FileNamePart(*own_path)) : std::string();
 }
 
-std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& setting,
+std::size_t AddFileLines(const platform::NameList& names, const FileLineSetting& setting,
                          list::RenamingList& list, std::vector<std::string>& left_out) {
   const ScanOptions options = setting.options;
   const std::string_view own_file_name = setting.own_file_name;
   const text::PathSyntax& syntax = setting.syntax;
   const std::string& line_prefix = setting.line_prefix;
-  const platform::NameList names = open_folder.ListPlainFiles();
   // A line holds a name, "=" and the new name, which is seldom longer.
   const std::size_t name_bytes = names.size() * line_prefix.size() + names.ByteCount();
   list.Reserve(names.size(), 2 * name_bytes + names.size());
@@ -99,8 +99,10 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
   const std::string prefix = syntax.PrefixOf(folder);
   list.SetFolder(prefix);
   const std::string own_file_name = OwnFileNameToSkip(options, files);
-  AddFileLines(*open_folder, {options, own_file_name, syntax, prefix, std::string()}, list,
-               result.left_out);
+  const platform::FolderListing listing = open_folder->List(false);
+  AddFileLines(SortedNames(listing.files), {options, own_file_name, syntax, prefix, std::string()},
+               list, result.left_out);
+  result.problem = listing.problem;
   return result;
 }
 
