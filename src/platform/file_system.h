@@ -143,6 +143,14 @@ class Folder {
   // name, never lose it.
   virtual RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) = 0;
 
+  // Removes the entry `leftover` of this folder when it is what a move
+  // killed between claiming a new name and taking it leaves beside the entry
+  // `kept` (both bare names): a second name of the very file `kept` names, or
+  // an empty folder beside the folder `kept`, or an empty file beside the
+  // file `kept`. Nothing else is ever removed, and nothing with content.
+  // True when it removed it.
+  virtual bool RemoveClaimLeftover(std::string_view leftover, std::string_view kept) = 0;
+
   // --- Walking below it (only when a run is asked to) ---
 
   // A subfolder opened, or why it was not.

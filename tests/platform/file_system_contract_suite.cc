@@ -169,6 +169,34 @@ TEST_P(FileSystemContract, AFolderIsKnownByItsIdentity) {
   EXPECT_EQ(c->Identity(), files().IdentityOf(Path("moved") + sep + "c"));
 }
 
+// What a killed move leaves between claiming a name and taking it is
+// removed; nothing that holds anything is.
+TEST_P(FileSystemContract, AClaimLeftoverIsRemovedAndNothingElse) {
+  const std::string sep(1, files().Syntax().Separator());
+  world_->MakeFolder("Alisa");
+  world_->MakeFile("Alisa" + sep + "a.mp3", "A");
+  world_->MakeFolder(Cp("Алиса"));  // the empty claim
+  world_->MakeFolder("full");
+  world_->MakeFile("full" + sep + "b.mp3", "B");
+  world_->MakeFile("vesna.mp3", "V");
+  world_->MakeFile(Cp("Весна.mp3"), "");  // the empty claim of a file
+  world_->MakeFile("zima.mp3", "Z");
+  world_->MakeFile(Cp("Зима.mp3"), "another");
+  const std::unique_ptr<Folder> top = files().OpenFolder(Path(""));
+  ASSERT_NE(top, nullptr);
+  EXPECT_FALSE(top->RemoveClaimLeftover("full", "Alisa")) << "a folder that holds files";
+  EXPECT_FALSE(top->RemoveClaimLeftover(Cp("Зима.mp3"), "zima.mp3")) << "a file with content";
+  EXPECT_FALSE(top->RemoveClaimLeftover(Cp("Весна.mp3"), "Alisa")) << "not of one kind";
+  EXPECT_FALSE(top->RemoveClaimLeftover(Cp("Весна.mp3"), "missing"));
+  EXPECT_TRUE(top->RemoveClaimLeftover(Cp("Алиса"), "Alisa"));
+  EXPECT_TRUE(top->RemoveClaimLeftover(Cp("Весна.mp3"), "vesna.mp3"));
+  EXPECT_FALSE(files().FolderExists(Path(Cp("Алиса"))));
+  EXPECT_FALSE(files().FileExists(Path(Cp("Весна.mp3"))));
+  EXPECT_EQ(files().ReadWholeFile(Path("Alisa" + sep + "a.mp3")), "A");
+  EXPECT_EQ(files().ReadWholeFile(Path("full" + sep + "b.mp3")), "B");
+  EXPECT_EQ(files().ReadWholeFile(Path(Cp("Зима.mp3"))), "another");
+}
+
 TEST_P(FileSystemContract, MovesFoldersWithoutEverReplacing) {
   const std::string sep(1, files().Syntax().Separator());
   world_->MakeFolder("a");

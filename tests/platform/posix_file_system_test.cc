@@ -106,6 +106,22 @@ TEST_F(PosixFileSystemTest, APathLongerThanTheSystemTakesIsReachedByDescending) 
   EXPECT_EQ(deep->MoveNoReplace("vesna.mp3", Cp("Весна.mp3")), RenameResult::kRenamed);
 }
 
+// A move by link and unlink killed between the two leaves one file under two
+// names; the second name goes, the file stays.
+TEST_F(PosixFileSystemTest, ASecondNameOfTheSameFileIsAClaimLeftover) {
+  folder_.Write("vesna.mp3", "V");
+  ASSERT_EQ(link((folder_ / "vesna.mp3").c_str(), (folder_ / "Весна.Mp3").c_str()), 0);
+  folder_.Write("other.mp3", "O");
+  const std::unique_ptr<Folder> top = files_.OpenFolder(P(""));
+  ASSERT_NE(top, nullptr);
+  EXPECT_FALSE(top->RemoveClaimLeftover("other.mp3", "vesna.mp3"));
+  EXPECT_TRUE(top->RemoveClaimLeftover(Cp("Весна.Mp3"), "vesna.mp3"));
+  EXPECT_FALSE(folder_.Exists("Весна.Mp3"));
+  EXPECT_EQ(folder_.Read("vesna.mp3"), "V");
+  EXPECT_FALSE(top->RemoveClaimLeftover("vesna.mp3", "vesna.mp3")) << "its only name";
+  EXPECT_EQ(folder_.Read("vesna.mp3"), "V");
+}
+
 TEST_F(PosixFileSystemTest, AnOpenFolderStaysTheFolderItWasWhenItsPathChanges) {
   folder_.Write("music/vesna.mp3", "v");
   const std::unique_ptr<Folder> music = files_.OpenFolder(P("music"));

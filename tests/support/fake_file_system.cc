@@ -178,6 +178,21 @@ class FakeFileSystem::OpenedFolder : public platform::Folder {
     return listing;
   }
   platform::FolderIdentity Identity() override { return {1, order_}; }
+  // The fake has no links: an empty file or folder beside one of its kind.
+  bool RemoveClaimLeftover(std::string_view leftover, std::string_view kept) override {
+    const std::optional<std::string> path = Path();
+    if (!path) return false;
+    const std::string extra_path = Child(*path, leftover);
+    const Entry* extra = files_.Find(extra_path);
+    const Entry* held = files_.Find(Child(*path, kept));
+    if (!extra || !held || extra == held || extra->is_folder != held->is_folder) return false;
+    if (extra->is_folder ? !files_.NamesIn(extra_path, [](const Entry&) { return true; }).empty()
+                         : !extra->content.empty()) {
+      return false;
+    }
+    files_.entries_.erase(files_.Key(extra_path));
+    return true;
+  }
   bool IsMountRoot() override {
     const std::optional<std::string> path = Path();
     return path && files_.mount_roots_.count(files_.Key(*path)) != 0;

@@ -249,6 +249,32 @@ class PosixFolder : public Folder {
     return opening;
   }
 
+  bool RemoveClaimLeftover(std::string_view leftover, std::string_view kept) override {
+    if (leftover.find('/') != std::string_view::npos || kept.find('/') != std::string_view::npos) {
+      return false;
+    }
+    const std::string native_leftover = Native(std::string(leftover));
+    const std::string native_kept = Native(std::string(kept));
+    struct stat extra {};
+    struct stat held {};
+    if (fstatat(fd_, native_leftover.c_str(), &extra, AT_SYMLINK_NOFOLLOW) != 0 ||
+        fstatat(fd_, native_kept.c_str(), &held, AT_SYMLINK_NOFOLLOW) != 0) {
+      return false;
+    }
+    const bool same_file = extra.st_dev == held.st_dev && extra.st_ino == held.st_ino;
+    if (same_file) {
+      // Two names of one file: the second goes, the content stays under `kept`.
+      return S_ISREG(extra.st_mode) && extra.st_nlink > 1 &&
+             unlinkat(fd_, native_leftover.c_str(), 0) == 0;
+    }
+    if (S_ISDIR(extra.st_mode) && S_ISDIR(held.st_mode)) {
+      // Removing a folder succeeds only while it is empty.
+      return unlinkat(fd_, native_leftover.c_str(), AT_REMOVEDIR) == 0;
+    }
+    return S_ISREG(extra.st_mode) && S_ISREG(held.st_mode) && extra.st_size == 0 &&
+           unlinkat(fd_, native_leftover.c_str(), 0) == 0;
+  }
+
   bool HoldsInstalledPrograms() override {
     struct stat st {};
     return fstat(fd_, &st) == 0 && program_folders_->Holds(st);

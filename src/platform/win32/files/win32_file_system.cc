@@ -255,6 +255,9 @@ class Win32Folder : public Folder {
     return listing;
   }
 
+  // Moves on Windows never claim a name first nor link: nothing is left.
+  bool RemoveClaimLeftover(std::string_view, std::string_view) override { return false; }
+
   FolderIdentity Identity() override { return identity_; }
   // Mounted volumes and junctions are reparse points, which no walk enters.
   bool IsMountRoot() override { return false; }
