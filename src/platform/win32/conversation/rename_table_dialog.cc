@@ -11,6 +11,7 @@
 
 #include "platform/win32/conversation/on_disk_spelling.h"
 #include "platform/win32/conversation/question_dialog_ids.h"
+#include "platform/win32/conversation/resizable_dialog.h"
 #include "platform/win32/wide_text.h"
 #include "text/text_ops.h"
 
@@ -29,7 +30,6 @@ struct TableDialog {
   std::vector<std::wstring> headings;  // one a column
   std::vector<std::wstring> cells;     // row by row, one a column
   RECT work_area{};
-  SIZE smallest_window{};
   SIZE button{};  // the size of each button, as the template gives it
   int margin = 0;
   int icon_size = 0;
@@ -37,9 +37,6 @@ struct TableDialog {
   std::size_t Columns() const { return headings.size(); }
   std::size_t Rows() const { return Columns() == 0 ? 0 : cells.size() / Columns(); }
 };
-
-LONG Width(const RECT& rect) { return rect.right - rect.left; }
-LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
 
 // The folder of the first row; empty when there is none.
 std::string FirstFolder(const RenameQuestion& question) {
@@ -107,22 +104,14 @@ TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
 // control's font.
 LONG AboveHeight(HWND dialog, const TableDialog& table, LONG width) {
   if (table.above.empty()) return 0;
-  const HWND above = GetDlgItem(dialog, ZULEKO_TABLE_ABOVE);
-  const HDC context = GetDC(above);
-  if (!context) return 0;
-  const HGDIOBJ previous =
-      SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(above, WM_GETFONT, 0, 0)));
-  RECT bounds{0, 0, std::max<LONG>(1, width), 0};
-  DrawTextW(context, table.above.c_str(), static_cast<int>(table.above.size()), &bounds,
-            DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
-  SelectObject(context, previous);
-  ReleaseDC(above, context);
-  return Height(bounds);
+  return TextExtent(GetDlgItem(dialog, ZULEKO_TABLE_ABOVE), table.above,
+                    DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX, std::max<LONG>(1, width))
+      .cy;
 }
 
 // Places every control in the client area: the icon and the lines above at
 // the top, the buttons at the bottom right, the table in between.
-void Layout(HWND dialog, const TableDialog& table) {
+void PlaceControls(HWND dialog, const TableDialog& table) {
   RECT client;
   GetClientRect(dialog, &client);
   const int m = table.margin;
@@ -169,8 +158,9 @@ LONG MakeColumns(HWND list, const TableDialog& table) {
   return total;
 }
 
-// Sizes the window to what it shows, within the work area, and centres it.
-void SizeToContent(HWND dialog, const TableDialog& table, LONG columns_width) {
+// The size of the window that shows every column and row, and the lines
+// above in full.
+SIZE WindowForContent(HWND dialog, const TableDialog& table, LONG columns_width) {
   const HWND list = GetDlgItem(dialog, ZULEKO_TABLE_LIST);
   const int m = table.margin;
   const LONG scroll_bar = GetSystemMetrics(SM_CXVSCROLL);
@@ -186,20 +176,11 @@ void SizeToContent(HWND dialog, const TableDialog& table, LONG columns_width) {
   RECT client;
   GetWindowRect(dialog, &window);
   GetClientRect(dialog, &client);
-  const RECT& area = table.work_area;
-  const LONG width = std::clamp<LONG>(client_width + Width(window) - client.right,
-                                      table.smallest_window.cx, Width(area));
-  const LONG height = std::clamp<LONG>(client_height + Height(window) - client.bottom,
-                                       table.smallest_window.cy, Height(area));
-  SetWindowPos(dialog, nullptr, area.left + (Width(area) - width) / 2,
-               area.top + (Height(area) - height) / 2, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  return {client_width + Width(window) - client.right,
+          client_height + Height(window) - client.bottom};
 }
 
 void NoteTemplate(HWND dialog, TableDialog& table) {
-  RECT window;
-  GetWindowRect(dialog, &window);
-  table.smallest_window = {Width(window), Height(window)};
   RECT button;
   GetWindowRect(GetDlgItem(dialog, IDYES), &button);
   table.button = {Width(button), Height(button)};
@@ -209,66 +190,43 @@ void NoteTemplate(HWND dialog, TableDialog& table) {
   table.icon_size = std::max<int>(GetSystemMetrics(SM_CXICON), units.right);
 }
 
-INT_PTR CALLBACK TableProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* table = reinterpret_cast<TableDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  switch (message) {
-    case WM_INITDIALOG: {
-      table = reinterpret_cast<TableDialog*>(lparam);
-      NoteTemplate(dialog, *table);
-      SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-      SetWindowTextW(dialog, table->caption.c_str());
-      SendDlgItemMessageW(dialog, ZULEKO_TABLE_ICON, STM_SETICON,
-                          reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_QUESTION)), 0);
-      SetDlgItemTextW(dialog, IDYES, (L"&" + table->yes_label).c_str());
-      SetDlgItemTextW(dialog, IDNO, (L"&" + table->no_label).c_str());
-      SetDlgItemTextW(dialog, ZULEKO_TABLE_ABOVE, table->above.c_str());
-      const HWND list = GetDlgItem(dialog, ZULEKO_TABLE_LIST);
-      ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-      const LONG columns_width = MakeColumns(list, *table);
-      ListView_SetItemCountEx(list, static_cast<int>(table->Rows()), 0);
-      SizeToContent(dialog, *table, columns_width);
-      Layout(dialog, *table);
-      SetFocus(GetDlgItem(dialog, IDYES));
-      return FALSE;  // the focus is set
-    }
-    case WM_SIZE:
-      // It comes while the window is made too, before WM_INITDIALOG.
-      if (!table) return FALSE;
-      Layout(dialog, *table);
-      return TRUE;
-    case WM_GETMINMAXINFO:
-      if (!table) return FALSE;
-      reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {table->smallest_window.cx,
-                                                               table->smallest_window.cy};
-      return TRUE;
-    case WM_NOTIFY: {
-      auto* header = reinterpret_cast<NMHDR*>(lparam);
-      if (!table || header->idFrom != ZULEKO_TABLE_LIST || header->code != LVN_GETDISPINFOW) {
-        return FALSE;
-      }
-      // The list holds no texts of its own: each cell is read from here.
-      LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(lparam)->item;
-      const auto row = static_cast<std::size_t>(item.iItem);
-      const auto column = static_cast<std::size_t>(item.iSubItem);
-      if ((item.mask & LVIF_TEXT) != 0 && row < table->Rows() && column < table->Columns()) {
-        item.pszText = const_cast<wchar_t*>(table->cells[row * table->Columns() + column].c_str());
-      }
-      return TRUE;
-    }
-    case WM_COMMAND:
-      switch (LOWORD(wparam)) {
-        case IDYES:
-          EndDialog(dialog, IDYES);
-          return TRUE;
-        case IDNO:
-        case IDCANCEL:  // Escape and the close box
-          EndDialog(dialog, IDNO);
-          return TRUE;
-      }
-      return FALSE;
+class TableContent final : public DialogContent {
+ public:
+  explicit TableContent(TableDialog& table) : table_(table) {}
+
+  SIZE Open(HWND dialog, SIZE) override {
+    NoteTemplate(dialog, table_);
+    SetWindowTextW(dialog, table_.caption.c_str());
+    SendDlgItemMessageW(dialog, ZULEKO_TABLE_ICON, STM_SETICON,
+                        reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_QUESTION)), 0);
+    LabelAnswerButtons(dialog, table_.yes_label, table_.no_label);
+    SetDlgItemTextW(dialog, ZULEKO_TABLE_ABOVE, table_.above.c_str());
+    const HWND list = GetDlgItem(dialog, ZULEKO_TABLE_LIST);
+    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    const LONG columns_width = MakeColumns(list, table_);
+    ListView_SetItemCountEx(list, static_cast<int>(table_.Rows()), 0);
+    return WindowForContent(dialog, table_, columns_width);
   }
-  return FALSE;
-}
+
+  void Layout(HWND dialog) override { PlaceControls(dialog, table_); }
+
+  bool Handle(HWND, UINT message, WPARAM, LPARAM lparam) override {
+    if (message != WM_NOTIFY) return false;
+    auto* header = reinterpret_cast<NMHDR*>(lparam);
+    if (header->idFrom != ZULEKO_TABLE_LIST || header->code != LVN_GETDISPINFOW) return false;
+    // The list holds no texts of its own: each cell is read from here.
+    LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(lparam)->item;
+    const auto row = static_cast<std::size_t>(item.iItem);
+    const auto column = static_cast<std::size_t>(item.iSubItem);
+    if ((item.mask & LVIF_TEXT) != 0 && row < table_.Rows() && column < table_.Columns()) {
+      item.pszText = const_cast<wchar_t*>(table_.cells[row * table_.Columns() + column].c_str());
+    }
+    return true;
+  }
+
+ private:
+  TableDialog& table_;
+};
 
 }  // namespace
 
@@ -276,8 +234,8 @@ INT_PTR AskInRenameTable(HMODULE resources, const RenameQuestion& question, cons
   INITCOMMONCONTROLSEX classes{sizeof classes, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&classes);
   TableDialog table = MakeTable(question, work_area);
-  return DialogBoxParamW(resources, MAKEINTRESOURCEW(ZULEKO_TABLE_DIALOG), nullptr, TableProc,
-                         reinterpret_cast<LPARAM>(&table));
+  TableContent content(table);
+  return ShowResizableDialog(resources, ZULEKO_TABLE_DIALOG, work_area, IDNO, content);
 }
 
 }  // namespace zuleko::platform
