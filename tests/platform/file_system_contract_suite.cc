@@ -159,14 +159,20 @@ TEST_P(FileSystemContract, AFolderIsKnownByItsIdentity) {
   EXPECT_EQ(held->Identity(), *a);
   EXPECT_FALSE(held->IsMountRoot());
   // Moved away and another folder made under its name: the one held is
-  // still the one opened, and its entries are reached through it.
+  // still the one opened, and what is reached through it lies in it (or, on
+  // a system that moves by path, nothing is reached): never the other's.
   ASSERT_EQ(top->MoveNoReplace("a", "moved"), RenameResult::kRenamed);
   world_->MakeFolder("a");
+  world_->MakeFolder("a" + sep + "c");
+  world_->MakeFile("a" + sep + "x.mp3", "X");
   EXPECT_EQ(held->Identity(), *a);
   EXPECT_NE(files().IdentityOf(Path("a")), a);
-  const std::unique_ptr<Folder> c = held->OpenSubfolder("c");
-  ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->Identity(), files().IdentityOf(Path("moved") + sep + "c"));
+  if (const std::unique_ptr<Folder> c = held->OpenSubfolder("c")) {
+    EXPECT_EQ(c->Identity(), files().IdentityOf(Path("moved") + sep + "c"));
+  }
+  EXPECT_NE(held->MoveNoReplace("x.mp3", "y.mp3"), RenameResult::kRenamed);
+  EXPECT_TRUE(held->ListPlainFiles().empty());
+  EXPECT_EQ(files().ReadWholeFile(Path("a" + sep + "x.mp3")), "X");
 }
 
 // What a killed move leaves between claiming a name and taking it is

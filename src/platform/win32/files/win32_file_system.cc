@@ -151,6 +151,18 @@ RenameResult RenameSystemPaths(const std::wstring& wide_from, const std::wstring
   return RenameResultOf(error);
 }
 
+// What the system tells of the entry at `system_path` itself (a link not
+// followed); nothing when it cannot be opened.
+std::optional<BY_HANDLE_FILE_INFORMATION> InformationOf(const std::wstring& system_path) {
+  const FileHandle handle = OwnHandle(
+      CreateFileW(system_path.c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!handle || !GetFileInformationByHandle(handle.get(), &information)) return std::nullopt;
+  return information;
+}
+
 // A handle on the folder at `system_path` (as the file calls take it) that
 // does not follow a reparse point standing there (a junction, a symbolic
 // link), with who the folder is; null when it does not open or is no plain
@@ -225,6 +237,10 @@ class Win32Folder : public Folder {
 
   FolderListing List(bool with_subfolders) override {
     FolderListing listing;
+    if (!StillAtItsPath()) {
+      listing.problem = FolderProblem::kMissing;
+      return listing;
+    }
     WIN32_FIND_DATAW entry;
     const FindHandle find = FindFirst(SystemForm(Child("*.*")), entry);
     if (!find) {
@@ -255,8 +271,28 @@ class Win32Folder : public Folder {
     return listing;
   }
 
-  // Moves on Windows never claim a name first nor link: nothing is left.
-  bool RemoveClaimLeftover(std::string_view, std::string_view) override { return false; }
+  bool RemoveClaimLeftover(std::string_view leftover, std::string_view kept) override {
+    if (leftover.find_first_of("\\/:") != std::string_view::npos ||
+        kept.find_first_of("\\/:") != std::string_view::npos || !StillAtItsPath()) {
+      return false;
+    }
+    const std::wstring extra_path = system_paths_.Child(Wide(leftover));
+    const std::optional<BY_HANDLE_FILE_INFORMATION> extra = InformationOf(extra_path);
+    const std::optional<BY_HANDLE_FILE_INFORMATION> held =
+        InformationOf(system_paths_.Child(Wide(kept)));
+    if (!extra || !held) return false;
+    const bool extra_folder = (extra->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const bool held_folder = (held->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (extra_folder != held_folder) return false;
+    // Removing a folder succeeds only while it is empty.
+    if (extra_folder) return RemoveDirectoryW(extra_path.c_str()) != 0;
+    const bool same_file = extra->dwVolumeSerialNumber == held->dwVolumeSerialNumber &&
+                           extra->nFileIndexHigh == held->nFileIndexHigh &&
+                           extra->nFileIndexLow == held->nFileIndexLow;
+    const bool empty = extra->nFileSizeHigh == 0 && extra->nFileSizeLow == 0;
+    if (same_file ? extra->nNumberOfLinks < 2 : !empty) return false;
+    return DeleteFileW(extra_path.c_str()) != 0;
+  }
 
   FolderIdentity Identity() override { return identity_; }
   // Mounted volumes and junctions are reparse points, which no walk enters.
@@ -266,6 +302,10 @@ class Win32Folder : public Folder {
     Opening opening;
     if (name.empty() || name.find_first_of("\\/:") != std::string::npos || name == "." ||
         name == "..") {
+      opening.problem = FolderProblem::kMissing;
+      return opening;
+    }
+    if (!StillAtItsPath()) {
       opening.problem = FolderProblem::kMissing;
       return opening;
     }
@@ -287,12 +327,23 @@ class Win32Folder : public Folder {
         new_name.find_first_of("\\/:") != std::string_view::npos) {
       return RenameResult::kFailed;
     }
+    // Windows moves by path: only while the path still leads to the folder
+    // held is a move made through it.
+    if (!StillAtItsPath()) return RenameResult::kSourceMissing;
     // The folder's full path was found once; only the names are joined here.
     return RenameSystemPaths(system_paths_.Child(Wide(name)), system_paths_.Child(Wide(new_name)),
                              name, new_name);
   }
 
  private:
+  // Whether the folder's path still leads to the folder held: one moved
+  // away, or swapped for another or for a link, is never acted on by path.
+  bool StillAtItsPath() const {
+    const HeldFolder now = HoldFolder(SystemForm(path_.empty() ? "." : path_),
+                                      /*follow_reparse_point=*/true);
+    return now.handle && now.identity == identity_;
+  }
+
   // The separator is added whatever the folder's last character: after a
   // root ("d:\") the doubled one is read as one.
   std::string Child(std::string_view name) const {
