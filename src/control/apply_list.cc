@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "control/tree_mover.h"
+#include "control/folder_mover.h"
 #include "list/pair_line.h"
 
 namespace zuleko::control {
@@ -12,7 +12,8 @@ namespace {
 
 // Whether a line given back whose file is missing has settled: something
 // bears its old name already (a file, or a folder given back), as after a
-// run stopped before that move.
+// run stopped before that move. A line given back is held swapped, as it is
+// applied: its new part is the old name the undo file records.
 bool OldNameTaken(const list::RenamingList& list, std::size_t i, platform::FileSystem& files) {
   const std::string path =
       files.Syntax().Resolved(list.FolderAt(i), list::NewPartOf(list.LineAt(i)));
@@ -31,7 +32,7 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
   outcome.moved.reserve(plan.Count(LinePlan::kMove));
   // One mover for each folder of the list, which opens that folder once,
   // when its first line comes.
-  std::vector<std::unique_ptr<TreeMover>> movers(list.FolderCount());
+  std::vector<std::unique_ptr<FolderMover>> movers(list.FolderCount());
   std::vector<std::size_t> missing_given_back;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     if (plan.lines[i] != LinePlan::kMove) continue;
@@ -39,12 +40,12 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
     const std::string_view old_part = list::OldPartOf(line);
     const std::string_view new_part = list::NewPartOf(line);
     const std::string& folder = list.FolderAt(i);
-    std::unique_ptr<TreeMover>& mover = movers[list.FolderNumberAt(i)];
+    std::unique_ptr<FolderMover>& mover = movers[list.FolderNumberAt(i)];
     // Only a folder that ends in the separator is the folder its lines name
     // when opened: "C:" names the drive's current folder, not its root.
     const bool opens_as_named = folder.empty() || folder.back() == syntax.Separator();
     if (!mover && opens_as_named) {
-      mover = std::make_unique<TreeMover>(files, std::string(syntax.FolderOf(folder)));
+      mover = std::make_unique<FolderMover>(files, std::string(syntax.FolderOf(folder)));
     }
     std::optional<platform::RenameResult> moved;
     if (mover) moved = mover->Move(old_part, new_part);

@@ -11,8 +11,7 @@ namespace zuleko::control {
 // usage line, /help), kHelpOptionsText (the other options and arguments) and
 // kHelpNotesText (notes, warnings, closing block).
 
-// Two information boxes: the first two texts joined, then the third; for a
-// command-line tool a third box with its own options and /smart. Shown
+// Two information boxes: the first two texts joined, then the third. Shown
 // whatever the options say, /silent included.
 void ShowHelp(platform::Conversation& conversation);
 

@@ -58,14 +58,25 @@ inline std::string UnexpectedErrorMessage(const std::string& description,
          what_became;
 }
 // A file operation that failed, for that report; `reason` is the system's.
-inline std::string FileErrorDescription(const std::string& operation, const std::string& path,
+inline std::string FileErrorDescription(platform::FileOperation operation, const std::string& path,
                                         const std::string& reason) {
-  const char* failed = operation == "open"     ? "не удалось открыть файл "
-                       : operation == "read"   ? "не удалось прочитать файл "
-                       : operation == "create" ? "не удалось создать файл "
-                       : operation == "write"  ? "не удалось записать файл "
-                       : operation == "remove" ? "не удалось удалить файл "
-                                               : "не удалась операция с файлом ";
+  const char* failed = "не удалось удалить файл ";
+  switch (operation) {
+    case platform::FileOperation::kOpen:
+      failed = "не удалось открыть файл ";
+      break;
+    case platform::FileOperation::kRead:
+      failed = "не удалось прочитать файл ";
+      break;
+    case platform::FileOperation::kCreate:
+      failed = "не удалось создать файл ";
+      break;
+    case platform::FileOperation::kWrite:
+      failed = "не удалось записать файл ";
+      break;
+    case platform::FileOperation::kRemove:
+      break;
+  }
   return text::Cp1251FromUtf8Literal(failed) + path + ": " + reason;
 }
 inline std::string OutOfMemoryDescription() {

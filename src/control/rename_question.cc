@@ -20,14 +20,15 @@ std::string_view ShownFolder(std::string_view path, const text::PathSyntax& synt
 }  // namespace
 
 ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
-                     const text::PathSyntax& syntax, const std::vector<sources::TreeScan>& walks)
+                     const text::PathSyntax& syntax)
     : list_(list), syntax_(syntax) {
   std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed);
-  auto walk = walks.begin();  // the walks lie in the list in the order made
+  bool any_walked = false;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    while (walk != walks.end() && i >= walk->end_line) ++walk;
-    const bool walked = walk != walks.end() && i >= walk->first_line;
-    const bool is_folder = walked && walk->RenamesFolder(i);
+    const list::LineTag& tag = list.TagAt(i);
+    const bool walked = tag.origin == list::LineOrigin::kWalked;
+    const bool is_folder = tag.names_folder;
+    any_walked = any_walked || walked;
     // A folder that keeps its name is no file already named.
     if (is_folder && plan.lines[i] == LinePlan::kAlreadyNamed) --already_named;
     if (plan.lines[i] != LinePlan::kMove) continue;
@@ -36,7 +37,7 @@ ShownList::ShownList(const list::RenamingList& list, const RunPlan& plan,
   }
   if (already_named > 0) note_ = AlreadyNamedNote(already_named, !moves_.empty());
   count_ = FilesToRenameLine(moves_.size() - folders_);
-  if (!walks.empty()) count_ += FoldersToRenameSuffix(folders_);
+  if (any_walked) count_ += FoldersToRenameSuffix(folders_);
 }
 
 void ShownList::AppendPath(std::size_t i, bool new_part, std::string& out) const {

@@ -10,7 +10,6 @@
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
-#include "sources/tree_scan.h"
 #include "text/path_syntax.h"
 
 namespace zuleko::control {
@@ -23,11 +22,9 @@ namespace zuleko::control {
 class ShownList : public platform::RenameRows {
  public:
   // `list` and `plan` outlive this object. The lines of a folder walked as
-  // a tree (`walks`) show their folder below the folder walked, their
-  // folders' own renames marked, and the count tells files and folders
-  // apart.
-  ShownList(const list::RenamingList& list, const RunPlan& plan, const text::PathSyntax& syntax,
-            const std::vector<sources::TreeScan>& walks = {});
+  // a tree show their folder below the folder walked, their folders' own
+  // renames marked, and the count tells files and folders apart.
+  ShownList(const list::RenamingList& list, const RunPlan& plan, const text::PathSyntax& syntax);
   ShownList(const ShownList&) = delete;
   ShownList& operator=(const ShownList&) = delete;
 

@@ -4,24 +4,21 @@
 
 #include <vector>
 
-#include "control/argument_handler.h"
+#include "control/conventions.h"
+#include "control/request.h"
 #include "platform/conversation.h"
 #include "platform/file_system.h"
 
 namespace zuleko::control {
 
-// Handles the arguments in order, fills the renaming list, asks for
-// confirmation, writes the undo file and renames. Returns the exit code of
-// every end the program handles itself: 0, or for a command-line tool 2 when
-// something asked was not done. Errors it does not handle (the undo file
-// cannot be written, memory is exhausted) propagate.
-int RunProgram(const std::vector<Argument>& arguments, platform::FileSystem& files,
-               platform::Conversation& conversation);
-
-// RunProgram, with an unhandled error reported through the conversation and
-// turned into exit code 1. This is what an entry point calls.
-int RunAndReport(const std::vector<Argument>& arguments, platform::FileSystem& files,
-                 platform::Conversation& conversation);
+// Reads the arguments, gathers the renaming list, asks for confirmation,
+// writes the undo file, renames and reports. Returns the exit code: 0, or
+// for a command-line tool 2 when something asked was not done; an error the
+// run does not handle (the undo file cannot be written, memory is
+// exhausted) is reported through the conversation and gives 1. This is what
+// an entry point calls.
+int RunAndReport(const std::vector<Argument>& arguments, const Conventions& conventions,
+                 platform::FileSystem& files, platform::Conversation& conversation);
 
 }  // namespace zuleko::control
 

@@ -1,4 +1,5 @@
-// Which undo files a run writes, and writing them around the moves.
+// Which undo files a run writes, and writing them around the moves (what
+// each holds is undo_text.h's).
 //
 // A run records in the undo folder its last source names, and a folder
 // walked as a tree records its own lines at its top, so that each collection
@@ -15,7 +16,7 @@
 
 #include "control/apply_list.h"
 #include "control/run_plan.h"
-#include "control/undo_record.h"
+#include "control/undo_text.h"
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
 #include "sources/tree_scan.h"

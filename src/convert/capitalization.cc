@@ -39,13 +39,8 @@ std::string CapitalizeFileName(std::string_view path, const text::PathSyntax& sy
 }
 
 void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax) {
-  CapitalizeNewNames(list, syntax, {});
-}
-
-void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax,
-                        const std::vector<bool>& case_kept) {
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    if (i < case_kept.size() && case_kept[i]) continue;
+    if (list.TagAt(i).keeps_case) continue;
     const std::string_view line = list.LineAt(i);
     if (line.empty()) {
       // Its old part and its new part are empty: the line becomes "=".

@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "list/renaming_list.h"
 #include "text/path_syntax.h"
@@ -15,12 +14,10 @@ namespace zuleko::convert {
 // Capitalises the file-name part of one path; the path prefix is not looked at.
 std::string CapitalizeFileName(std::string_view path, const text::PathSyntax& syntax);
 
-// Rewrites the new part of every line in place; old parts never change. The
-// caller skips it under /nocap.
+// Rewrites the new part of every line in place, but of a line that keeps
+// its letter case (LineTag::keeps_case); old parts never change. The caller
+// skips it under /nocap.
 void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax);
-// The same, leaving alone every line whose entry in `case_kept` is true.
-void CapitalizeNewNames(list::RenamingList& list, const text::PathSyntax& syntax,
-                        const std::vector<bool>& case_kept);
 
 }  // namespace zuleko::convert
 

@@ -55,6 +55,18 @@ std::string SmartConverter::ConvertFileName(std::string_view path, const text::P
   const std::string_view stem = file_name.substr(0, file_name.size() - extension.size());
 
   std::string result(prefix);
+  AppendWords(stem, result);
+  result += extension;
+  return result;
+}
+
+std::string SmartConverter::ConvertFolderName(std::string_view name) {
+  std::string result;
+  AppendWords(name, result);
+  return result;
+}
+
+void SmartConverter::AppendWords(std::string_view stem, std::string& result) {
   for (std::size_t at = 0; at < stem.size();) {
     const std::size_t length = WordLength(stem.substr(at));
     if (length == 0) {
@@ -87,8 +99,6 @@ std::string SmartConverter::ConvertFileName(std::string_view path, const text::P
         break;
     }
   }
-  result += extension;
-  return result;
 }
 
 const std::string& SmartConverter::ReadWord(const std::string& small_latin) {

@@ -27,8 +27,13 @@ class SmartConverter {
   // so do the path prefix, the extension, digits, punctuation, underscores
   // and every letter that is not Latin. Never fails.
   std::string ConvertFileName(std::string_view path, const text::PathSyntax& syntax);
+  // The same for a folder's bare name, all of which is read: a folder has no
+  // extension.
+  std::string ConvertFolderName(std::string_view name);
 
  private:
+  // Appends the words of `text` to `out`, each read as ConvertFileName says.
+  void AppendWords(std::string_view text, std::string& out);
   // The Cyrillic reading of a word in small Latin letters, in small letters;
   // remembered, since collections repeat their words.
   const std::string& ReadWord(const std::string& small_latin);

@@ -41,11 +41,12 @@ bool CanStandInPairLine(std::string_view path) {
                       [](char c) { return c == '=' || c == '\r' || c == '\n' || c == '\0'; });
 }
 
-bool AddPairLine(std::string_view old_path, std::string_view new_path, RenamingList& list) {
+bool AddPairLine(std::string_view old_path, std::string_view new_path, const LineTag& tag,
+                 RenamingList& list) {
   // The converter never puts "=", CR or LF into a name, so checking the old
   // path checks the new one too.
   if (!CanStandInPairLine(old_path)) return false;
-  list.AddLine({old_path, "=", new_path});
+  list.AddLine({old_path, "=", new_path}, tag);
   return true;
 }
 

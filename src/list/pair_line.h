@@ -12,6 +12,7 @@
 namespace zuleko::list {
 
 class RenamingList;
+struct LineTag;
 
 // --- Reading ---
 
@@ -47,7 +48,8 @@ bool CanStandInPairLine(std::string_view path);
 
 // Appends "old=new", unless the old path cannot stand in a pair line; then the
 // file is simply not listed. Returns whether the line was added.
-bool AddPairLine(std::string_view old_path, std::string_view new_path, RenamingList& list);
+bool AddPairLine(std::string_view old_path, std::string_view new_path, const LineTag& tag,
+                 RenamingList& list);
 
 }  // namespace zuleko::list
 

@@ -5,17 +5,13 @@
 
 namespace zuleko::list {
 
-void RenamingList::SetFolder(std::string prefix) {
-  // A source adds its lines together, so the last folder is the likely one.
-  if (folders_[folder_] == prefix) return;
-  for (std::size_t i = 0; i < folders_.size(); ++i) {
-    if (folders_[i] == prefix) {
-      folder_ = i;
-      return;
-    }
+FolderNumber RenamingList::AddFolder(std::string prefix) {
+  // A source adds its folder once, so the last folder is the likely one.
+  for (std::size_t i = folders_.size(); i-- > 0;) {
+    if (folders_[i] == prefix) return static_cast<FolderNumber>(i);
   }
   folders_.push_back(std::move(prefix));
-  folder_ = folders_.size() - 1;
+  return static_cast<FolderNumber>(folders_.size() - 1);
 }
 
 namespace {
@@ -52,9 +48,9 @@ std::size_t RenamingList::AppendBytes(std::initializer_list<std::string_view> pi
   return begin;
 }
 
-void RenamingList::AddLine(std::initializer_list<std::string_view> pieces) {
+void RenamingList::AddLine(std::initializer_list<std::string_view> pieces, LineTag tag) {
   const std::size_t begin = AppendBytes(pieces);
-  lines_.push_back({begin, bytes_.size() - begin, folder_});
+  lines_.push_back({begin, bytes_.size() - begin, tag});
 }
 
 void RenamingList::ReplaceLine(std::size_t index, std::string_view line) {
@@ -78,10 +74,10 @@ std::string RenamingList::ListText() const {
   return text;
 }
 
-void RenamingList::SetListText(std::string_view text) {
+void RenamingList::SetListText(std::string_view text, LineTag tag) {
   lines_.clear();
   bytes_.clear();
-  ForEachLineOf(text, [this](std::string_view line) { AddLine(line); });
+  ForEachLineOf(text, [this, tag](std::string_view line) { AddLine(line, tag); });
 }
 
 std::vector<std::string> LinesOf(std::string_view text) {

@@ -18,6 +18,7 @@
 #define ZULEKO_LIST_RENAMING_LIST_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,17 +28,36 @@
 
 namespace zuleko::list {
 
+// A folder of the list, by its number; 0 is the current folder.
+using FolderNumber = std::uint32_t;
+
+// Where a line came from.
+enum class LineOrigin : std::uint8_t {
+  kNamed,      // a file named on the command line
+  kScanned,    // a file of a folder listed
+  kWalked,     // a file or folder found below a folder walked as a tree
+  kGivenBack,  // a line of an undo file given back, swapped
+};
+
+// What a line carries beside its text.
+struct LineTag {
+  FolderNumber folder = 0;  // where its relative paths lie
+  LineOrigin origin = LineOrigin::kNamed;
+  bool keeps_case = false;    // its new name is left as made: no capitals pass
+  bool names_folder = false;  // it renames a folder, not a file
+};
+
 class RenamingList {
  public:
-  // The folder prefix (empty for the current folder, or a folder ending in a
-  // delimiter) that the lines added after it belong to, until the next one.
-  void SetFolder(std::string prefix);
+  // The number of the folder `prefix` (empty for the current folder, or a
+  // folder ending in a delimiter), added when the list has none of it yet.
+  FolderNumber AddFolder(std::string prefix);
 
   // Appends a line. Its text may be a view of this list's own lines.
-  void AddLine(std::string_view line) { AddLine({line}); }
+  void AddLine(std::string_view line, LineTag tag = {}) { AddLine({line}, tag); }
   // Appends a line made of `pieces`, one after another; they too may be
   // views of this list's own lines.
-  void AddLine(std::initializer_list<std::string_view> pieces);
+  void AddLine(std::initializer_list<std::string_view> pieces, LineTag tag = {});
   std::size_t LineCount() const { return lines_.size(); }
   // Makes room for `lines` more lines of `bytes` bytes in all, so that a
   // source that knows its size fills the list without moving it.
@@ -49,27 +69,28 @@ class RenamingList {
   // The line's bytes, to be changed where they stand: its length stays.
   char* LineBytesAt(std::size_t index) { return bytes_.data() + lines_[index].begin; }
   void ReplaceLine(std::size_t index, std::string_view line);
-  std::string OldPart(std::size_t index) const { return std::string(OldPartOf(LineAt(index))); }
-  std::string NewPart(std::size_t index) const { return std::string(NewPartOf(LineAt(index))); }
+  const LineTag& TagAt(std::size_t index) const { return lines_[index].tag; }
   // The folder prefix of a line, where its relative paths lie.
-  const std::string& FolderAt(std::size_t index) const { return folders_[lines_[index].folder]; }
+  const std::string& FolderAt(std::size_t index) const {
+    return folders_[lines_[index].tag.folder];
+  }
   // The same number for lines of the same folder prefix, counting from 0.
-  std::size_t FolderNumberAt(std::size_t index) const { return lines_[index].folder; }
+  FolderNumber FolderNumberAt(std::size_t index) const { return lines_[index].tag.folder; }
   std::size_t FolderCount() const { return folders_.size(); }
   const std::string& FolderByNumber(std::size_t number) const { return folders_[number]; }
 
   // Every line in order, each followed by CR LF, the last one included.
   std::string ListText() const;
-  // Empties the list, then appends the lines cut from `text`, in the current
-  // folder: CR LF, a lone CR and a lone LF each end a line; a NUL ends the
-  // text.
-  void SetListText(std::string_view text);
+  // Empties the list of its lines (its folders stay, by the same numbers),
+  // then appends the lines cut from `text`, each with `tag`: CR LF, a lone CR
+  // and a lone LF each end a line; a NUL ends the text.
+  void SetListText(std::string_view text, LineTag tag = {});
 
  private:
   struct Line {
     std::size_t begin;  // in bytes_
     std::size_t size;
-    std::size_t folder;
+    LineTag tag;
   };
   // Appends `pieces` to bytes_, and returns where they begin. The pieces
   // are read before the old buffer goes, should it have to grow.
@@ -78,7 +99,6 @@ class RenamingList {
   std::string bytes_;  // every line's text, one after another
   std::vector<Line> lines_;
   std::vector<std::string> folders_{std::string()};
-  std::size_t folder_ = 0;
 };
 
 // Hands `take` each line cut from `text` as SetListText cuts them.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "control/conventions.h"
 #include "control/run.h"
 #include "platform/posix/conversation/choose_boxes.h"
 #include "platform/posix/conversation/posix_conversation.h"
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
   zuleko::platform::PosixConversation conversation(
       zuleko::platform::ChooseBoxes(surroundings, std::cin, std::cout, std::cerr), std::cout,
       surroundings.terminals.output);
-  return zuleko::control::RunAndReport(arguments, files, conversation);
+  // A command-line tool of this system: its option forms and exit codes.
+  return zuleko::control::RunAndReport(arguments, zuleko::control::LinuxToolConventions(), files,
+                                       conversation);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "control/command_line.h"
+#include "control/conventions.h"
 #include "control/run.h"
 #include "platform/win32/conversation/win32_conversation.h"
 #include "platform/win32/files/win32_file_system.h"
@@ -22,5 +23,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
   zuleko::platform::Win32FileSystem files;
   zuleko::platform::Win32Conversation conversation(instance);
-  return zuleko::control::RunAndReport(arguments, files, conversation);
+  // The program keeps its own conventions (exit codes 0 and 1), not those of
+  // a command-line tool, and options may be paths too. A path that names
+  // nothing is reported: started from a shortcut, the current folder is the
+  // program's or the system's, never one the user chose.
+  return zuleko::control::RunAndReport(arguments, zuleko::control::WindowsProgramConventions(),
+                                       files, conversation);
 }

@@ -131,11 +131,9 @@ class Conversation {
 
   // What a run did, after applying: one summary line and one line per move
   // that did not happen, finished texts, and the caption of a box that shows
-  // them. The default shows nothing, as a program that reports no failures
-  // per file.
-  virtual void ReportOutcome(const std::string& /*summary*/,
-                             const std::vector<std::string>& /*failures*/,
-                             const std::string& /*caption*/) {}
+  // them.
+  virtual void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
+                             const std::string& caption) = 0;
 
   // A help text by its identifier; empty when there is none.
   virtual std::string LoadHelpText(int id) = 0;

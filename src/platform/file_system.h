@@ -23,23 +23,43 @@
 
 namespace zuleko::platform {
 
+// The file operations that can fail with a FileError.
+enum class FileOperation { kOpen, kRead, kCreate, kWrite, kRemove };
+
+// The operation's name in English, for the error's own text.
+inline const char* FileOperationName(FileOperation operation) {
+  switch (operation) {
+    case FileOperation::kOpen:
+      return "open";
+    case FileOperation::kRead:
+      return "read";
+    case FileOperation::kCreate:
+      return "create";
+    case FileOperation::kWrite:
+      return "write";
+    case FileOperation::kRemove:
+      break;
+  }
+  return "remove";
+}
+
 // A file operation that failed: which one, on what path, and the system's reason.
 class FileError : public std::runtime_error {
  public:
-  FileError(const std::string& operation, const std::string& path, const std::string& reason)
-      : std::runtime_error(operation + " \"" + path + "\": " + reason),
+  FileError(FileOperation operation, const std::string& path, const std::string& reason)
+      : std::runtime_error(std::string(FileOperationName(operation)) + " \"" + path +
+                           "\": " + reason),
         operation_(operation),
         path_(path),
         reason_(reason) {}
-  // "open", "read", "create", "write" or "remove".
-  const std::string& operation() const { return operation_; }
+  FileOperation operation() const { return operation_; }
   // CP1251, as the program named it.
   const std::string& path() const { return path_; }
   // The system's words for what went wrong.
   const std::string& reason() const { return reason_; }
 
  private:
-  std::string operation_;
+  FileOperation operation_;
   std::string path_;
   std::string reason_;
 };

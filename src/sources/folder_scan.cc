@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "convert/name_converter.h"
 #include "list/pair_line.h"
 #include "sources/name_order.h"
 #include "sources/undo_file.h"
@@ -59,7 +58,6 @@ std::size_t AddFileLines(const platform::NameList& names, const FileLineSetting&
                          list::RenamingList& list, std::vector<std::string>& left_out) {
   const ScanOptions options = setting.options;
   const std::string_view own_file_name = setting.own_file_name;
-  const text::PathSyntax& syntax = setting.syntax;
   const std::string& line_prefix = setting.line_prefix;
   // A line holds a name, "=" and the new name, which is seldom longer.
   const std::size_t name_bytes = names.size() * line_prefix.size() + names.ByteCount();
@@ -69,15 +67,11 @@ std::size_t AddFileLines(const platform::NameList& names, const FileLineSetting&
   for (const std::string_view name : names) {
     if (!options.no_filt && IsExcludedName(name, own_file_name)) continue;
     if (IsUndoFileName(name)) continue;
-    if (options.smart != nullptr) {
-      new_name = options.smart->ConvertFileName(name, syntax);
-    } else {
-      convert::ConvertFileName(name, options.no_dic, syntax, new_name);
-    }
+    options.converter->ConvertFileName(name, new_name);
     const bool listed = line_prefix.empty()
-                            ? list::AddPairLine(name, new_name, list)
+                            ? list::AddPairLine(name, new_name, setting.tag, list)
                             : list::AddPairLine(std::string(line_prefix).append(name),
-                                                line_prefix + new_name, list);
+                                                line_prefix + new_name, setting.tag, list);
     if (listed) {
       ++added;
     } else {
@@ -96,12 +90,14 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
     return result;
   }
   const text::PathSyntax& syntax = files.Syntax();
-  const std::string prefix = syntax.PrefixOf(folder);
-  list.SetFolder(prefix);
+  std::string prefix = syntax.PrefixOf(folder);
+  const list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kScanned,
+                          options.converter->KeepsLetterCase()};
   const std::string own_file_name = OwnFileNameToSkip(options, files);
   const platform::FolderListing listing = open_folder->List(false);
-  AddFileLines(SortedNames(listing.files), {options, own_file_name, syntax, prefix, std::string()},
-               list, result.left_out);
+  AddFileLines(SortedNames(listing.files),
+               {options, own_file_name, std::move(prefix), std::string(), tag}, list,
+               result.left_out);
   result.problem = listing.problem;
   return result;
 }

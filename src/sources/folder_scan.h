@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/smart_converter.h"
+#include "convert/converter.h"
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
 
@@ -20,13 +20,12 @@ namespace zuleko::sources {
 // the "zuleko." fragment to catch; empty when unknown.
 bool IsExcludedName(std::string_view name, std::string_view own_file_name);
 
-// What a scan takes from the options in force where it is made: the run
-// state's NoFilt and NoDic, under the same words.
+// What a scan takes from the options in force where it is made.
 struct ScanOptions {
   bool no_filt = false;  // list the excluded names too
-  bool no_dic = false;   // the converter skips its dictionary rows
-  // Converts the names in place of the table when set (the /smart option).
-  convert::SmartConverter* smart = nullptr;
+  // Makes the new names; never null. The lines keep their letter case when
+  // it says its names do.
+  convert::Converter* converter = nullptr;
 };
 
 // What a scan could not list.
@@ -46,9 +45,9 @@ std::string OwnFileNameToSkip(ScanOptions options, platform::FileSystem& files);
 struct FileLineSetting {
   ScanOptions options;
   std::string_view own_file_name;  // as OwnFileNameToSkip gives it
-  const text::PathSyntax& syntax;
-  std::string folder_prefix;  // of the list folder the lines go into
-  std::string line_prefix;    // in front of each name in its line: empty, or "sub/"
+  std::string folder_prefix;       // of the list folder the lines go into
+  std::string line_prefix;         // in front of each name in its line: empty, or "sub/"
+  list::LineTag tag;               // of every line added
 };
 
 // Appends one pair line for every name of `files` (the plain files of a
@@ -59,7 +58,7 @@ std::size_t AddFileLines(const platform::NameList& files, const FileLineSetting&
                          list::RenamingList& list, std::vector<std::string>& left_out);
 
 // Appends one pair line of bare names for every plain file directly in
-// `folder` (the current folder when empty), in that folder. An undo file
+// `folder` (the current folder when empty), in that folder of the list. An undo file
 // lying there is passed over: renamed, it would no longer be found as the
 // record of the runs before, on any platform. The files come sorted by name
 // (sources/name_order.h). Shows nothing and never fails: a folder that cannot

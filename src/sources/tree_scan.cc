@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "convert/name_converter.h"
 #include "list/pair_line.h"
 #include "sources/name_order.h"
 #include "text/cp1251.h"
@@ -51,6 +50,8 @@ class TreeWalk {
         syntax_(files.Syntax()),
         own_file_name_(OwnFileNameToSkip(options, files)),
         folder_prefix_(syntax_.PrefixOf(scan.top)),
+        tag_{list.AddFolder(folder_prefix_), list::LineOrigin::kWalked,
+             options.converter->KeepsLetterCase()},
         run_(run),
         scan_(scan) {}
 
@@ -119,7 +120,7 @@ class TreeWalk {
     const std::string shown = line_prefix.substr(0, line_prefix.size() - !line_prefix.empty());
     if (listing.problem) scan_.unread.emplace_back(shown, *listing.problem);
     scan_.files += AddFileLines(SortedNames(listing.files),
-                                {options_, own_file_name_, syntax_, folder_prefix_, line_prefix},
+                                {options_, own_file_name_, folder_prefix_, line_prefix, tag_},
                                 list_, scan_.left_out);
     if (listing.unnamable_subfolders > 0) scan_.unnamable_in.push_back(shown);
     Frame frame{std::move(folder), identity, std::move(name), std::move(line_prefix), {}, 0};
@@ -162,18 +163,13 @@ class TreeWalk {
   void AddFolderLine(const std::string& line_prefix, const std::string& name,
                      platform::FolderIdentity identity) {
     if (run_.never_renamed.count(identity) != 0) return;
-    if (list::AddPairLine(line_prefix + name, line_prefix + NewFolderName(name), list_)) {
+    list::LineTag folder_tag = tag_;
+    folder_tag.names_folder = true;
+    if (list::AddPairLine(line_prefix + name,
+                          line_prefix + options_.converter->ConvertFolderName(name), folder_tag,
+                          list_)) {
       scan_.folder_lines.push_back(list_.LineCount() - 1);
     }
-  }
-
-  std::string NewFolderName(const std::string& name) {
-    if (options_.smart == nullptr)
-      return convert::ConvertFolderName(name, options_.no_dic, syntax_);
-    // A final dot makes an empty extension, so that the whole name is read.
-    std::string converted = options_.smart->ConvertFileName(name + ".", syntax_);
-    if (!converted.empty() && converted.back() == '.') converted.pop_back();
-    return converted;
   }
 
   ScanOptions options_;
@@ -182,6 +178,7 @@ class TreeWalk {
   const text::PathSyntax& syntax_;
   std::string own_file_name_;
   std::string folder_prefix_;
+  list::LineTag tag_;  // of every line of the walk
   RunFolders& run_;
   TreeScan& scan_;
 };
@@ -209,7 +206,6 @@ TreeScan ScanTree(const std::string& folder, ScanOptions options, TreeOptions tr
   std::shared_ptr<platform::Folder> top = files.OpenFolder(folder);
   if (top) {
     scan.top_folder = top;
-    list.SetFolder(files.Syntax().PrefixOf(folder));
     TreeWalk(options, tree, list, files, run, scan).Walk(std::move(top));
   } else {
     scan.problem = files.FolderProblemOf(folder);

@@ -50,9 +50,9 @@ std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
   try {
     // The bytes as they stand: no byte-order mark or header is recognised.
     std::vector<std::string> lines = list::LinesOf(files.ReadWholeFile(path));
-    list.SetFolder(prefix);
+    const list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kGivenBack};
     for (const std::string& line : lines) {
-      list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)});
+      list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)}, tag);
     }
     return lines;
   } catch (...) {  // every kind alike: a read error, exhausted memory
@@ -82,10 +82,6 @@ std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,
                                           std::string_view undo_folder,
                                           const std::optional<std::string>& current_folder,
                                           const text::PathSyntax& syntax, bool names_ignore_case) {
-  const auto anchored = [&](std::string_view path) {
-    if (syntax.IsAbsolute(path) || !current_folder) return syntax.Plain(path);
-    return syntax.Plain(*current_folder + syntax.Separator() + std::string(path));
-  };
   const auto key = [&](const std::string& path) {
     return names_ignore_case ? text::LowerCase(path) : path;
   };
@@ -93,8 +89,8 @@ std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,
     if (!path.empty() && !syntax.IsDelimiter(path.back())) path += syntax.Separator();
     return path;
   };
-  const std::string folder = anchored(folder_prefix);
-  const std::string undo = anchored(undo_folder);
+  const std::string folder = syntax.Anchored(folder_prefix, current_folder);
+  const std::string undo = syntax.Anchored(undo_folder, current_folder);
   if (syntax.IsAbsolute(folder) == syntax.IsAbsolute(undo)) {
     const std::string folder_key = key(folder);
     const std::string undo_key = with_separator(key(undo));

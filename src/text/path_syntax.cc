@@ -112,4 +112,10 @@ std::string PathSyntax::PrefixOf(std::string_view folder) const {
   return prefix;
 }
 
+std::string PathSyntax::Anchored(std::string_view path,
+                                 const std::optional<std::string>& current_folder) const {
+  if (IsAbsolute(path) || !current_folder) return Plain(path);
+  return Plain(*current_folder + Separator() + std::string(path));
+}
+
 }  // namespace zuleko::text

@@ -6,6 +6,7 @@
 #ifndef ZULEKO_TEXT_PATH_SYNTAX_H_
 #define ZULEKO_TEXT_PATH_SYNTAX_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,6 @@ class PathSyntax {
  public:
   static PathSyntax Windows();
   static PathSyntax Posix();
-
-  bool IsWindows() const { return windows_; }
 
   // The separator the program appends between a folder and a name.
   char Separator() const { return windows_ ? '\\' : '/'; }
@@ -49,6 +48,12 @@ class PathSyntax {
   // (a root keeps its own). ".." stays: resolved by text it could name
   // another folder where a link lies on the way.
   std::string Plain(std::string_view path) const;
+  // The path written plainly from where it is anchored: a relative path
+  // taken from `current_folder`, unless that is unknown. Two paths that
+  // anchor to the same text name the same place (in any letter case where
+  // names ignore it).
+  std::string Anchored(std::string_view path,
+                       const std::optional<std::string>& current_folder) const;
   // What a name goes behind to lie in `folder`: nothing for the empty folder
   // (the current one), else the folder and a separator, appended whatever its
   // last character (a doubled one, after a root, names the same place).

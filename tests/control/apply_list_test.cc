@@ -18,8 +18,8 @@ class ApplyListTest : public ::testing::Test {
   ApplyOutcome Apply(std::initializer_list<std::string> lines, const std::string& base = "",
                      std::size_t given_back = 0) {
     list::RenamingList list;
-    list.SetFolder(base);
-    for (const std::string& line : lines) list.AddLine(line);
+    const list::LineTag tag{list.AddFolder(base)};
+    for (const std::string& line : lines) list.AddLine(line, tag);
     return ApplyList(list, PlanRun(list, given_back, base, files_), files_);
   }
   FakeFileSystem files_;
@@ -81,8 +81,7 @@ TEST_P(LinesBetweenFolders, AreNeverCarriedOut) {
   fake.AddFolder("C:\\Music\\x");
   fake.AddFolder("C:\\Other");
   list::RenamingList list;
-  list.SetFolder("c:\\music\\");
-  list.AddLine(GetParam());
+  list.AddLine(GetParam(), {list.AddFolder("c:\\music\\")});
   const RunPlan plan = PlanRun(list, 1, "c:\\music\\", fake);
   EXPECT_EQ(plan.lines[0], LinePlan::kAnotherFolder);
   ApplyList(list, plan, fake);

@@ -9,12 +9,10 @@ namespace {
 
 using testing::Cp;
 
-const platform::PlatformTraits kWindows{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
-                                        /*paths_exactly_as_given=*/false,
-                                        /*command_line_tool=*/false};
+const platform::PlatformTraits kWindows{/*names_ignore_case=*/true,
+                                        /*paths_exactly_as_given=*/false};
 const platform::PlatformTraits kPosix{/*names_ignore_case=*/false,
-                                      /*options_may_name_paths=*/false,
-                                      /*paths_exactly_as_given=*/true, /*command_line_tool=*/true};
+                                      /*paths_exactly_as_given=*/true};
 
 TEST(SpellArgument, WindowsTrimsAndAsksTheFileSystemInLowerCase) {
   const ArgumentSpellings spellings =

@@ -36,7 +36,9 @@ TEST_P(FailedBoxTest, EndsTheRunAsAnUnexpectedErrorWithNothingMoved) {
 
   std::vector<Argument> arguments;
   for (const std::string& argument : GetParam().arguments) arguments.push_back(Cp(argument));
-  EXPECT_EQ(RunAndReport(arguments, files, conversation), 1);
+  EXPECT_EQ(
+      RunAndReport(arguments, zuleko::control::WindowsProgramConventions(), files, conversation),
+      1);
 
   ASSERT_EQ(conversation.boxes().size(), 1u);
   const std::string caption = GetParam().caption();

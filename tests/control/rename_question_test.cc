@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "control/messages.h"
+#include "convert/converter.h"
 #include "sources/tree_scan.h"
 #include "tests/support/fake_conversation.h"
 #include "tests/support/fake_file_system.h"
@@ -42,8 +43,8 @@ struct Built {
   static list::RenamingList ListOf(std::initializer_list<const char*> lines,
                                    const std::string& folder) {
     list::RenamingList list;
-    list.SetFolder(folder);
-    for (const char* line : lines) list.AddLine(Cp(line));
+    const list::LineTag tag{list.AddFolder(folder)};
+    for (const char* line : lines) list.AddLine(Cp(line), tag);
     return list;
   }
   const list::RenamingList list;
@@ -132,11 +133,12 @@ TEST(BuildRenameQuestion, AReadRowOutlivesReadingLines) {
 // they are the whole text.
 TEST(PrintList, PrintsTheWholeTextInPiecesOfWholeLines) {
   list::RenamingList list;
-  list.SetFolder("/music/");
+  const list::LineTag tag{list.AddFolder("/music/")};
   for (int i = 0; i < 5000; ++i) {
-    list.AddLine("track " + std::to_string(i) + ".mp3=" + Cp("трек ") + std::to_string(i) + ".mp3");
+    list.AddLine("track " + std::to_string(i) + ".mp3=" + Cp("трек ") + std::to_string(i) + ".mp3",
+                 tag);
   }
-  list.AddLine("same.mp3=same.mp3");
+  list.AddLine("same.mp3=same.mp3", tag);
   const RunPlan plan =
       PlanRun(list, list.LineCount(), "/music/", {text::PathSyntax::Posix(), false, "/tmp"});
   const ShownList shown(list, plan, text::PathSyntax::Posix());
@@ -232,12 +234,11 @@ TEST(ShownListOfATree, FoldersBelowTheTopAndFolderRenamesMarked) {
   files.AddFile("C:\\Music\\Kino\\Zvezda\\kukushka.mp3");
   files.AddFolder("C:\\Music\\DDT\\Osen'");
   list::RenamingList list;
-  list.SetFolder(Cp("C:\\Other\\"));
-  list.AddLine(Cp("a.mp3=а.mp3"));
-  const std::vector<sources::TreeScan> walks{
-      sources::ScanTree("C:\\Music", {}, {true, true}, list, files)};
+  list.AddLine(Cp("a.mp3=а.mp3"), {list.AddFolder(Cp("C:\\Other\\"))});
+  convert::TableConverter converter(/*no_dic=*/false, files.Syntax());
+  sources::ScanTree("C:\\Music", {false, &converter}, {true, true}, list, files);
   const RunPlan plan = PlanRun(list, 0, "C:\\Music\\", files);
-  const ShownList shown(list, plan, files.Syntax(), walks);
+  const ShownList shown(list, plan, files.Syntax());
   const platform::RenameQuestion question = shown.Question();
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < question.rows.Count(); ++i) {

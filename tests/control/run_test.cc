@@ -23,7 +23,7 @@ class RunTest : public ::testing::Test {
  protected:
   int Run(std::vector<std::string> arguments) {
     std::vector<Argument> converted(arguments.begin(), arguments.end());
-    return RunAndReport(converted, files_, conversation_);
+    return RunAndReport(converted, conventions_, files_, conversation_);
   }
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;
@@ -37,6 +37,8 @@ class RunTest : public ::testing::Test {
     return "<no question>";
   }
 
+  // The Windows program's, as the fake file system is Windows-like.
+  Conventions conventions_ = WindowsProgramConventions();
   FakeFileSystem files_;
 
   FakeConversation conversation_;
@@ -118,14 +120,16 @@ TEST_F(RunTest, WithoutSourcesTheCurrentFolderIsListedByBareNames) {
             Cp("zima.mp3=зима.mp3\r\nvesna.mp3=весна.mp3\r\n"));
 }
 
+// Where arguments that name nothing are passed over in silence.
 TEST_F(RunTest, AMistypedPathAsTheOnlyArgumentListsTheCurrentFolder) {
+  conventions_.unnamed_paths_reported = false;
   files_.AddFile("C:\\Work\\vesna.mp3");
   for (const char* ignored : {"C:\\Nowhere\\x.mp3", "-h", "/x", "/silent:1", "-s"}) {
     FakeFileSystem fresh_files;
     FakeConversation fresh_conversation;
     fresh_files.AddFile("C:\\Work\\vesna.mp3");
     std::vector<Argument> arguments{std::string(ignored)};
-    EXPECT_EQ(RunAndReport(arguments, fresh_files, fresh_conversation), 0);
+    EXPECT_EQ(RunAndReport(arguments, conventions_, fresh_files, fresh_conversation), 0);
     ASSERT_EQ(fresh_conversation.boxes().size(), 1u) << ignored;
     EXPECT_EQ(fresh_conversation.boxes()[0].text, Cp("vesna.mp3=Весна.Mp3\r\n")) << ignored;
   }
@@ -163,7 +167,7 @@ TEST_F(RunTest, EveryHelpSpellingShowsTheHelp) {
     FakeFileSystem fresh_files;
     FakeConversation fresh_conversation;
     std::vector<Argument> arguments{std::string(help)};
-    EXPECT_EQ(RunAndReport(arguments, fresh_files, fresh_conversation), 0);
+    EXPECT_EQ(RunAndReport(arguments, conventions_, fresh_files, fresh_conversation), 0);
     EXPECT_EQ(fresh_conversation.boxes().size(), 2u) << help;
   }
 }
@@ -179,7 +183,7 @@ TEST_F(RunTest, NoDicCountsOnlyForTheSourcesAfterIt) {
   later_files.AddFile("C:\\Music\\noch.mp3");
   std::vector<Argument> arguments{std::string("/nocap"), std::string("C:\\Music\\noch.mp3"),
                                   std::string("/nodic")};
-  RunAndReport(arguments, later_files, later_conversation);
+  RunAndReport(arguments, conventions_, later_files, later_conversation);
   EXPECT_EQ(later_conversation.boxes().at(0).text,
             Cp("C:\\Music\\noch.mp3=C:\\Music\\ночь.mp3\r\n"));
 }
@@ -219,7 +223,7 @@ TEST_F(RunTest, ABareFileNameMovesInTheCurrentFolderUnlessABaseFolderIsSet) {
   prog_files.AddFile("C:\\Tools\\noch.mp3");
   std::vector<Argument> arguments{std::string("/s"), std::string("/nc"), std::string("/p"),
                                   std::string("noch.mp3")};
-  RunAndReport(arguments, prog_files, prog_conversation);
+  RunAndReport(arguments, conventions_, prog_files, prog_conversation);
   EXPECT_TRUE(prog_files.Exists("C:\\Work\\noch.mp3"));
   EXPECT_FALSE(prog_files.Exists("C:\\Tools\\noch.mp3"));
   EXPECT_TRUE(prog_files.Exists(Cp("C:\\Tools\\ночь.mp3")));
@@ -293,7 +297,7 @@ TEST_F(RunTest, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndRecordedByBareNames
 TEST_F(RunTest, AnArgumentWithoutACp1251FormNamesNothingAndNoFolderIsListedInItsPlace) {
   files_.AddFile("C:\\Work\\vesna.mp3");
   std::vector<Argument> arguments{std::nullopt, std::string("/s")};
-  EXPECT_EQ(RunAndReport(arguments, files_, conversation_), 0);
+  EXPECT_EQ(RunAndReport(arguments, conventions_, files_, conversation_), 0);
   EXPECT_TRUE(files_.Exists("C:\\Work\\vesna.mp3"));
   EXPECT_FALSE(files_.Exists(Cp("C:\\Work\\Весна.Mp3")));
 }
@@ -337,11 +341,7 @@ TEST_F(RunTest, ARunThatMovesNothingPutsBackTheUndoFileItFound) {
 // The same core behaves as a command-line tool where the platform says so.
 class CommandLineToolRunTest : public RunTest {
  protected:
-  CommandLineToolRunTest() {
-    platform::PlatformTraits traits = files_.Traits();
-    traits.command_line_tool = true;
-    files_.SetTraits(traits);
-  }
+  CommandLineToolRunTest() { conventions_.command_line_tool = true; }
 };
 
 TEST_F(CommandLineToolRunTest, GivingBackAStoppedRunCountsMovesAndFoldsTheFilesAlreadyNamed) {
@@ -416,18 +416,14 @@ TEST_F(CommandLineToolRunTest, AnUndoFileThatCannotBeLoadedEndsWithTwo) {
 // given, and the current folder is never listed in its place.
 class ReportingUnnamedPathsRunTest : public RunTest {
  protected:
-  ReportingUnnamedPathsRunTest() {
-    platform::PlatformTraits traits = files_.Traits();
-    traits.unnamed_paths_reported = true;
-    files_.SetTraits(traits);
-    files_.AddFile("C:\\Work\\vesna.mp3");
-  }
+  ReportingUnnamedPathsRunTest() { files_.AddFile("C:\\Work\\vesna.mp3"); }
 };
 
 TEST_F(ReportingUnnamedPathsRunTest, ArgumentsThatNameNothingAreToldInOneBoxAndNothingIsListed) {
   std::vector<Argument> arguments{std::string("C:\\Music\\no-such-folder"), std::string("Muisc"),
                                   std::nullopt, std::string("*.mp3")};
-  EXPECT_EQ(RunAndReport(arguments, files_, conversation_), 0);  // the program's own ends keep 0
+  EXPECT_EQ(RunAndReport(arguments, conventions_, files_, conversation_),
+            0);  // the program's own ends keep 0
   ASSERT_EQ(conversation_.boxes().size(), 3u);
   EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
   EXPECT_EQ(Utf8(conversation_.boxes()[0].text),

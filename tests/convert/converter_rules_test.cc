@@ -151,8 +151,8 @@ void ExpectTheRulesResult(const std::string& name) {
   for (const bool no_dic : {false, true}) {
     for (const auto& syntax : {text::PathSyntax::Windows(), text::PathSyntax::Posix()}) {
       ASSERT_EQ(ConvertFileName(name, no_dic, syntax), ConvertLiterally(name, no_dic, syntax))
-          << testing::Utf8(name) << (no_dic ? " /nodic" : "")
-          << (syntax.IsWindows() ? " Windows" : " POSIX");
+          << testing::Utf8(name) << (no_dic ? " /nodic" : "") << " separator "
+          << syntax.Separator();
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "convert/capitalization.h"
+#include "list/pair_line.h"
 #include "tests/fuzz/check.h"
 #include "text/cp1251.h"
 
@@ -19,9 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zuleko::convert::CapitalizeNewNames(list, syntax);
   ZULEKO_CHECK(list.LineCount() == before.LineCount());
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
-    ZULEKO_CHECK(list.OldPart(i) == before.OldPart(i));
-    const std::string now = list.NewPart(i);
-    const std::string was = before.NewPart(i);
+    ZULEKO_CHECK(zuleko::list::OldPartOf(list.LineAt(i)) ==
+                 zuleko::list::OldPartOf(before.LineAt(i)));
+    const std::string now(zuleko::list::NewPartOf(list.LineAt(i)));
+    const std::string was(zuleko::list::NewPartOf(before.LineAt(i)));
     ZULEKO_CHECK(syntax.PathPrefix(now) == syntax.PathPrefix(was));
     ZULEKO_CHECK(zuleko::text::LowerCase(now) == zuleko::text::LowerCase(was));
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "list/pair_line.h"
 #include "list/renaming_list.h"
 #include "tests/fuzz/check.h"
 
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view line = list.LineAt(i);
     ZULEKO_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
     // The two parts and the separator never hold more than the line.
-    ZULEKO_CHECK(list.OldPart(i).size() + list.NewPart(i).size() <= line.size());
+    ZULEKO_CHECK(zuleko::list::OldPartOf(list.LineAt(i)).size() +
+                     zuleko::list::NewPartOf(list.LineAt(i)).size() <=
+                 line.size());
   }
   const std::string form = list.ListText();
   zuleko::list::RenamingList again;

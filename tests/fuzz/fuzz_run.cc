@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::map<std::string, int> before = ContentCounts(files);
-  const int exit_code = zuleko::control::RunAndReport(arguments, files, conversation);
+  const int exit_code = zuleko::control::RunAndReport(
+      arguments, zuleko::control::WindowsProgramConventions(), files, conversation);
 
   ZULEKO_CHECK(exit_code == 0 || exit_code == 1);
   ZULEKO_CHECK((exit_code == 1) == !conversation.reported_errors().empty());

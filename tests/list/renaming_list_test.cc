@@ -25,8 +25,8 @@ TEST_P(LineSplitting, OldPartIsBeforeTheFirstEqualsSignAndNewPartAfterIt) {
   const SplitCase& c = GetParam();
   RenamingList list;
   list.AddLine(c.line);
-  EXPECT_EQ(list.OldPart(0), c.old_part);
-  EXPECT_EQ(list.NewPart(0), c.new_part);
+  EXPECT_EQ(OldPartOf(list.LineAt(0)), c.old_part);
+  EXPECT_EQ(NewPartOf(list.LineAt(0)), c.new_part);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,11 +108,11 @@ TEST(RenamingList, AReplacedLineKeepsItsPlaceAndItsNeighbours) {
 
 TEST(AddPairLine, RefusesPathsThatWouldNotReadBackAsTheSamePair) {
   RenamingList list;
-  EXPECT_TRUE(AddPairLine("c:\\x\\a.mp3", "c:\\x\\b.mp3", list));
-  EXPECT_FALSE(AddPairLine("c:\\x\\a=b.mp3", "c:\\x\\new.mp3", list));
-  EXPECT_FALSE(AddPairLine("c:\\x=y\\a.mp3", "c:\\x=y\\b.mp3", list));
-  EXPECT_FALSE(AddPairLine("a\nb.mp3", "new.mp3", list));
-  EXPECT_FALSE(AddPairLine("a\rb.mp3", "new.mp3", list));
+  EXPECT_TRUE(AddPairLine("c:\\x\\a.mp3", "c:\\x\\b.mp3", {}, list));
+  EXPECT_FALSE(AddPairLine("c:\\x\\a=b.mp3", "c:\\x\\new.mp3", {}, list));
+  EXPECT_FALSE(AddPairLine("c:\\x=y\\a.mp3", "c:\\x=y\\b.mp3", {}, list));
+  EXPECT_FALSE(AddPairLine("a\nb.mp3", "new.mp3", {}, list));
+  EXPECT_FALSE(AddPairLine("a\rb.mp3", "new.mp3", {}, list));
   ASSERT_EQ(list.LineCount(), 1u);
   EXPECT_EQ(list.LineAt(0), "c:\\x\\a.mp3=c:\\x\\b.mp3");
 }

@@ -25,7 +25,9 @@ TEST(ChangesBeforeRenaming, OnlyTheFileConcernedKeepsItsName) {
     files.AddFile(Cp("D:\\Music\\Лето.mp3"), "intruder");
   });
   const std::vector<control::Argument> arguments{std::string("/s"), std::string("D:\\Music")};
-  EXPECT_EQ(control::RunAndReport(arguments, files, conversation), 0);
+  EXPECT_EQ(control::RunAndReport(arguments, zuleko::control::WindowsProgramConventions(), files,
+                                  conversation),
+            0);
   EXPECT_EQ(files.ContentOf(Cp("D:\\Music\\Весна.mp3")), "vesna");
   EXPECT_EQ(files.ContentOf("D:\\Music\\leto.mp3"), "leto");
   EXPECT_EQ(files.ContentOf(Cp("D:\\Music\\Лето.mp3")), "intruder");

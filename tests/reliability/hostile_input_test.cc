@@ -50,7 +50,8 @@ class HostileUndoFile : public ::testing::TestWithParam<UndoCase> {
   }
   int Run(std::vector<std::string> arguments) {
     std::vector<control::Argument> converted(arguments.begin(), arguments.end());
-    return control::RunAndReport(converted, files_, conversation_);
+    return control::RunAndReport(converted, zuleko::control::WindowsProgramConventions(), files_,
+                                 conversation_);
   }
   FakeFileSystem files_;
   FakeConversation conversation_;
@@ -152,7 +153,10 @@ TEST(HostileCommandLine, ArgumentsThatNameNothingLeaveTheDefaultScan) {
                                  std::string(1 << 16, 'x') + " \"\"\xff\"  \"\\\\?\\")) {
     arguments.emplace_back(argument);
   }
-  EXPECT_EQ(control::RunAndReport(arguments, files, conversation), 0);
+  // Where arguments that name nothing are passed over in silence.
+  control::Conventions conventions = control::WindowsProgramConventions();
+  conventions.unnamed_paths_reported = false;
+  EXPECT_EQ(control::RunAndReport(arguments, conventions, files, conversation), 0);
   EXPECT_EQ(files.ContentOf(Cp("C:\\Work\\весна.mp3")), "v");
   EXPECT_EQ(files.ContentOf("C:\\Other\\zima.mp3"), "z");
 }
@@ -167,7 +171,9 @@ TEST(HostileCommandLine, ADriveWithoutAFolderListsAndRenamesItsRoot) {
   files.AddFile("C:\\zima.mp3", "in the root");
   const std::vector<control::Argument> arguments{std::string("/s"), std::string("/nc"),
                                                  std::string("C:")};
-  EXPECT_EQ(control::RunAndReport(arguments, files, conversation), 0);
+  EXPECT_EQ(control::RunAndReport(arguments, zuleko::control::WindowsProgramConventions(), files,
+                                  conversation),
+            0);
   EXPECT_EQ(files.ContentOf(Cp("C:\\зима.mp3")), "in the root");
   EXPECT_EQ(files.ContentOf("C:\\Work\\vesna.mp3"), "in the current folder");
 }

@@ -70,7 +70,7 @@ TEST_F(SaveTest, AnEntryThatMayNotBeWrittenIsLeftAsItWas) {
       Write(folder, "undo", "new\r\n");
       ADD_FAILURE() << blocker.what << " was written";
     } catch (const platform::FileError& error) {
-      EXPECT_EQ(error.operation(), "create") << blocker.what;
+      EXPECT_EQ(error.operation(), platform::FileOperation::kCreate) << blocker.what;
     }
     EXPECT_EQ(ModeOf(folder / "undo"), mode) << blocker.what;
     if (S_ISREG(mode)) {
@@ -100,7 +100,7 @@ TEST_F(SaveTest, AFullDiskLeavesThePreviousFileByteForByte) {
     Write(disk.folder(), "undo", std::string(40000, 'n'));
     ADD_FAILURE() << "a write larger than the free space succeeded";
   } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.operation(), "write");
+    EXPECT_EQ(error.operation(), platform::FileOperation::kWrite);
     EXPECT_NE(std::string(error.what()).find(std::strerror(ENOSPC)), std::string::npos)
         << error.what();
   }

@@ -28,7 +28,9 @@ class FolderScanTest : public ::testing::Test {
     return lines;
   }
   FakeFileSystem files_;
-  ScanOptions options_;
+  convert::TableConverter converter_{/*no_dic=*/false, files_.Syntax()};
+  convert::TableConverter converter_without_dictionary_{/*no_dic=*/true, files_.Syntax()};
+  ScanOptions options_{false, &converter_};
   ScanResult result_;
 };
 
@@ -77,7 +79,7 @@ TEST_F(FolderScanTest, TheProgramFileIsExcludedByNameEvenWithoutADot) {
 
 TEST_F(FolderScanTest, NoDicCountsAsItStandsWhenTheScanRuns) {
   files_.AddFile("C:\\Music\\noch.mp3");
-  options_.no_dic = true;
+  options_.converter = &converter_without_dictionary_;
   EXPECT_EQ(Scan("C:\\Music"),
             std::vector<std::string>{Cp("C:\\Music\\noch.mp3=C:\\Music\\ноч.mp3")});
 }

@@ -26,13 +26,14 @@ class TreeScanTest : public ::testing::Test {
   // The lines of a walk of C:\Music, in UTF-8.
   std::vector<std::string> Lines(TreeOptions options) {
     list::RenamingList list;
-    scan_ = ScanTree("C:\\Music", {}, options, list, files_);
+    scan_ = ScanTree("C:\\Music", {false, &converter_}, options, list, files_);
     for (std::size_t i = 0; i < list.LineCount(); ++i) EXPECT_EQ(list.FolderAt(i), "C:\\Music\\");
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < list.LineCount(); ++i) lines.push_back(Utf8(list.LineAt(i)));
     return lines;
   }
   FakeFileSystem files_;
+  convert::TableConverter converter_{/*no_dic=*/false, files_.Syntax()};
   TreeScan scan_;
 };
 

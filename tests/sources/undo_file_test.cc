@@ -21,7 +21,8 @@ class UndoFileTest : public ::testing::Test {
  protected:
   int Run(std::vector<std::string> arguments) {
     std::vector<control::Argument> converted(arguments.begin(), arguments.end());
-    return control::RunAndReport(converted, files_, conversation_);
+    return control::RunAndReport(converted, zuleko::control::WindowsProgramConventions(), files_,
+                                 conversation_);
   }
   std::string Question() const {
     for (const auto& box : conversation_.boxes()) {
@@ -169,7 +170,8 @@ TEST_F(UndoFileTest, BareNameLinesAreAppliedInTheUndoFilesFolder) {
   bare_files.AddFile(Cp("D:\\Music\\весна.mp3"), "track");
   bare_files.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("vesna.mp3=весна.mp3\r\n"));
   std::vector<control::Argument> arguments{std::string("/s"), std::string("/nc"), kUndoNameCp1251};
-  control::RunAndReport(arguments, bare_files, bare_conversation);
+  control::RunAndReport(arguments, zuleko::control::WindowsProgramConventions(), bare_files,
+                        bare_conversation);
   EXPECT_EQ(bare_files.ContentOf("D:\\Music\\vesna.mp3"), "track");
 }
 

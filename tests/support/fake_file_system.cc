@@ -388,7 +388,7 @@ std::unique_ptr<platform::FolderLock> FakeFileSystem::TryLockFolder(const std::s
 std::string FakeFileSystem::ReadWholeFile(const std::string& path) {
   const Entry* entry = Find(path);
   if (!entry || entry->is_folder || failing_reads_.count(Key(path))) {
-    throw platform::FileError("open", path, "cannot open");
+    throw platform::FileError(platform::FileOperation::kOpen, path, "cannot open");
   }
   return entry->content;
 }
@@ -397,16 +397,17 @@ void FakeFileSystem::WriteWholeFile(const std::string& path, const std::string& 
   const std::string key = Key(path);
   const std::string parent = ParentKey(key);
   if (key.empty() || !entries_.count(parent) || !entries_.at(parent).is_folder) {
-    throw platform::FileError("create", path, "folder missing");
+    throw platform::FileError(platform::FileOperation::kCreate, path, "folder missing");
   }
   const auto existing = entries_.find(key);
   if (existing != entries_.end()) {
     const FileAttributes& a = existing->second.attributes;
     if (existing->second.is_folder || a.hidden || a.system || a.read_only) {
-      throw platform::FileError("create", path, "access denied");
+      throw platform::FileError(platform::FileOperation::kCreate, path, "access denied");
     }
   }
-  if (failing_writes_.count(key)) throw platform::FileError("create", path, "injected fault");
+  if (failing_writes_.count(key))
+    throw platform::FileError(platform::FileOperation::kCreate, path, "injected fault");
   written_paths_.push_back(path);
   if (existing != entries_.end()) {
     existing->second.content = bytes;  // the stored name keeps its letter case

@@ -138,10 +138,8 @@ class FakeFileSystem : public platform::FileSystem {
   class OpenedFolder;
 
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
-  platform::PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
-                                   /*paths_exactly_as_given=*/false,
-                                   /*command_line_tool=*/false,
-                                   /*unnamed_paths_reported=*/false};
+  platform::PlatformTraits traits_{/*names_ignore_case=*/true,
+                                   /*paths_exactly_as_given=*/false};
   std::set<std::string> program_folders_;
   std::map<std::string, Entry> entries_;  // by lower-cased normalised path
   std::uint64_t next_order_ = 0;

@@ -431,17 +431,17 @@ std::optional<std::string> PosixFileSystem::CurrentFolder() {
 std::string PosixFileSystem::ReadWholeFile(const std::string& path) {
   // Non-blocking, so that a pipe standing at the name cannot stall the run.
   FileDescriptor fd(open(Native(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) throw FileError("open", path, Reason(errno));
+  if (fd.get() < 0) throw FileError(FileOperation::kOpen, path, Reason(errno));
   struct stat st {};
-  if (fstat(fd.get(), &st) != 0) throw FileError("open", path, Reason(errno));
-  if (!S_ISREG(st.st_mode)) throw FileError("open", path, "not a regular file");
+  if (fstat(fd.get(), &st) != 0) throw FileError(FileOperation::kOpen, path, Reason(errno));
+  if (!S_ISREG(st.st_mode)) throw FileError(FileOperation::kOpen, path, "not a regular file");
   std::string content;
   content.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError("read", path, Reason(errno));
+    if (n < 0) throw FileError(FileOperation::kRead, path, Reason(errno));
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
   }

@@ -46,14 +46,10 @@ class PosixFileSystem : public FileSystem {
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Posix();
-  // Names heed letter case and keep blanks at their ends; the program
-  // behaves as a command-line tool of this system and takes the system's
-  // Russian dictionary (Debian: hunspell-ru).
+  // Names heed letter case and keep blanks at their ends; the system keeps
+  // its Russian dictionary with the others (Debian: hunspell-ru).
   PlatformTraits traits_{/*names_ignore_case=*/false,
-                         /*options_may_name_paths=*/false,
                          /*paths_exactly_as_given=*/true,
-                         /*command_line_tool=*/true,
-                         /*unnamed_paths_reported=*/true,
                          /*dictionary_folder=*/"/usr/share/hunspell"};
   // Shared with the folders opened, which may outlive this object: it
   // remembers what each file system offers.

@@ -91,12 +91,12 @@ class PendingFile {
  public:
   enum Kind { kUnnamedWherePossible, kNamed };
 
-  // Throws FileError("create") when no file can be started in `folder`.
+  // Throws FileError(FileOperation::kCreate) when no file can be started in `folder`.
   PendingFile(const std::string& folder, const std::string& path, Kind kind) : folder_(folder) {
     if (kind == kUnnamedWherePossible) {
       fd_ = OpenUnnamed(folder);
       if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        throw FileError("create", path, Reason(errno));
+        throw FileError(FileOperation::kCreate, path, Reason(errno));
       }
       if (fd_ >= 0 && !LeadsTo(OwnDescriptorPath(fd_), fd_, 0)) {
         close(std::exchange(fd_, -1));  // no /proc: it could never be named
@@ -110,7 +110,7 @@ class PendingFile {
     if (fd_ < 0) {
       const int error = errno;
       name_.clear();
-      throw FileError("create", path, Reason(error));
+      throw FileError(FileOperation::kCreate, path, Reason(error));
     }
   }
   PendingFile(const PendingFile&) = delete;
@@ -174,16 +174,18 @@ void ReplaceWholeFile(const std::string& native_path, const std::string& path,
   const bool exists = lstat(native_path.c_str(), &existing) == 0;
   if (exists) {
     if (const std::optional<int> refusal = RefusalFor(existing)) {
-      throw FileError("create", path, Reason(*refusal));
+      throw FileError(FileOperation::kCreate, path, Reason(*refusal));
     }
   }
   const std::string folder = FolderOf(native_path);
-  const auto fail = [&](const char* operation) { throw FileError(operation, path, Reason(errno)); };
+  const auto fail = [&](FileOperation operation) {
+    throw FileError(operation, path, Reason(errno));
+  };
   const auto fill = [&](const PendingFile& file) {
-    if (!WriteAll(file.fd(), bytes)) fail("write");
+    if (!WriteAll(file.fd(), bytes)) fail(FileOperation::kWrite);
     // The new content replaces the old one; who may read and write it does not change.
     if (exists && S_ISREG(existing.st_mode)) fchmod(file.fd(), existing.st_mode & 0777);
-    if (fsync(file.fd()) != 0) fail("write");
+    if (fsync(file.fd()) != 0) fail(FileOperation::kWrite);
   };
   std::optional<PendingFile> file;
   file.emplace(folder, path, PendingFile::kUnnamedWherePossible);
@@ -194,8 +196,8 @@ void ReplaceWholeFile(const std::string& native_path, const std::string& path,
     file.emplace(folder, path, PendingFile::kNamed);
     fill(*file);
   }
-  if (!file->Close()) fail("write");
-  if (!file->Replace(native_path)) fail("create");
+  if (!file->Close()) fail(FileOperation::kWrite);
+  if (!file->Replace(native_path)) fail(FileOperation::kCreate);
   SyncFolder(folder);
 }
 

@@ -58,7 +58,7 @@ FindHandle FindFirst(const std::wstring& pattern, WIN32_FIND_DATAW& entry) {
 // A path of the program's (CP1251) as the file calls take it.
 std::wstring SystemForm(const std::string& path) { return SystemPath(Wide(path)); }
 
-[[noreturn]] void Fail(const char* operation, const std::string& path, DWORD error) {
+[[noreturn]] void Fail(FileOperation operation, const std::string& path, DWORD error) {
   throw FileError(operation, path, SystemErrorText(error));
 }
 
@@ -444,19 +444,19 @@ std::string Win32FileSystem::ReadWholeFile(const std::string& path) {
   const FileHandle file =
       OwnHandle(CreateFileW(SystemForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) Fail("open", path, GetLastError());
+  if (!file) Fail(FileOperation::kOpen, path, GetLastError());
   if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-    throw FileError("open", path, "not a file on a disk");
+    throw FileError(FileOperation::kOpen, path, "not a file on a disk");
   }
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) Fail("read", path, GetLastError());
+  if (!GetFileSizeEx(file.get(), &size)) Fail(FileOperation::kRead, path, GetLastError());
   std::string content;
   content.reserve(static_cast<std::size_t>(size.QuadPart));
   char buffer[1 << 16];
   for (;;) {
     DWORD read = 0;
     if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
-      Fail("read", path, GetLastError());
+      Fail(FileOperation::kRead, path, GetLastError());
     }
     if (read == 0) break;
     content.append(buffer, read);
@@ -473,10 +473,10 @@ void Win32FileSystem::WriteWholeFile(const std::string& path, const std::string&
   const std::wstring wide_path = SystemForm(path);
   const DWORD existing = GetFileAttributesW(wide_path.c_str());
   if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    throw FileError("create", path, "a folder has this name");
+    throw FileError(FileOperation::kCreate, path, "a folder has this name");
   }
   if (existing != INVALID_FILE_ATTRIBUTES && (existing & kNotToBeReplaced) != 0) {
-    Fail("create", path, ERROR_ACCESS_DENIED);
+    Fail(FileOperation::kCreate, path, ERROR_ACCESS_DENIED);
   }
 
   std::wstring temporary;
@@ -487,20 +487,20 @@ void Win32FileSystem::WriteWholeFile(const std::string& path, const std::string&
                                  FILE_ATTRIBUTE_HIDDEN, nullptr));
     if (!file && GetLastError() != ERROR_FILE_EXISTS) break;
   }
-  if (!file) Fail("create", path, GetLastError());
-  const auto fail = [&](const char* operation) {
+  if (!file) Fail(FileOperation::kCreate, path, GetLastError());
+  const auto fail = [&](FileOperation operation) {
     const DWORD error = GetLastError();
     file.reset();
     DeleteFileW(temporary.c_str());
     Fail(operation, path, error);
   };
-  if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) fail("write");
-  if (!CloseHandle(file.release())) fail("write");
+  if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) fail(FileOperation::kWrite);
+  if (!CloseHandle(file.release())) fail(FileOperation::kWrite);
   // A file keeps its attributes when it takes a name.
-  if (!SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL)) fail("write");
+  if (!SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL)) fail(FileOperation::kWrite);
   if (!MoveFileExW(temporary.c_str(), AsStored(wide_path).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    fail("create");
+    fail(FileOperation::kCreate);
   }
 }
 

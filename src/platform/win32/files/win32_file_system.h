@@ -32,14 +32,8 @@ class Win32FileSystem : public FileSystem {
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
-  // Names ignore letter case and options may be paths too; the program
-  // keeps its own conventions (exit codes 0 and 1), not those of a
-  // command-line tool. A path that names nothing is reported: started from a
-  // shortcut, the current folder is the program's or the system's, never
-  // one the user chose.
-  PlatformTraits traits_{/*names_ignore_case=*/true, /*options_may_name_paths=*/true,
-                         /*paths_exactly_as_given=*/false, /*command_line_tool=*/false,
-                         /*unnamed_paths_reported=*/true};
+  // Names ignore letter case; blanks at their ends are not kept.
+  PlatformTraits traits_{/*names_ignore_case=*/true, /*paths_exactly_as_given=*/false};
 };
 
 }  // namespace zuleko::platform

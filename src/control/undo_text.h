@@ -1,4 +1,5 @@
-// The undo file's text as a run leaves it: the old names of the files that
+// The undo file's text as a run leaves it (writing it, around the moves, is
+// undo_records.h's): the old names of the files that
 // bear new names now, and nothing else.
 //
 // A run's own moves come first, last move first, so that giving the file
@@ -7,8 +8,8 @@
 // earlier runs follow, so that one give-back takes every file back through
 // every run. Giving a file back takes its carried-out lines out of it and
 // writes no reverse record: running again does the renaming again.
-#ifndef ZULEKO_CONTROL_UNDO_RECORD_H_
-#define ZULEKO_CONTROL_UNDO_RECORD_H_
+#ifndef ZULEKO_CONTROL_UNDO_TEXT_H_
+#define ZULEKO_CONTROL_UNDO_TEXT_H_
 
 #include <cstddef>
 #include <optional>
@@ -54,4 +55,4 @@ bool AfterTextIsAhead(const RunPlan& plan, const ApplyOutcome& outcome);
 
 }  // namespace zuleko::control
 
-#endif  // ZULEKO_CONTROL_UNDO_RECORD_H_
+#endif  // ZULEKO_CONTROL_UNDO_TEXT_H_

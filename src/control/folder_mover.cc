@@ -1,4 +1,4 @@
-#include "control/tree_mover.h"
+#include "control/folder_mover.h"
 
 #include <utility>
 
@@ -20,10 +20,10 @@ bool IsPlainDescent(std::string_view folder_path, const text::PathSyntax& syntax
 
 }  // namespace
 
-TreeMover::TreeMover(platform::FileSystem& files, std::string top)
+FolderMover::FolderMover(platform::FileSystem& files, std::string top)
     : files_(files), syntax_(files.Syntax()), top_(std::move(top)) {}
 
-platform::Folder* TreeMover::Reach(std::string_view folder_path) {
+platform::Folder* FolderMover::Reach(std::string_view folder_path) {
   if (!top_tried_) {
     top_tried_ = true;
     if (std::unique_ptr<platform::Folder> top = files_.OpenFolder(top_)) {
@@ -51,8 +51,8 @@ platform::Folder* TreeMover::Reach(std::string_view folder_path) {
   return open_.back().folder.get();
 }
 
-std::optional<platform::RenameResult> TreeMover::Move(std::string_view old_path,
-                                                      std::string_view new_path) {
+std::optional<platform::RenameResult> FolderMover::Move(std::string_view old_path,
+                                                        std::string_view new_path) {
   const std::string_view folder_path = syntax_.PathPrefix(old_path);
   const std::size_t new_folder_size = syntax_.PathPrefix(new_path).size();
   // A name holding what the file system reads as a separator ("/" on

@@ -1,8 +1,9 @@
 // Moving entries by name relative to a folder held open, and to folders
 // opened from it on the way down: no full path is built per move, so that a
-// tree of any depth is renamed, past the longest path the system takes.
-#ifndef ZULEKO_CONTROL_TREE_MOVER_H_
-#define ZULEKO_CONTROL_TREE_MOVER_H_
+// tree of any depth is renamed, past the longest path the system takes. A
+// folder listed alone is the tree of one level: its moves go the same way.
+#ifndef ZULEKO_CONTROL_FOLDER_MOVER_H_
+#define ZULEKO_CONTROL_FOLDER_MOVER_H_
 
 #include <memory>
 #include <optional>
@@ -14,11 +15,11 @@
 
 namespace zuleko::control {
 
-class TreeMover {
+class FolderMover {
  public:
   // `top` is the folder the paths start from (empty: the current one); it is
   // opened when first needed, once.
-  TreeMover(platform::FileSystem& files, std::string top);
+  FolderMover(platform::FileSystem& files, std::string top);
 
   // Moves the entry at `old_path` to the name that ends `new_path`, both
   // relative to the top, in the folder of `old_path`. Nothing when the move
@@ -49,4 +50,4 @@ class TreeMover {
 
 }  // namespace zuleko::control
 
-#endif  // ZULEKO_CONTROL_TREE_MOVER_H_
+#endif  // ZULEKO_CONTROL_FOLDER_MOVER_H_

@@ -1,4 +1,4 @@
-#include "control/undo_record.h"
+#include "control/undo_text.h"
 
 #include <algorithm>
 #include <string_view>

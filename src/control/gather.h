@@ -1,0 +1,80 @@
+// Gathering: the sources of a request become the lines of the renaming list,
+// each line tagged with its folder, where it came from and whether its case
+// is kept; beside them, what could not be listed and what should be told.
+// Nothing here speaks to the user: the report tells it all.
+#ifndef ZULEKO_CONTROL_GATHER_H_
+#define ZULEKO_CONTROL_GATHER_H_
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "control/conventions.h"
+#include "control/request.h"
+#include "list/renaming_list.h"
+#include "platform/file_system.h"
+#include "sources/tree_scan.h"
+
+namespace zuleko::control {
+
+// The undo file a run gives back: its folder and its lines as they stand,
+// whose swapped pairs are the first lines of the renaming list.
+struct GivenBackUndoFile {
+  std::string folder;  // as given: empty for the current folder
+  std::vector<std::string> lines;
+};
+
+// Something met while gathering that the user is told of, with the silence
+// in force where it was met.
+struct Notice {
+  enum class Kind {
+    kNoLexicon,             // /smart found no dictionary: the rules alone decide
+    kUnnamableFolders,      // folders of a walk holding subfolders without a CP1251 name
+    kOwnFolderUnknown,      // /prog, while the program's folder cannot be told
+    kProgramFolderRefused,  // /prog, in a folder of installed programs
+  };
+  Kind kind;
+  std::string folder;              // the program's, or the top of a walk, as given
+  std::vector<std::string> below;  // of a walk: relative to its top, "" for the top
+  bool silent = false;
+  // Whether it means that something asked was not done.
+  bool IsFailure() const { return kind != Kind::kNoLexicon && kind != Kind::kUnnamableFolders; }
+};
+
+// An argument that named nothing.
+struct UnnamedArgument {
+  bool unusable = false;  // no CP1251 form; otherwise a path that names nothing
+  std::string shown;      // as typed, for a path
+};
+
+struct UnlistedFolder {
+  std::string folder;  // as given: empty for the current folder
+  platform::FolderProblem problem;
+};
+
+struct Gathered {
+  list::RenamingList list;
+  std::optional<GivenBackUndoFile> given_back;  // the last undo file loaded
+  // Where the run's own undo file goes (and its lock is taken): the undo file
+  // given back's folder, or else the folder of the last source.
+  std::string undo_folder;
+  std::vector<sources::TreeScan> walks;  // the folders walked as trees, in order
+  std::vector<std::string> left_out;     // files a pair line cannot name
+  std::vector<UnlistedFolder> unlisted;  // folders that could not be listed, and why
+  std::vector<Notice> notices;           // in the order met
+  std::vector<UnnamedArgument> unnamed;  // reported together, where the run reports them
+  // An undo file given could not be loaded: the run ends there.
+  bool undo_file_unloadable = false;
+  // The silence in force where gathering stopped.
+  bool silent = false;
+};
+
+// Gathers every source of `request` in order, and the current folder when
+// none was given; stops at an undo file that cannot be loaded.
+Gathered Gather(const RunRequest& request, const Conventions& conventions,
+                platform::FileSystem& files);
+
+}  // namespace zuleko::control
+
+#endif  // ZULEKO_CONTROL_GATHER_H_
