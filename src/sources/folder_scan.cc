@@ -82,13 +82,14 @@ std::size_t AddFileLines(const platform::NameList& names, const FileLineSetting&
 }
 
 ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                      platform::FileSystem& files) {
+                      platform::FileSystem& files, std::set<platform::FolderIdentity>* listed) {
   ScanResult result;
   const std::unique_ptr<platform::Folder> open_folder = files.OpenFolder(folder);
   if (!open_folder) {
     result.problem = files.FolderProblemOf(folder);
     return result;
   }
+  if (listed != nullptr && !listed->insert(open_folder->Identity()).second) return result;
   const text::PathSyntax& syntax = files.Syntax();
   std::string prefix = syntax.PrefixOf(folder);
   const list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kScanned,

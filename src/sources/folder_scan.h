@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,11 @@ std::size_t AddFileLines(const platform::NameList& files, const FileLineSetting&
 // (sources/name_order.h). Shows nothing and never fails: a folder that cannot
 // be listed adds nothing and says why in the result, and one whose reading
 // broke off adds what was read and says why too.
+// With `listed`, the folders a run has listed already: one among them adds
+// nothing (given twice, or reached by another path), and the folder joins it.
 ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                      platform::FileSystem& files);
+                      platform::FileSystem& files,
+                      std::set<platform::FolderIdentity>* listed = nullptr);
 
 }  // namespace zuleko::sources
 

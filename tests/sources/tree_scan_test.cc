@@ -130,12 +130,15 @@ TEST_F(TreeScanTest, FoldersKeptAreKnownWhateverTheirSpelling) {
 TEST_F(TreeScanTest, AFolderListedAlreadyByTheRunIsNotListedAgain) {
   list::RenamingList list;
   RunFolders run{FoldersNeverRenamed(files_), {}};
-  const TreeScan inner = ScanTree("C:\\Music\\Kino", {}, {true, true}, list, files_, run);
+  const TreeScan inner =
+      ScanTree("C:\\Music\\Kino", {false, &converter_}, {true, true}, list, files_, run);
   EXPECT_EQ(inner.files, 2u);
-  const TreeScan again = ScanTree("c:\\music\\kino\\", {}, {true, true}, list, files_, run);
+  const TreeScan again =
+      ScanTree("c:\\music\\kino\\", {false, &converter_}, {true, true}, list, files_, run);
   EXPECT_TRUE(again.listed_before);
   EXPECT_EQ(again.first_line, again.end_line);
-  const TreeScan outer = ScanTree("C:\\Music", {}, {true, true}, list, files_, run);
+  const TreeScan outer =
+      ScanTree("C:\\Music", {false, &converter_}, {true, true}, list, files_, run);
   EXPECT_EQ(outer.files, 1u);  // vesna.mp3 alone: Kino's are listed
   ASSERT_EQ(outer.not_entered.size(), 1u);
   EXPECT_EQ(outer.not_entered[0].first, "Kino");
