@@ -1,5 +1,7 @@
 #include "control/rename_question.h"
 
+#include <algorithm>
+
 #include "control/messages.h"
 #include "list/pair_line.h"
 
@@ -71,6 +73,24 @@ std::string_view ShownList::Line(std::size_t i) const {
   return line_;
 }
 
+bool ShownList::ShowsSeveralFolders() const {
+  if (moves_.empty()) return false;
+  // Rows of one list folder whose old parts hold no folder of their own show
+  // that folder, all of them: a flat list is told without making its rows.
+  const std::size_t first_line = moves_.front().line;
+  const bool one_folder = std::all_of(moves_.begin(), moves_.end(), [&](const Move& move) {
+    return list_.FolderNumberAt(move.line) == list_.FolderNumberAt(first_line) &&
+           move.walked == moves_.front().walked &&
+           syntax_.PathPrefix(list::OldPartOf(list_.LineAt(move.line))).empty();
+  });
+  if (one_folder) return false;
+  const std::string first(Row(0).folder);
+  for (std::size_t i = 1; i < moves_.size(); ++i) {
+    if (Row(i).folder != first) return true;
+  }
+  return false;
+}
+
 platform::RenameQuestion ShownList::Question() const {
   return {ConfirmCaption(),
           *this,
@@ -78,7 +98,8 @@ platform::RenameQuestion ShownList::Question() const {
           note_,
           {FolderColumn(), OldNameColumn(), NewNameColumn()},
           ConfirmAnswers(),
-          count_};
+          count_,
+          ShowsSeveralFolders()};
 }
 
 void PrintList(const ShownList& shown, platform::Conversation& conversation) {

@@ -39,6 +39,8 @@ class ShownList : public platform::RenameRows {
   platform::RenameQuestion Question() const;
 
  private:
+  // Whether the rows show more than one folder.
+  bool ShowsSeveralFolders() const;
   // Appends the old or new path of the row `i` to `out`.
   void AppendPath(std::size_t i, bool new_part, std::string& out) const;
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   // manager), or neither.
   const zuleko::platform::StartSurroundings surroundings =
       zuleko::platform::ReadStartSurroundings();
-  zuleko::platform::PosixFileSystem files;
+  zuleko::platform::PosixFileSystem files(surroundings.search_path);
   zuleko::platform::PosixConversation conversation(
       zuleko::platform::ChooseBoxes(surroundings, std::cin, std::cout, std::cerr), std::cout,
       surroundings.terminals.output);

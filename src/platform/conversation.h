@@ -78,7 +78,10 @@ struct RenameQuestion {
   std::string note;
   RenameColumns columns;
   RenameAnswers answers;
-  std::string count;  // a line that counts the rows, for a table that shows it
+  std::string count;  // a line that counts the rows, shown above a table
+  // The rows lie in more than one folder: a table gives them a folder column
+  // instead of naming the one folder above it.
+  bool several_folders = false;
 };
 
 // How much of a list text is handed on at a time: little beside a long list,

@@ -1,6 +1,7 @@
 // The command lines of the rename question's table and of the outcome dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/posix/conversation/dialog_boxes.h"
@@ -19,7 +20,11 @@ const std::string kYesLabel = kAnswers.yes_label;
 const std::string kNoLabel = kAnswers.no_label;
 
 QuestionMessage Question(std::vector<QuestionRow> rows, std::string note = "") {
-  return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns, kAnswers, ""};
+  const bool several_folders = std::any_of(rows.begin(), rows.end(), [&](const QuestionRow& row) {
+    return row.folder != rows.front().folder;
+  });
+  return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns,
+          kAnswers,         "",  several_folders};
 }
 
 // The arguments before the cells, for a table with these column options.

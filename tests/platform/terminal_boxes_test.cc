@@ -171,10 +171,10 @@ TEST(PosixConversationQuestion, TheQuestionAndTheOutcomeArriveAsUtf8) {
   EXPECT_EQ(err.str(), "/m/vesna.mp3: имя занято\n");
 }
 
-// The rows of a tree's question tell folders and files apart only by a mark,
-// so the count of each stands above a table that holds folders; a table of
-// files alone is counted by its rows.
-TEST(QuestionFromCp1251, CountsFilesAndFoldersWhereFoldersAreRenamed) {
+// The count stands above every table, as on Windows: a long table does not
+// show its length, and the rows of a tree's question tell folders and files
+// apart only by a mark.
+TEST(QuestionFromCp1251, CountsTheRowsAboveEveryTable) {
   const std::string count = "Файлов к переименованию: 1, папок: 1";
   const testing::HandMadeQuestion tree(
       {{"/m/Kino", "kino.mp3", "Кино.mp3"}, {"/m", "Kino", "Кино", /*is_folder=*/true}}, "",
@@ -188,8 +188,9 @@ TEST(QuestionFromCp1251, CountsFilesAndFoldersWhereFoldersAreRenamed) {
                                        "ещё 1 файл уже назван так", "Переименовать?", "?",
                                        "Файлов к переименованию: 1");
   const QuestionMessage flat_message = QuestionFromCp1251(flat);
-  EXPECT_EQ(flat_message.count, "");
-  EXPECT_EQ(LinesAboveTable(flat_message, false), "Папка: /m\nещё 1 файл уже назван так");
+  EXPECT_EQ(flat_message.count, "Файлов к переименованию: 1");
+  EXPECT_EQ(LinesAboveTable(flat_message, false),
+            "Файлов к переименованию: 1\nПапка: /m\nещё 1 файл уже назван так");
 }
 
 TEST(QuestionFromCp1251, ConvertsEveryPart) {
@@ -200,7 +201,8 @@ TEST(QuestionFromCp1251, ConvertsEveryPart) {
                                 Cp("ещё 1 файл уже назван так"),
                                 {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")},
                                 {Cp("Ага"), Cp("Отнюдь"), {"y", Cp("ага")}},
-                                ""};
+                                "",
+                                false};
   const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
   EXPECT_EQ(message.prompt, "Вопрос?");

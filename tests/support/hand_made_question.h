@@ -66,7 +66,8 @@ class HandMadeQuestion {
                   Cp(note),
                   {control::FolderColumn(), control::OldNameColumn(), control::NewNameColumn()},
                   control::ConfirmAnswers(),
-                  Cp(count)} {}
+                  Cp(count),
+                  SeveralFolders(rows)} {}
   HandMadeQuestion(const HandMadeQuestion&) = delete;
   HandMadeQuestion& operator=(const HandMadeQuestion&) = delete;
 
@@ -74,6 +75,12 @@ class HandMadeQuestion {
   operator const platform::RenameQuestion&() const { return question_; }  // NOLINT
 
  private:
+  static bool SeveralFolders(const std::vector<HandMadeRow>& rows) {
+    for (const HandMadeRow& row : rows) {
+      if (row.folder != rows.front().folder) return true;
+    }
+    return false;
+  }
   ListedRows rows_;
   platform::RenameQuestion question_;
 };

@@ -1,5 +1,7 @@
 #include "platform/posix/search_path.h"
 
+#include <cstdlib>
+
 namespace zuleko::platform {
 
 std::vector<std::string> SearchPathFolders(std::string_view search_path) {
@@ -10,6 +12,11 @@ std::vector<std::string> SearchPathFolders(std::string_view search_path) {
     if (colon == std::string_view::npos) return folders;
     search_path.remove_prefix(colon + 1);
   }
+}
+
+std::string ProcessSearchPath() {
+  const char* search_path = std::getenv("PATH");
+  return search_path == nullptr ? std::string() : std::string(search_path);
 }
 
 }  // namespace zuleko::platform

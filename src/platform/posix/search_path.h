@@ -15,6 +15,10 @@ namespace zuleko::platform {
 // caller to judge.
 std::vector<std::string> SearchPathFolders(std::string_view search_path);
 
+// The PATH variable of this process, empty when it is not set. Read where a
+// run starts and handed to both rooms, so that they see the same folders.
+std::string ProcessSearchPath();
+
 }  // namespace zuleko::platform
 
 #endif  // ZULEKO_PLATFORM_POSIX_SEARCH_PATH_H_

@@ -51,21 +51,19 @@ QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
       {text::Cp1251ToUtf8(question.answers.yes_label),
        text::Cp1251ToUtf8(question.answers.no_label),
        {}},
-      {}};
+      text::Cp1251ToUtf8(question.count),
+      question.several_folders};
   for (const std::string& word : question.answers.yes_words) {
     message.answers.yes_words.push_back(text::Cp1251ToUtf8(word));
   }
   message.rows.reserve(question.rows.Count());
-  bool renames_folders = false;
   for (std::size_t i = 0; i < question.rows.Count(); ++i) {
     const RenameRow row = question.rows.Row(i);
-    renames_folders = renames_folders || row.is_folder;
     // A folder's own rename shows its names as a file manager marks folders.
     const char* mark = row.is_folder ? "/" : "";
     message.rows.push_back({text::Cp1251ToUtf8(row.folder), text::Cp1251ToUtf8(row.old_name) + mark,
                             text::Cp1251ToUtf8(row.new_name) + mark});
   }
-  if (renames_folders) message.count = text::Cp1251ToUtf8(question.count);
   return message;
 }
 

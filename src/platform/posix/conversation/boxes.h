@@ -52,10 +52,10 @@ struct QuestionMessage {
   std::string note;
   RenameColumns columns;
   RenameAnswers answers;
-  // The count of files and folders, where folders are renamed too: the rows
-  // alone, a folder's among its files', do not tell how many of each there
-  // are. Empty otherwise.
-  std::string count;
+  std::string count;  // counts the rows, above the table
+  // The rows lie in more than one folder: a folder column, not one folder
+  // named above the table.
+  bool several_folders = false;
 };
 
 QuestionMessage QuestionFromCp1251(const RenameQuestion& question);

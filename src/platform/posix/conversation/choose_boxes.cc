@@ -33,8 +33,7 @@ StartSurroundings ReadStartSurroundings() {
   surroundings.terminals = {isatty(STDIN_FILENO) == 1, isatty(STDOUT_FILENO) == 1,
                             isatty(STDERR_FILENO) == 1};
   surroundings.graphical_display = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
-  const char* path = std::getenv("PATH");
-  surroundings.search_path = path != nullptr ? path : "";
+  surroundings.search_path = ProcessSearchPath();
   struct stat input {};
   surroundings.input_piped =
       fstat(STDIN_FILENO, &input) == 0 && (S_ISFIFO(input.st_mode) || S_ISREG(input.st_mode));

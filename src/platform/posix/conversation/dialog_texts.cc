@@ -32,12 +32,6 @@ void AppendPadded(const std::string& text, std::size_t width, std::string& out) 
 
 }  // namespace
 
-bool HasSeveralFolders(const QuestionMessage& question) {
-  return std::any_of(question.rows.begin(), question.rows.end(), [&](const QuestionRow& row) {
-    return row.folder != question.rows.front().folder;
-  });
-}
-
 std::string LinesAboveTable(const QuestionMessage& question, bool several_folders) {
   std::string lines = question.count;
   if (!several_folders && !question.rows.empty() && !question.rows.front().folder.empty()) {
@@ -49,7 +43,7 @@ std::string LinesAboveTable(const QuestionMessage& question, bool several_folder
 }
 
 std::string QuestionAsText(const QuestionMessage& question) {
-  const bool several_folders = HasSeveralFolders(question);
+  const bool several_folders = question.several_folders;
   std::string text = LinesAboveTable(question, several_folders);
   if (!text.empty()) text += "\n\n";
   std::size_t width = 0;

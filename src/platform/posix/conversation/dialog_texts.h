@@ -9,13 +9,8 @@
 
 namespace zuleko::platform {
 
-// Whether the rows come from more than one folder, so that a table needs a
-// folder column.
-bool HasSeveralFolders(const QuestionMessage& question);
-
-// The lines above the table: the count of files and folders, when folders
-// are renamed too, the one folder of every row, when it has one, and the
-// note.
+// The lines above the table: the count of the rows, the one folder of
+// every row, when it has one, and the note.
 std::string LinesAboveTable(const QuestionMessage& question, bool several_folders);
 
 // The table as text for a fixed-width font: the folder (when there is one)

@@ -62,7 +62,7 @@ std::vector<DialogStep> KdialogBoxSteps(const BoxMessage& message) {
 }
 
 std::vector<DialogStep> KdialogQuestionSteps(const QuestionMessage& question) {
-  const bool several_folders = HasSeveralFolders(question);
+  const bool several_folders = question.several_folders;
   const std::string above = LinesAboveTable(question, several_folders);
   const std::string asked = "<qt>" + EscapedForRichText(above.empty() ? question.caption : above) +
                             "<br>" + RichTextTable(question, several_folders) + "</qt>";

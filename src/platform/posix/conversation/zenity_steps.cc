@@ -37,7 +37,7 @@ DialogStep TextWindow(const std::string& caption, const char* icon, std::string 
 }
 
 std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t argument_budget) {
-  const bool several_folders = HasSeveralFolders(question);
+  const bool several_folders = question.several_folders;
   const std::string above = LinesAboveTable(question, several_folders);
   // A checklist whose boxes are hidden: a double click or Return on a row
   // ticks a box nobody sees, where a plain list would take it for OK. Only

@@ -384,8 +384,7 @@ bool PosixFileSystem::IsProgramFolder(const std::string& folder) {
     if (native == root || native.rfind(root + "/", 0) == 0) return true;
   }
   // Any folder the shell searches for commands holds programs.
-  const char* search_path = std::getenv("PATH");
-  for (const std::string& entry : SearchPathFolders(search_path == nullptr ? "" : search_path)) {
+  for (const std::string& entry : SearchPathFolders(search_path_)) {
     if (entry.empty()) continue;
     // Compared as the system resolves them: the own folder comes resolved.
     if (char* resolved = realpath(entry.c_str(), nullptr)) {
@@ -400,8 +399,7 @@ bool PosixFileSystem::IsProgramFolder(const std::string& folder) {
 bool InstalledProgramFolders::Holds(const struct stat& folder) {
   if (!identities_) {
     identities_.emplace();
-    const char* search_path = std::getenv("PATH");
-    std::vector<std::string> folders = SearchPathFolders(search_path == nullptr ? "" : search_path);
+    std::vector<std::string> folders = SearchPathFolders(search_path_);
     folders.insert(folders.end(), std::begin(kSystemRoots), std::end(kSystemRoots));
     for (const std::string& path : folders) {
       struct stat st {};

@@ -14,6 +14,7 @@
 
 #include "platform/file_system.h"
 #include "platform/posix/files/no_replace_move.h"
+#include "platform/posix/search_path.h"
 
 namespace zuleko::platform {
 
@@ -21,14 +22,22 @@ namespace zuleko::platform {
 // a walk recognises one whatever path led to it. Found once, when first asked.
 class InstalledProgramFolders {
  public:
+  explicit InstalledProgramFolders(std::string search_path)
+      : search_path_(std::move(search_path)) {}
   bool Holds(const struct stat& folder);
 
  private:
+  std::string search_path_;  // the PATH variable, whose folders hold programs
   std::optional<std::set<std::pair<dev_t, ino_t>>> identities_;
 };
 
 class PosixFileSystem : public FileSystem {
  public:
+  // `search_path`: the PATH variable, whose folders hold installed programs.
+  explicit PosixFileSystem(std::string search_path = ProcessSearchPath())
+      : search_path_(std::move(search_path)),
+        program_folders_(std::make_shared<InstalledProgramFolders>(search_path_)) {}
+
   const text::PathSyntax& Syntax() const override { return syntax_; }
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
@@ -54,8 +63,8 @@ class PosixFileSystem : public FileSystem {
   // Shared with the folders opened, which may outlive this object: it
   // remembers what each file system offers.
   std::shared_ptr<NoReplaceMover> mover_ = std::make_shared<NoReplaceMover>();
-  std::shared_ptr<InstalledProgramFolders> program_folders_ =
-      std::make_shared<InstalledProgramFolders>();
+  std::string search_path_;
+  std::shared_ptr<InstalledProgramFolders> program_folders_;
 };
 
 }  // namespace zuleko::platform

@@ -44,14 +44,6 @@ std::string FirstFolder(const RenameQuestion& question) {
   return std::string(question.rows.Row(0).folder);
 }
 
-bool HasSeveralFolders(const RenameQuestion& question) {
-  const std::string first = FirstFolder(question);
-  for (std::size_t i = 1; i < question.rows.Count(); ++i) {
-    if (question.rows.Row(i).folder != first) return true;
-  }
-  return false;
-}
-
 // The table's texts, in UTF-16, folders and names spelled as on disk.
 TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
   TableDialog table;
@@ -59,7 +51,7 @@ TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
   table.yes_label = Wide(question.answers.yes_label);
   table.no_label = Wide(question.answers.no_label);
   table.work_area = work_area;
-  const bool several_folders = HasSeveralFolders(question);
+  const bool several_folders = question.several_folders;
   std::map<std::string, std::wstring, std::less<>> spelled_folders;
   const auto spelled = [&](std::string_view folder) -> const std::wstring& {
     auto found = spelled_folders.find(folder);
