@@ -1,8 +1,8 @@
 # The POSIX platform prefers two Linux calls and falls back at run time where a
 # file system refuses them: renameat2 with RENAME_NOREPLACE (else link and
-# unlink, else claiming the new name and renaming over the claim) and
-# O_TMPFILE (else a named hidden temporary file). Probing for them here lets
-# the same platform build on another POSIX system, with the fallbacks only.
+# unlink, else claiming the new name and renaming over the claim). Probing
+# for it here lets the same platform build on another POSIX system, with the
+# fallbacks only.
 # Sets ZULEKO_POSIX_FEATURES: compile definitions for the platform library.
 include(CheckCXXSourceCompiles)
 
@@ -12,17 +12,11 @@ check_cxx_source_compiles([[
 int main() { return renameat2(AT_FDCWD, "a", AT_FDCWD, "b", RENAME_NOREPLACE); }
 ]] ZULEKO_HAVE_RENAMEAT2)
 
-check_cxx_source_compiles([[
-#include <fcntl.h>
-int main() { return open(".", O_TMPFILE | O_WRONLY, 0600); }
-]] ZULEKO_HAVE_O_TMPFILE)
-
-set(ZULEKO_POSIX_FEATURES ZULEKO_HAVE_RENAMEAT2=$<BOOL:${ZULEKO_HAVE_RENAMEAT2}>
-                          ZULEKO_HAVE_O_TMPFILE=$<BOOL:${ZULEKO_HAVE_O_TMPFILE}>)
-if(NOT ZULEKO_HAVE_RENAMEAT2 OR NOT ZULEKO_HAVE_O_TMPFILE)
-  message(STATUS "POSIX platform: no renameat2 or O_TMPFILE here; moves and saves use the "
-                 "portable fallbacks (link and unlink or a claimed name, a named temporary file)")
+set(ZULEKO_POSIX_FEATURES ZULEKO_HAVE_RENAMEAT2=$<BOOL:${ZULEKO_HAVE_RENAMEAT2}>)
+if(NOT ZULEKO_HAVE_RENAMEAT2)
+  message(STATUS "POSIX platform: no renameat2 here; moves use the portable fallbacks "
+                 "(link and unlink, or a claimed name)")
 else()
-  message(STATUS "POSIX platform: renameat2 and O_TMPFILE found; the portable fallbacks "
-                 "stay for file systems that refuse them")
+  message(STATUS "POSIX platform: renameat2 found; the portable fallbacks stay for file "
+                 "systems that refuse it")
 endif()

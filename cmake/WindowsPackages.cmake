@@ -41,6 +41,18 @@ list(JOIN dictionary_files " " dictionary_names)
 set_target_properties(zuleko PROPERTIES ZULEKO_DICTIONARY_FILES "${dictionary_names}")
 list(TRANSFORM dictionary_files PREPEND ${PROJECT_BINARY_DIR}/ OUTPUT_VARIABLE dictionary_paths)
 
+# This README as a text a Windows user opens with a double click, in the
+# installed folder and in the zip, its name holding "zuleko." too.
+set(windows_readme ${PROJECT_BINARY_DIR}/zuleko.README.txt)
+add_custom_command(
+  OUTPUT ${windows_readme}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/README.md -DOUTPUT=${windows_readme} -P
+          ${PROJECT_SOURCE_DIR}/cmake/WindowsTextFile.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/cmake/WindowsTextFile.cmake
+  COMMENT "Making the README for Windows")
+
+include(${CMAKE_CURRENT_LIST_DIR}/InstallerPictures.cmake)
+
 set(package_stem ${PROJECT_BINARY_DIR}/zuleko-${PROJECT_VERSION})
 set(packages "")
 set(installer_dictionary "")
@@ -59,12 +71,18 @@ if(ZULEKO_MAKENSIS)
   if(ZULEKO_ICON_ICO)
     set(installer_icon -DICON=${ZULEKO_ICON_ICO})
   endif()
+  set(installer_pictures "")
+  if(ZULEKO_INSTALLER_WELCOME_BMP)
+    set(installer_pictures -DWELCOME_BITMAP=${ZULEKO_INSTALLER_WELCOME_BMP}
+                           -DHEADER_BITMAP=${ZULEKO_INSTALLER_HEADER_BMP})
+  endif()
   add_custom_command(
     OUTPUT ${installer}
     COMMAND ${ZULEKO_MAKENSIS} -INPUTCHARSET UTF8 -V2 -WX -DVERSION=${PROJECT_VERSION}
-            -DPROGRAM=$<TARGET_FILE:zuleko> -DOUTFILE=${installer} ${installer_icon}
-            ${installer_dictionary} ${installer_script}
-    DEPENDS zuleko ${installer_script} ${ZULEKO_ICON_ICO} ${dictionary_paths}
+            -DPROGRAM=$<TARGET_FILE:zuleko> -DREADME=${windows_readme} -DOUTFILE=${installer}
+            ${installer_icon} ${installer_pictures} ${installer_dictionary} ${installer_script}
+    DEPENDS zuleko ${installer_script} ${windows_readme} ${ZULEKO_ICON_ICO}
+            ${ZULEKO_INSTALLER_WELCOME_BMP} ${ZULEKO_INSTALLER_HEADER_BMP} ${dictionary_paths}
     COMMENT "Making the installer with NSIS")
   add_custom_target(zuleko_installer ALL DEPENDS ${installer})
   set_target_properties(zuleko_installer PROPERTIES ZULEKO_PACKAGE_FILE ${installer})
@@ -77,10 +95,9 @@ endif()
 # the unpacked folder leaves them alone as it leaves the program.
 set(portable_zip ${package_stem}-win64.zip)
 set(portable_folder ${PROJECT_BINARY_DIR}/portable)
-set(portable_files zuleko.exe zuleko.README.md ${dictionary_files})
-set(copy_papers COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/README.md
-                ${portable_folder}/zuleko.README.md)
-set(papers ${PROJECT_SOURCE_DIR}/README.md)
+set(portable_files zuleko.exe zuleko.README.txt ${dictionary_files})
+set(copy_papers COMMAND ${CMAKE_COMMAND} -E copy ${windows_readme} ${portable_folder}/)
+set(papers ${windows_readme})
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   list(APPEND portable_files zuleko.LICENSE.txt)
   list(APPEND copy_papers COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE

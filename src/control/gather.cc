@@ -24,8 +24,10 @@ class Converters {
   // Looks for the dictionary of the smart converter; false when there is none.
   bool StartSmart(platform::FileSystem& files) {
     lexicon_ = LoadLexicon(files);
-    smart_ = std::make_unique<convert::SmartNameConverter>(lexicon_ ? &*lexicon_ : nullptr,
-                                                           files.Syntax());
+    english_ = LoadEnglishWords(files);
+    own_ = LoadOwnWords(files);
+    smart_ = std::make_unique<convert::SmartNameConverter>(
+        convert::SmartWordLists{lexicon_ ? &*lexicon_ : nullptr, &english_, &own_}, files.Syntax());
     return lexicon_.has_value();
   }
 
@@ -39,6 +41,8 @@ class Converters {
   convert::TableConverter with_dictionary_;
   convert::TableConverter without_dictionary_;
   std::optional<convert::Lexicon> lexicon_;
+  convert::WordList english_;
+  convert::WordList own_;
   std::unique_ptr<convert::SmartNameConverter> smart_;
 };
 
@@ -185,7 +189,7 @@ class Gatherer {
     }
     base_folder_ = folder;
     // Its lines lie in its own folder, wherever the run was started from.
-    std::optional<std::vector<std::string>> lines =
+    std::optional<sources::UndoFileLines> lines =
         sources::LoadUndoFile(path, syntax_.PrefixOf(base_folder_), out_.list, files_);
     // Pairs gathered before it are gone, and so are their files left out.
     out_.left_out.clear();

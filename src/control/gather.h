@@ -15,6 +15,7 @@
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
 #include "sources/tree_scan.h"
+#include "sources/undo_file_lines.h"
 
 namespace zuleko::control {
 
@@ -22,7 +23,7 @@ namespace zuleko::control {
 // whose swapped pairs are the first lines of the renaming list.
 struct GivenBackUndoFile {
   std::string folder;  // as given: empty for the current folder
-  std::vector<std::string> lines;
+  sources::UndoFileLines lines;
 };
 
 // Something met while gathering that the user is told of, with the silence

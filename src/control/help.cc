@@ -28,6 +28,8 @@ void ShowHelp(platform::Conversation& conversation) {
       caption, platform::BoxKind::kInformation);
   conversation.ShowBox(conversation.LoadHelpText(kHelpNotesText), caption,
                        platform::BoxKind::kInformation);
+  conversation.ShowBox(conversation.LoadHelpText(kHelpAddedOptionsText), caption,
+                       platform::BoxKind::kInformation);
 }
 
 void ShowCommandLineHelp(platform::Conversation& conversation) {

@@ -8,11 +8,12 @@
 namespace zuleko::control {
 
 // The texts' identifiers come from program_identity.h: kHelpUsageText (purpose,
-// usage line, /help), kHelpOptionsText (the other options and arguments) and
-// kHelpNotesText (notes, warnings, closing block).
+// usage line, /help), kHelpOptionsText (the other options and arguments),
+// kHelpNotesText (notes, warnings, closing block) and kHelpAddedOptionsText
+// (the options added since: /smart, /subdirs, /dirnames).
 
-// Two information boxes: the first two texts joined, then the third. Shown
-// whatever the options say, /silent included.
+// Three information boxes: the first two texts joined, then the third, then
+// the added options. Shown whatever the options say, /silent included.
 void ShowHelp(platform::Conversation& conversation);
 
 // The help a Linux tool gives for --help: one information box with the

@@ -9,12 +9,23 @@
 #include <optional>
 
 #include "convert/lexicon.h"
+#include "convert/word_list.h"
 #include "platform/file_system.h"
 
 namespace zuleko::control {
 
 // Nothing when neither dictionary is there or can be read.
 std::optional<convert::Lexicon> LoadLexicon(platform::FileSystem& files);
+
+// The English words that tell a Latin word that stays English: the common
+// words of hunspell's en_US.dic beside the program (zuleko.en_US.dic) or in
+// the system's dictionary folder, else of the platform's English word list;
+// empty when there is none.
+convert::WordList LoadEnglishWords(platform::FileSystem& files);
+
+// The user's own words (FileSystem::OwnWordFiles), all of those that can be
+// read; empty when there are none.
+convert::WordList LoadOwnWords(platform::FileSystem& files);
 
 }  // namespace zuleko::control
 

@@ -227,6 +227,15 @@ inline std::string PassedOverReason(LinePlan plan) {
       return text::Cp1251FromUtf8Literal("строка переносит файл в другую папку");
     case LinePlan::kUnrecordable:
       return text::Cp1251FromUtf8Literal("путь к файлу нельзя записать в файл отмены");
+    case LinePlan::kControlBytes:
+      return text::Cp1251FromUtf8Literal("в строке есть нулевые или управляющие символы");
+    case LinePlan::kInvalidText:
+      return text::Cp1251FromUtf8Literal("строка не читается как текст");
+    case LinePlan::kNoCp1251Form:
+      return text::Cp1251FromUtf8Literal(
+          "в строке есть знаки, которых нет в кодировке Windows-1251");
+    case LinePlan::kTooLong:
+      return text::Cp1251FromUtf8Literal("строка слишком длинная");
     default:
       break;
   }
@@ -235,6 +244,13 @@ inline std::string PassedOverReason(LinePlan plan) {
 inline std::string PassedOverLineMessage(std::string_view line, LinePlan plan) {
   return text::Cp1251FromUtf8Literal("Пропущена строка: ") + std::string(line) + " (" +
          PassedOverReason(plan) + ")";
+}
+// A link stood at the undo file's name: the record took its place.
+inline std::string LinkReplacedMessage(const std::string& undo_file) {
+  return text::Cp1251FromUtf8Literal(
+             "На месте файла отмены была ссылка; она заменена файлом отмены, а то, на что она "
+             "указывала, не прочитано и не изменено: ") +
+         undo_file;
 }
 // A file whose name holds "=", which a pair line would read as its separator.
 inline std::string LeftOutFileMessage(std::string_view path) {

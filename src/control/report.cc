@@ -110,6 +110,16 @@ void Report::TellOutcome(const Gathered& gathered, const RunPlan& plan,
       ProgramCaption());
 }
 
+void Report::TellLinksReplaced(const std::vector<std::string>& folders) {
+  // What the link led to was neither read nor changed; the record is sound.
+  std::string text;
+  for (const std::string& folder : folders) {
+    if (!text.empty()) text += "\r\n";
+    text += LinkReplacedMessage(UndoFileShown(folder));
+  }
+  if (!text.empty()) Warn(text, silent_);
+}
+
 std::string Report::UndoFileShown(const std::string& undo_folder) const {
   if (undo_folder.empty() && !current_folder_) return sources::UndoFileName();
   const std::string folder = FolderShown(undo_folder);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/apply_list.h"
 #include "control/conventions.h"
@@ -43,6 +44,9 @@ class Report {
   void TellAnotherRun(const std::string& folder);
   // The answer was No.
   void TellNothingRenamed();
+  // Links that stood at the undo file's name in `folders` and were replaced
+  // by the record, once for all.
+  void TellLinksReplaced(const std::vector<std::string>& folders);
   // What the moves came to.
   void TellOutcome(const Gathered& gathered, const RunPlan& plan, const ApplyOutcome& outcome);
 

@@ -90,6 +90,7 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
   }
   const ApplyOutcome outcome = ApplyList(list, plan, files);
   records.WriteAfter(list, plan, outcome);
+  report.TellLinksReplaced(records.LinksReplaced());
   report.TellOutcome(gathered, plan, outcome);
   return report.ExitCode();
 }

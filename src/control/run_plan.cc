@@ -26,6 +26,23 @@ LinePlan PlanOfKind(list::LineKind kind) {
   return LinePlan::kAnotherFolder;
 }
 
+// A line that cannot be read as two names is never looked at further.
+LinePlan PlanOfDamage(list::LineDamage damage) {
+  switch (damage) {
+    case list::LineDamage::kNone:
+      break;
+    case list::LineDamage::kControlBytes:
+      return LinePlan::kControlBytes;
+    case list::LineDamage::kInvalidText:
+      return LinePlan::kInvalidText;
+    case list::LineDamage::kNoCp1251Form:
+      return LinePlan::kNoCp1251Form;
+    case list::LineDamage::kTooLong:
+      return LinePlan::kTooLong;
+  }
+  return LinePlan::kNothing;
+}
+
 }  // namespace
 
 std::size_t RunPlan::Count(LinePlan plan) const {
@@ -68,6 +85,10 @@ RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
   }
   plan.lines.reserve(list.LineCount());
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
+    if (const list::LineDamage damage = list.TagAt(i).damage; damage != list::LineDamage::kNone) {
+      plan.lines.push_back(PlanOfDamage(damage));
+      continue;
+    }
     LinePlan line = PlanOfKind(list::KindOfLine(list.LineAt(i), syntax, ignore_case));
     if (line == LinePlan::kMove && !plan.IsGivenBack(i) &&
         !plan.recorded_prefixes[list.FolderNumberAt(i)]) {

@@ -24,6 +24,11 @@ enum class LinePlan : std::uint8_t {
   kAnotherFolder,    // the parts lie in different folders
   kUnrecordable,     // the undo file could not name the file (a "=" in its
                      // folder, or a folder that cannot be told from here)
+  // A line of an undo file that cannot be read as two names:
+  kControlBytes,  // a NUL or another control character
+  kInvalidText,   // bytes that are no text in the file's encoding
+  kNoCp1251Form,  // characters that Windows-1251 cannot hold
+  kTooLong,       // longer than two paths can be
 };
 
 inline bool IsPassedOver(LinePlan plan) {

@@ -29,8 +29,8 @@ UndoFolders UndoFoldersOf(const std::string& undo_folder,
   return folders;
 }
 
-UndoRecords::UndoRecords(std::vector<std::string> folders,
-                         const std::vector<std::string>* given_back, platform::FileSystem& files)
+UndoRecords::UndoRecords(std::vector<std::string> folders, const sources::UndoFileLines* given_back,
+                         platform::FileSystem& files)
     : given_back_(given_back), files_(files) {
   for (std::string& folder : folders)
     records_.push_back({std::move(folder), std::nullopt, {}, false});
@@ -51,19 +51,27 @@ std::string_view UndoRecords::Record::OnDisk() const {
   return before ? std::string_view(*before) : std::string_view();
 }
 
-void UndoRecords::Record::Rewrite(std::string text, platform::FileSystem& files) {
-  sources::SaveUndoFile(folder, text, files);
+bool UndoRecords::Record::Rewrite(std::string text, platform::FileSystem& files) {
+  const platform::StandingKind replaced = sources::SaveUndoFile(folder, text, files);
   written = std::move(text);
   rewritten = true;
+  return replaced == platform::StandingKind::kLink;
 }
 
 void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan) {
   for (std::size_t r = 0; r < records_.size(); ++r) {
     Record& record = records_[r];
     try {
-      record.before = sources::ReadUndoFileBefore(record.folder, files_);
+      // The undo file given back is held already, as its lines: read again it
+      // would be held twice. A run that gives one back records nowhere else,
+      // so that nothing is ever put back from `before` there.
+      if (r != 0 || given_back_ == nullptr) {
+        record.before = sources::ReadUndoFileBefore(record.folder, files_);
+      }
       std::string ahead = UndoTextAhead(list, plan, EarlierOf(r), r);
-      if (ahead != record.OnDisk()) record.Rewrite(std::move(ahead), files_);
+      if (ahead != record.OnDisk() && record.Rewrite(std::move(ahead), files_)) {
+        links_replaced_.push_back(record.folder);
+      }
     } catch (...) {
       for (std::size_t written = 0; written < r; ++written) {
         const Record& done = records_[written];
@@ -81,7 +89,9 @@ void UndoRecords::WriteAfter(const list::RenamingList& list, const RunPlan& plan
   for (std::size_t r = 0; r < records_.size(); ++r) {
     Record& record = records_[r];
     std::string after = UndoTextAfter(list, plan, outcome, EarlierOf(r), r);
-    if (after != record.OnDisk()) record.Rewrite(std::move(after), files_);
+    if (after != record.OnDisk() && record.Rewrite(std::move(after), files_)) {
+      links_replaced_.push_back(record.folder);
+    }
   }
 }
 

@@ -43,7 +43,7 @@ class UndoRecords {
  public:
   // `given_back`: the lines of the undo file given back, recorded in the
   // first folder; null when the run gives none back. Both must outlive this.
-  UndoRecords(std::vector<std::string> folders, const std::vector<std::string>* given_back,
+  UndoRecords(std::vector<std::string> folders, const sources::UndoFileLines* given_back,
               platform::FileSystem& files);
 
   // Writes every undo file as UndoTextAhead gives it. If one cannot be
@@ -57,6 +57,10 @@ class UndoRecords {
   // The folders whose undo file holds a line now.
   std::vector<std::string> FoldersWritten() const;
 
+  // The folders where a link stood at the undo file's name and was replaced
+  // by the record: never read, never written through.
+  const std::vector<std::string>& LinksReplaced() const { return links_replaced_; }
+
  private:
   struct Record {
     std::string folder;
@@ -66,13 +70,15 @@ class UndoRecords {
 
     // What the undo file holds now: held once, not copied for each state.
     std::string_view OnDisk() const;
-    // Writes `text` there. Throws platform::FileError.
-    void Rewrite(std::string text, platform::FileSystem& files);
+    // Writes `text` there, and returns whether that replaced a link. Throws
+    // platform::FileError.
+    bool Rewrite(std::string text, platform::FileSystem& files);
   };
   EarlierRecord EarlierOf(std::size_t record) const;
 
   std::vector<Record> records_;
-  const std::vector<std::string>* given_back_;
+  std::vector<std::string> links_replaced_;
+  const sources::UndoFileLines* given_back_;
   platform::FileSystem& files_;
 };
 

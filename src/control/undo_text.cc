@@ -78,7 +78,7 @@ GivenBackState GivenBackStateOf(const RunPlan& plan, const ApplyOutcome* outcome
   return GivenBackState::kKept;
 }
 
-void AppendGivenBack(std::string& text, const list::RenamingList& list, const std::string& original,
+void AppendGivenBack(std::string& text, const list::RenamingList& list, std::string_view original,
                      std::size_t index, GivenBackState state) {
   if (state == GivenBackState::kGone) return;
   if (state == GivenBackState::kKept) {
@@ -98,7 +98,7 @@ void AppendGivenBack(std::string& text, const list::RenamingList& list, const st
 void AppendEarlier(std::string& text, const list::RenamingList& list, const RunPlan& plan,
                    const ApplyOutcome* outcome, const EarlierRecord& earlier) {
   if (earlier.given_back != nullptr) {
-    const std::vector<std::string>& lines = *earlier.given_back;
+    const sources::UndoFileLines& lines = *earlier.given_back;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       AppendGivenBack(text, list, lines[i], i, GivenBackStateOf(plan, outcome, i));
     }
@@ -113,7 +113,7 @@ void AppendEarlier(std::string& text, const list::RenamingList& list, const RunP
 std::size_t EarlierSize(const EarlierRecord& earlier) {
   std::size_t size = 0;
   if (earlier.given_back != nullptr) {
-    for (const std::string& line : *earlier.given_back) size += line.size() + 2;
+    size = earlier.given_back->ByteCount() + 2 * earlier.given_back->size();
   } else if (earlier.found != nullptr && *earlier.found) {
     size = (*earlier.found)->size();
   }

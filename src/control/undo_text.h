@@ -19,6 +19,7 @@
 #include "control/apply_list.h"
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
+#include "sources/undo_file_lines.h"
 
 namespace zuleko::control {
 
@@ -26,7 +27,7 @@ namespace zuleko::control {
 struct EarlierRecord {
   // The undo file given back, by its lines as loaded, when the run gives one
   // back; its lines correspond to the first lines of the list.
-  const std::vector<std::string>* given_back = nullptr;
+  const sources::UndoFileLines* given_back = nullptr;
   // Otherwise the undo file found where this run records, kept byte for byte.
   const std::optional<std::string>* found = nullptr;
 };

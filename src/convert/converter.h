@@ -52,9 +52,9 @@ class TableConverter final : public Converter {
 // Names as people write them, each word keeping its letter case.
 class SmartNameConverter final : public Converter {
  public:
-  // `lexicon` may be null: then the rules alone decide. It must outlive this.
-  SmartNameConverter(const Lexicon* lexicon, const text::PathSyntax& syntax)
-      : smart_(lexicon), syntax_(syntax) {}
+  // The lists must outlive this; without a lexicon the rules alone decide.
+  SmartNameConverter(const SmartWordLists& lists, const text::PathSyntax& syntax)
+      : smart_(lists), syntax_(syntax) {}
 
   void ConvertFileName(std::string_view path, std::string& out) override;
   using Converter::ConvertFileName;

@@ -20,7 +20,9 @@ struct Unit {
 };
 
 constexpr int kMostCost = 8;  // readings dearer than this are not made
-constexpr std::size_t kMostReadings = 4096;
+constexpr std::size_t kMostReadings = 256;
+// Names whose -ий is written -i (Yuri, Dmitri, Anatoli) are this long at most.
+constexpr std::size_t kLongestShortName = 7;
 
 std::string Cy(std::string_view utf8) { return text::Cp1251FromUtf8Literal(utf8); }
 
@@ -60,13 +62,21 @@ Unit Read(std::size_t length, std::initializer_list<std::pair<const char*, int>>
 
 // The piece of `word` that starts at `at`, and how it may be read. `before` is
 // the last letter of the most likely reading so far (0 at the word's start).
-Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
+Unit UnitAt(std::string_view word, std::size_t at, unsigned char before, ReadingHints hints) {
   const std::string_view rest = word.substr(at);
   const auto starts = [&](std::string_view piece) { return rest.substr(0, piece.size()) == piece; };
   const auto ends_after = [&](std::size_t length) { return at + length == word.size(); };
   const char next = rest.size() > 1 ? rest[1] : '\0';
   const bool after_consonant = IsConsonant(before);
   const bool at_start = before == 0;
+  const char after_next = rest.size() > 2 ? rest[2] : '\0';
+
+  // The signs: ' and ` for the soft sign, '' and `` for the hard one (the
+  // scholarly systems), and ' after y or e marking ы or э (y', e`).
+  if (starts("``") || starts("''")) return Read(2, {{"ъ", 0}, {"ь", 1}});
+  if (rest[0] == '`') return Read(1, {{"ь", 0}, {"ъ", 1}});
+  if ((starts("y'") || starts("y`")) && after_consonant) return Read(2, {{"ы", 0}, {"ь", 2}});
+  if (starts("e`") || (starts("e'") && !ends_after(2))) return Read(2, {{"э", 0}, {"еь", 4}});
 
   // Four and three letters.
   if (starts("shch")) return Read(4, {{"щ", 0}});
@@ -74,6 +84,11 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
     return Read(4, {{"тся", 0}, {"ться", 1}, {"ця", 3}});
   }
   if (starts("shh")) return Read(3, {{"щ", 0}});
+  // -ckij, -ckiy, -ckaya: surnames in -цкий written with c.
+  if (starts("ck") && !at_start && std::strchr("aiyoe", after_next) != nullptr &&
+      after_next != '\0') {
+    return Read(2, {{"цк", 0}, {"к", 1}});
+  }
   if (starts("sch")) return Read(3, {{"щ", 0}, {"сч", 1}});
   if (starts("tch")) return at_start ? Read(3, {{"ч", 0}}) : Read(3, {{"тч", 0}, {"ч", 1}});
 
@@ -81,9 +96,24 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
   if (starts("zh")) return Read(2, {{"ж", 0}});
   if (starts("kh")) return Read(2, {{"х", 0}, {"кх", 3}});
   if (starts("ch")) return Read(2, {{"ч", 0}});
-  if (starts("sh")) return Read(2, {{"ш", 0}});
+  // Careless writing gives sh for щ too.
+  if (starts("sh")) return Read(2, {{"ш", 0}, {"щ", 2}});
+  // Watson, Robson: тс before -on at the word's end.
+  if (starts("tson") && ends_after(4)) return Read(2, {{"тс", 0}, {"ц", 1}});
   if (starts("ts")) return Read(2, {{"ц", 0}, {"тс", 1}});
-  if (starts("tz")) return Read(2, {{"ц", 0}});
+  if (starts("tz")) return Read(2, {{"ц", 0}, {"тз", 1}});
+  if (starts("cz")) return Read(2, {{"ц", 0}});
+  // Passport spelling: ie for the hard sign before a softened vowel
+  // (podieezd, obieiavlenie).
+  if (starts("ie") && !at_start && after_consonant &&
+      (after_next == 'e' ||
+       (after_next == 'i' && rest.size() > 3 && std::strchr("aue", rest[3]) != nullptr))) {
+    return Read(2, {{"ъ", 0}, {"ие", 2}, {"ье", 2}});
+  }
+  // -iy after a consonant: ый as often as ий (Stariy).
+  if (starts("iy") && ends_after(2) && after_consonant) {
+    return TakesNoHardI(before) ? Read(2, {{"ий", 0}, {"ый", 2}}) : Read(2, {{"ий", 0}, {"ый", 1}});
+  }
   if (starts("ph")) return Read(2, {{"ф", 0}, {"пх", 2}});
   if (starts("ck")) return Read(2, {{"к", 0}});
 
@@ -93,13 +123,17 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
     if (after_consonant) {
       switch (next) {
         case 'a':
-          return Read(2, {{"я", 0}, {"ья", 1}});
+          // The hard sign too, after a prefix: obyavlenie, podyezd.
+          return Read(2, {{"я", 0}, {"ья", 1}, {"ъя", 2}});
         case 'u':
-          return Read(2, {{"ю", 0}, {"ью", 1}});
+          return Read(2, {{"ю", 0}, {"ью", 1}, {"ъю", 2}});
         case 'o':
-          return Read(2, {{"ё", 0}, {"ьё", 1}});
+          return Read(2, {{"ё", 0}, {"ьё", 1}, {"ъё", 2}});
         default:
-          return rest[0] == 'y' ? Read(2, {{"ые", 0}, {"ье", 1}}) : Read(2, {{"е", 0}, {"ье", 1}});
+          // Grigoryev, but belye at the end.
+          if (rest[0] == 'j') return Read(2, {{"е", 0}, {"ье", 1}});
+          return ends_after(2) ? Read(2, {{"ые", 0}, {"ье", 4}})
+                               : Read(2, {{"ье", 0}, {"ые", 1}, {"ъе", 2}});
       }
     }
     switch (next) {
@@ -179,6 +213,8 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
     case 'h':
       return Read(1, {{"х", 0}});
     case 'x':
+      // The scholarly system writes x for х, as do names that start with it.
+      if (hints.x_is_kh || at_start) return Read(1, {{"х", 0}, {"кс", 1}});
       return Read(1, {{"кс", 0}, {"х", 1}});
     case 'j':
       return Read(1, {{"й", 0}});
@@ -187,7 +223,12 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
       return next == '\0' ? Read(1, {{"ь", 0}}) : Read(1, {{"ь", 0}, {"ъ", 1}});
     case 'e':
       // э is written e too; at a word's start and after a vowel it is common.
-      return after_consonant ? Read(1, {{"е", 0}, {"э", 2}}) : Read(1, {{"е", 0}, {"э", 1}});
+      // ё is written e as well; a soft sign left out before it (Grigorev).
+      if (after_consonant) {
+        if (MayTakeSoftSign(before)) return Read(1, {{"е", 0}, {"э", 2}, {"ё", 3}, {"ье", 3}});
+        return Read(1, {{"е", 0}, {"э", 2}, {"ё", 3}});
+      }
+      return Read(1, {{"е", 0}, {"э", 1}, {"ё", 3}});
     case 'c':
       // Written for ц far more often than for к, which has its own k.
       return Read(1, {{"ц", 0}, {"к", 1}});
@@ -211,14 +252,20 @@ Unit UnitAt(std::string_view word, std::size_t at, unsigned char before) {
         return Read(1, {{"и", 0}, {"й", 1}});
       }
       // Yuri, Dmitri: a name's -ий is often written -i.
-      if (next == '\0' && after_consonant) return Read(1, {{"и", 0}, {"ий", 2}});
+      if (next == '\0' && after_consonant && word.size() <= kLongestShortName) {
+        return Read(1, {{"и", 0}, {"ий", 2}});
+      }
+      // A soft sign left out before и: Ilich, Ilinichna.
+      if (MayTakeSoftSign(before) && !at_start) return Read(1, {{"и", 0}, {"ьи", 3}});
       return Read(1, {{"и", 0}});
     case 'y':
       if (after_consonant) {
         if (TakesNoHardI(before)) {
           return next == '\0' ? Read(1, {{"ий", 0}, {"и", 1}}) : Read(1, {{"и", 0}, {"ы", 2}});
         }
-        return next == '\0' ? Read(1, {{"ы", 0}, {"ий", 2}}) : Read(1, {{"ы", 0}, {"й", 3}});
+        // English style: -y for -ый, -ий and -ой (Stary, Dmitry, Zoloty).
+        return next == '\0' ? Read(1, {{"ы", 0}, {"ый", 1}, {"ой", 2}, {"ий", 3}})
+                            : Read(1, {{"ы", 0}, {"й", 3}});
       }
       return Read(1, {{"й", 0}});
     default:
@@ -236,11 +283,10 @@ void AddLeftOutSoftSigns(std::vector<Unit>& units) {
     if (!MayTakeSoftSign(last)) continue;
     int cost = 2;
     if (i + 1 < units.size()) {
-      // Never between two consonants at the word's start.
-      if (i == 0) continue;
       const auto first_next = static_cast<unsigned char>(units[i + 1].options.front().cyrillic[0]);
       if (!IsConsonant(first_next) || first_next == last) continue;
-      cost = 3;
+      // Seldom between two consonants at the word's start (льда, льгота).
+      cost = i == 0 ? 4 : 3;
     }
     const std::size_t count = units[i].options.size();
     for (std::size_t o = 0; o < count; ++o) {
@@ -251,42 +297,54 @@ void AddLeftOutSoftSigns(std::vector<Unit>& units) {
   }
 }
 
-void Enumerate(const std::vector<Unit>& units, std::size_t index, std::string& so_far, int cost,
-               std::vector<Reading>& readings) {
-  if (readings.size() >= kMostReadings) return;
-  if (index == units.size()) {
-    readings.push_back({so_far, cost});
-    return;
+// The cheapest readings, at most kMostReadings of them: a beam over the
+// units keeps the cheapest beginnings, which is exact for costs that only add
+// up, and bounds the work a word of any length may cost.
+std::vector<Reading> CheapestReadings(const std::vector<Unit>& units) {
+  std::vector<Reading> beam{{std::string(), 0}};
+  std::vector<Reading> next;
+  for (const Unit& unit : units) {
+    next.clear();
+    for (const Reading& reading : beam) {
+      for (const Option& option : unit.options) {
+        const int cost = reading.cost + option.cost;
+        if (cost > kMostCost) continue;
+        next.push_back({reading.cyrillic + option.cyrillic, cost});
+      }
+    }
+    if (next.empty()) {  // every option too dear: the cheapest alone goes on
+      for (const Reading& reading : beam) {
+        next.push_back({reading.cyrillic + unit.options.front().cyrillic,
+                        reading.cost + unit.options.front().cost});
+      }
+    }
+    std::stable_sort(next.begin(), next.end(),
+                     [](const Reading& a, const Reading& b) { return a.cost < b.cost; });
+    if (next.size() > kMostReadings) next.resize(kMostReadings);
+    beam.swap(next);
   }
-  for (const Option& option : units[index].options) {
-    if (cost + option.cost > kMostCost && !readings.empty()) continue;
-    const std::size_t size = so_far.size();
-    so_far += option.cyrillic;
-    Enumerate(units, index + 1, so_far, cost + option.cost, readings);
-    so_far.resize(size);
-  }
+  return beam;
 }
 
 }  // namespace
 
-std::vector<Reading> ReadingsOf(std::string_view word) {
+std::vector<Reading> ReadingsOf(std::string_view word, ReadingHints hints) {
+  // The scholarly system's marks in the word itself tell the same as in
+  // the rest of the name.
+  for (const char* mark : {"`", "y'", "cz", "shh"}) {
+    if (word.find(mark) != std::string_view::npos) hints.x_is_kh = true;
+  }
   std::vector<Unit> units;
   unsigned char before = 0;
   for (std::size_t at = 0; at < word.size();) {
-    Unit unit = UnitAt(word, at, before);
+    Unit unit = UnitAt(word, at, before, hints);
     at += unit.length;
     before = static_cast<unsigned char>(unit.options.front().cyrillic.back());
     units.push_back(std::move(unit));
   }
   AddLeftOutSoftSigns(units);
 
-  std::vector<Reading> readings;
-  std::string so_far;
-  Enumerate(units, 0, so_far, 0, readings);
-  if (readings.empty()) readings.push_back({std::string(), 0});
-  std::stable_sort(readings.begin(), readings.end(),
-                   [](const Reading& a, const Reading& b) { return a.cost < b.cost; });
-  return readings;
+  return CheapestReadings(units);
 }
 
 }  // namespace zuleko::convert

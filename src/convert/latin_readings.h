@@ -15,12 +15,18 @@ struct Reading {
   int cost = 0;          // 0 for the most likely reading
 };
 
-// `word` is a run of small Latin letters and apostrophes (a soft sign). The
+// What the rest of a name tells about how its words were written.
+struct ReadingHints {
+  bool x_is_kh = false;  // the scholarly system (GOST 7.79 B): x for х
+};
+
+// `word` is a run of small Latin letters, apostrophes and grave accents (the
+// signs, and ' after y and e for ы and э in the scholarly system). The
 // readings come cheapest first; the first is the most likely by the rules
 // alone, and there is always at least one. Ambiguous spellings give several
 // (е or э, и or й, ы or й, ц or тс, a soft sign left out...), at most a few
-// thousand for the longest words.
-std::vector<Reading> ReadingsOf(std::string_view word);
+// hundred (the cheapest) however long the word.
+std::vector<Reading> ReadingsOf(std::string_view word, ReadingHints hints = {});
 
 }  // namespace zuleko::convert
 

@@ -59,43 +59,20 @@ std::optional<Lexicon> Lexicon::FromHunspell(std::string_view dic_text, std::str
     const std::optional<std::string> add = AffixText(add_field);
     const std::optional<std::string> condition = AffixText(fields[4]);
     if (!strip || !add || !condition) return;
-
-    SuffixRule rule{fields[1][0], {}};
-    for (std::size_t at = 0; at < condition->size(); ++at) {
-      ConditionByte position;
-      const char c = (*condition)[at];
-      if (c == '[') {
-        const std::size_t close = condition->find(']', at);
-        if (close == std::string::npos) return;
-        position.bytes = condition->substr(at + 1, close - at - 1);
-        if (!position.bytes.empty() && position.bytes[0] == '^') {
-          position.negated = true;
-          position.bytes.erase(0, 1);
-        }
-        at = close;
-      } else if (c == '.') {
-        position.any = true;
-      } else {
-        position.bytes.assign(1, c);
-      }
-      rule.condition.push_back(std::move(position));
-    }
-    std::vector<RuleGroup>& groups = lexicon.groups_by_add_[*add];
-    auto group = std::find_if(groups.begin(), groups.end(),
-                              [&](const RuleGroup& g) { return g.strip == *strip; });
-    if (group == groups.end()) group = groups.insert(groups.end(), RuleGroup{*strip, {}});
-    group->rules.push_back(std::move(rule));
-    lexicon.longest_add_ = std::max(lexicon.longest_add_, add->size());
+    lexicon.AddRule(fields[1][0], *strip, *add, *condition);
   });
   if (!utf8) return std::nullopt;
 
+  // Every entry as "word\tflags", then sorted; a word listed twice (in two
+  // letter cases) keeps the flags of both.
+  std::vector<std::string> entries;
   bool first_line = true;
   ForEachLine(dic_text, [&](std::string_view line) {
     if (first_line) {  // the number of entries
       first_line = false;
       // No more entries than lines: a wrong count asks for no more room.
       const std::size_t count = std::strtoul(std::string(line).c_str(), nullptr, 10);
-      lexicon.flags_of_stem_.reserve(std::min(count, dic_text.size() / 2));
+      entries.reserve(std::min(count, dic_text.size() / 2));
       return;
     }
     const std::size_t slash = line.find('/');
@@ -103,12 +80,157 @@ std::optional<Lexicon> Lexicon::FromHunspell(std::string_view dic_text, std::str
     std::string_view flags =
         slash == std::string_view::npos ? std::string_view() : line.substr(slash + 1);
     flags = flags.substr(0, std::min(flags.find(' '), flags.find('\t')));
-    const std::optional<std::string> bytes = text::Utf8ToCp1251(word);
-    if (!bytes || bytes->empty()) return;
-    lexicon.flags_of_stem_[text::LowerCase(*bytes)].append(flags);
+    std::optional<std::string> bytes = text::Utf8ToCp1251(word);
+    if (!bytes || bytes->empty() || bytes->find_first_of("\t\n") != std::string::npos) return;
+    std::string entry = text::LowerCase(*bytes);
+    entry += '\t';
+    entry.append(flags.substr(0, flags.find_first_of("\t\n")));
+    entries.push_back(std::move(entry));
   });
-  if (lexicon.flags_of_stem_.empty()) return std::nullopt;
+  std::sort(entries.begin(), entries.end());
+  std::string_view last_word;
+  for (const std::string& entry : entries) {
+    const std::string_view word = std::string_view(entry).substr(0, entry.find('\t'));
+    if (word == last_word) {
+      lexicon.entries_.pop_back();  // its line end: the flags join the last line's
+      lexicon.entries_.append(entry, word.size() + 1);
+    } else {
+      lexicon.entries_ += entry;
+    }
+    lexicon.entries_ += '\n';
+    last_word = word;  // a view of `entries`, which stays as it is
+  }
+  if (!lexicon.IndexEntries() || lexicon.entry_starts_.empty()) return std::nullopt;
   return lexicon;
+}
+
+namespace {
+constexpr std::string_view kCompiledMark = "ZuLeKo lexicon 1\n";
+}  // namespace
+
+std::string Lexicon::Compiled(std::string_view source_key) const {
+  std::string compiled(kCompiledMark);
+  compiled.append(source_key).append("\n");
+  compiled.append(std::to_string(rule_lines_.size())).append("\n");
+  compiled += rule_lines_;
+  compiled += entries_;
+  return compiled;
+}
+
+std::optional<Lexicon> Lexicon::FromCompiled(std::string compiled, std::string_view source_key) {
+  std::string_view rest = compiled;
+  const auto take_line = [&]() -> std::optional<std::string_view> {
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    return line;
+  };
+  if (rest.substr(0, kCompiledMark.size()) != kCompiledMark) return std::nullopt;
+  rest.remove_prefix(kCompiledMark.size());
+  const std::optional<std::string_view> key = take_line();
+  if (!key || *key != source_key) return std::nullopt;
+  const std::optional<std::string_view> size_line = take_line();
+  if (!size_line) return std::nullopt;
+  const std::size_t rules_size = std::strtoul(std::string(*size_line).c_str(), nullptr, 10);
+  if (rules_size > rest.size()) return std::nullopt;
+
+  Lexicon lexicon;
+  std::string_view rules = rest.substr(0, rules_size);
+  rest.remove_prefix(rules_size);
+  bool readable = true;
+  ForEachLine(rules, [&](std::string_view line) {
+    std::string fields[4];
+    std::size_t field = 0;
+    for (const char c : line) {
+      if (c == '\t') {
+        if (++field == 4) break;
+      } else if (field < 4) {
+        fields[field] += c;
+      }
+    }
+    if (field != 3 || fields[0].size() != 1 ||
+        !lexicon.AddRule(fields[0][0], fields[1], fields[2], fields[3])) {
+      readable = false;
+    }
+  });
+  if (!readable) return std::nullopt;
+  // The entries are the rest: one move of the text, no copy.
+  compiled.erase(0, compiled.size() - rest.size());
+  lexicon.entries_ = std::move(compiled);
+  if (!lexicon.IndexEntries() || lexicon.entry_starts_.empty()) return std::nullopt;
+  return lexicon;
+}
+
+bool Lexicon::AddRule(char flag, const std::string& strip, const std::string& add,
+                      const std::string& condition) {
+  SuffixRule rule{flag, {}};
+  for (std::size_t at = 0; at < condition.size(); ++at) {
+    ConditionByte position;
+    const char c = condition[at];
+    if (c == '[') {
+      const std::size_t close = condition.find(']', at);
+      if (close == std::string::npos) return false;
+      position.bytes = condition.substr(at + 1, close - at - 1);
+      if (!position.bytes.empty() && position.bytes[0] == '^') {
+        position.negated = true;
+        position.bytes.erase(0, 1);
+      }
+      at = close;
+    } else if (c == '.') {
+      position.any = true;
+    } else {
+      position.bytes.assign(1, c);
+    }
+    rule.condition.push_back(std::move(position));
+  }
+  if ((strip + add + condition).find_first_of("\t\n") != std::string::npos) return false;
+  rule_lines_.append(1, flag).append("\t").append(strip).append("\t").append(add);
+  rule_lines_.append("\t").append(condition).append("\n");
+  std::vector<RuleGroup>& groups = groups_by_add_[add];
+  auto group = std::find_if(groups.begin(), groups.end(),
+                            [&](const RuleGroup& g) { return g.strip == strip; });
+  if (group == groups.end()) group = groups.insert(groups.end(), RuleGroup{strip, {}});
+  group->rules.push_back(std::move(rule));
+  longest_add_ = std::max(longest_add_, add.size());
+  static const std::string infinitive = text::Cp1251FromUtf8Literal("ть");
+  static const std::string past = text::Cp1251FromUtf8Literal("л");
+  if (strip == infinitive && add == past && verb_flags_.find(flag) == std::string::npos) {
+    verb_flags_ += flag;
+  }
+  return true;
+}
+
+bool Lexicon::IndexEntries() {
+  entry_starts_.clear();
+  if (!entries_.empty() && entries_.back() != '\n') return false;
+  if (entries_.size() > UINT32_MAX) return false;
+  std::size_t at = 0;
+  while (at < entries_.size()) {
+    const std::size_t end = entries_.find('\n', at);
+    const std::size_t tab = entries_.find('\t', at);
+    if (tab == std::string::npos || tab > end || tab == at) return false;
+    entry_starts_.push_back(static_cast<std::uint32_t>(at));
+    at = end + 1;
+  }
+  return true;
+}
+
+std::optional<std::string_view> Lexicon::FlagsOf(std::string_view word) const {
+  const std::string_view entries = entries_;
+  const auto word_at = [&](std::uint32_t start) {
+    return entries.substr(start, entries.find('\t', start) - start);
+  };
+  const auto found = std::lower_bound(
+      entry_starts_.begin(), entry_starts_.end(), word,
+      [&](std::uint32_t start, std::string_view wanted) { return word_at(start) < wanted; });
+  if (found == entry_starts_.end() || word_at(*found) != word) return std::nullopt;
+  const std::size_t flags_at = *found + word.size() + 1;
+  return entries.substr(flags_at, entries.find('\n', flags_at) - flags_at);
+}
+
+bool Lexicon::IsVerb(std::string_view flags) const {
+  return flags.find_first_of(verb_flags_) != std::string_view::npos;
 }
 
 bool Lexicon::ConditionHolds(const SuffixRule& rule, std::string_view stem) {
@@ -123,25 +245,27 @@ bool Lexicon::ConditionHolds(const SuffixRule& rule, std::string_view stem) {
   return true;
 }
 
-bool Lexicon::Contains(std::string_view word) const {
+WordStanding Lexicon::StandingOf(std::string_view word) const {
+  if (const std::optional<std::string_view> flags = FlagsOf(word)) {
+    return IsVerb(*flags) ? WordStanding::kForm : WordStanding::kHeadword;
+  }
   std::string stem;
-  if (flags_of_stem_.count(std::string(word)) != 0) return true;
   const std::size_t longest = std::min(longest_add_, word.size());
   for (std::size_t add_size = 0; add_size <= longest; ++add_size) {
     const auto groups = groups_by_add_.find(std::string(word.substr(word.size() - add_size)));
     if (groups == groups_by_add_.end()) continue;
     for (const RuleGroup& group : groups->second) {
       stem.assign(word.substr(0, word.size() - add_size)).append(group.strip);
-      const auto flags = flags_of_stem_.find(stem);
-      if (flags == flags_of_stem_.end()) continue;
+      const std::optional<std::string_view> flags = FlagsOf(stem);
+      if (!flags) continue;
       for (const SuffixRule& rule : group.rules) {
-        if (flags->second.find(rule.flag) != std::string::npos && ConditionHolds(rule, stem)) {
-          return true;
+        if (flags->find(rule.flag) != std::string_view::npos && ConditionHolds(rule, stem)) {
+          return WordStanding::kForm;
         }
       }
     }
   }
-  return false;
+  return WordStanding::kUnknown;
 }
 
 }  // namespace zuleko::convert

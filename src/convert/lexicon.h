@@ -2,9 +2,14 @@
 // form. Read from a hunspell dictionary (the .dic word list and the suffix
 // rules of its .aff file); a form is known when it is a listed word or a
 // listed word changed by one of the suffix rules its flags allow.
+//
+// The listed words are held in one sorted text, searched by halves, so that
+// the lexicon also has a compact compiled form that a later run reads in a
+// few milliseconds instead of parsing the dictionary again.
 #ifndef ZULEKO_CONVERT_LEXICON_H_
 #define ZULEKO_CONVERT_LEXICON_H_
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +18,12 @@
 
 namespace zuleko::convert {
 
+// How a lexicon knows a word: as a listed word (a headword) or only as a form
+// that a suffix rule makes of one. A verb's infinitive, under which the
+// dictionary lists every verb, stands as one of the verb's forms: being
+// listed says no more of it than of верит or верил.
+enum class WordStanding { kUnknown, kForm, kHeadword };
+
 class Lexicon {
  public:
   // Builds the lexicon from the two files' contents, in UTF-8 (what the
@@ -20,10 +31,18 @@ class Lexicon {
   // hold are left out. Nothing when the texts are no hunspell dictionary.
   static std::optional<Lexicon> FromHunspell(std::string_view dic_text, std::string_view aff_text);
 
-  // `word` in small letters, CP1251.
-  bool Contains(std::string_view word) const;
+  // The compiled form, marked with `source_key` (whatever names the
+  // dictionary it was built from, such as a digest of its files).
+  std::string Compiled(std::string_view source_key) const;
+  // The lexicon of a compiled form made with the same `source_key`; nothing
+  // for any other text (another key, another version, damage that shows).
+  static std::optional<Lexicon> FromCompiled(std::string compiled, std::string_view source_key);
 
-  std::size_t StemCount() const { return flags_of_stem_.size(); }
+  // `word` in small letters, CP1251.
+  WordStanding StandingOf(std::string_view word) const;
+  bool Contains(std::string_view word) const { return StandingOf(word) != WordStanding::kUnknown; }
+
+  std::size_t StemCount() const { return entry_starts_.size(); }
 
  private:
   // One suffix rule: the word form ends in `add` where the listed word ended
@@ -44,11 +63,27 @@ class Lexicon {
     std::vector<SuffixRule> rules;
   };
 
+  // A rule with its texts in small CP1251 letters; false when the condition
+  // cannot be read.
+  bool AddRule(char flag, const std::string& strip, const std::string& add,
+               const std::string& condition);
+  // Finds where each entry of `entries_` starts; false when it is no list
+  // of "word\tflags\n" lines.
+  bool IndexEntries();
+  // The flags of a listed word; nothing when it is not listed.
+  std::optional<std::string_view> FlagsOf(std::string_view word) const;
+  bool IsVerb(std::string_view flags) const;
   static bool ConditionHolds(const SuffixRule& rule, std::string_view stem);
 
-  std::unordered_map<std::string, std::string> flags_of_stem_;
+  // "word\tflags\n" for every listed word, sorted by word, one line a word.
+  std::string entries_;
+  std::vector<std::uint32_t> entry_starts_;
+  // Each rule as read ("flag\tstrip\tadd\tcondition\n"), for the compiled form.
+  std::string rule_lines_;
   std::unordered_map<std::string, std::vector<RuleGroup>> groups_by_add_;
   std::size_t longest_add_ = 0;
+  // The flags whose rules make a past tense of an infinitive (-ть to -л).
+  std::string verb_flags_;
 };
 
 }  // namespace zuleko::convert

@@ -35,6 +35,16 @@ enum class LineKind {
                      // ever renames a file within its folder
 };
 
+// Why a line read from a file cannot be carried out, whatever it says: it is
+// then kept where it stands and only shown, made readable.
+enum class LineDamage : unsigned char {
+  kNone,
+  kControlBytes,  // a NUL or another control character
+  kInvalidText,   // bytes that are no text in the file's encoding
+  kNoCp1251Form,  // characters that Windows-1251 cannot hold
+  kTooLong,       // longer than any two paths a file system could hold
+};
+
 // Folders are compared as written, in any letter case where names ignore it;
 // a folder spelled two ways counts as two, which only ever refuses a move.
 LineKind KindOfLine(std::string_view line, const text::PathSyntax& syntax, bool names_ignore_case);

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "list/pair_line.h"
@@ -45,6 +46,9 @@ struct LineTag {
   LineOrigin origin = LineOrigin::kNamed;
   bool keeps_case = false;    // its new name is left as made: no capitals pass
   bool names_folder = false;  // it renames a folder, not a file
+  // Why it cannot be carried out whatever it says (a line of an undo file
+  // read damaged); its text is then a readable rendering, to be shown only.
+  LineDamage damage = LineDamage::kNone;
 };
 
 class RenamingList {
@@ -101,10 +105,10 @@ class RenamingList {
   std::vector<std::string> folders_{std::string()};
 };
 
-// Hands `take` each line cut from `text` as SetListText cuts them.
+// Hands `take` each line of the whole `text`: CR LF, a lone CR and a lone LF
+// each end a line, and every other byte belongs to one.
 template <typename Take>
-void ForEachLineOf(std::string_view text, Take&& take) {
-  text = text.substr(0, text.find('\0'));
+void ForEachLineIn(std::string_view text, Take&& take) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t end = text.find_first_of("\r\n", pos);
@@ -117,6 +121,13 @@ void ForEachLineOf(std::string_view text, Take&& take) {
     if (text[pos] == '\r') ++pos;
     if (pos < text.size() && text[pos] == '\n') ++pos;
   }
+}
+
+// Hands `take` each line cut from `text` as SetListText cuts them: as
+// ForEachLineIn, up to the first NUL.
+template <typename Take>
+void ForEachLineOf(std::string_view text, Take&& take) {
+  ForEachLineIn(text.substr(0, text.find('\0')), take);
 }
 
 // The lines cut from a text as SetListText cuts them.

@@ -193,6 +193,49 @@ class Folder {
   virtual bool HoldsInstalledPrograms() = 0;
 };
 
+// What stands at a path itself, a link at its last piece not followed.
+enum class StandingKind {
+  kNothing,
+  kFile,          // a regular file that may be replaced
+  kReadOnlyFile,  // a regular file that may not: read-only (on Windows also
+                  // hidden or system; on POSIX without any write permission)
+  kLink,          // a symbolic link or another reparse point, leading
+                  // anywhere or nowhere
+  kFolder,
+  kOther,  // a pipe, socket or device
+};
+
+// Whether a read follows a link standing at the file's own name.
+enum class LinkAtName { kFollow, kRefuse };
+
+// A file open for reading, closed when the object goes.
+class FileReader {
+ public:
+  virtual ~FileReader() = default;
+  // Its size when it was opened: room to make, not a promise.
+  virtual std::uint64_t SizeWhenOpened() = 0;
+  // Reads up to `size` bytes into `buffer`; 0 only at the end. Throws
+  // FileError(kRead).
+  virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
+// A new file being written, closed (never removed) when the object goes.
+class NewFile {
+ public:
+  virtual ~NewFile() = default;
+  // Appends the bytes. Throws FileError(kWrite).
+  virtual void Append(std::string_view bytes) = 0;
+  // Puts everything written on disk and closes the file. Throws
+  // FileError(kWrite).
+  virtual void Finish() = 0;
+};
+
+// A new file under a temporary name, and that name.
+struct TemporaryFile {
+  std::string path;  // CP1251
+  std::unique_ptr<NewFile> file;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -208,6 +251,12 @@ class FileSystem {
   // The current folder, without a final separator except at a root; nothing
   // when it has no CP1251 form.
   virtual std::optional<std::string> CurrentFolder() = 0;
+  // The files in which the user may keep words of their own for the /smart
+  // option, whether they exist or not, in the order they are read: Linux
+  // words.txt in $XDG_CONFIG_HOME/zuleko (else ~/.config/zuleko) and
+  // hunspell's personal dictionary ~/.hunspell_ru_RU; Windows words.txt in
+  // %APPDATA%\ZuLeKo. None where the folders cannot be told.
+  virtual std::vector<std::string> OwnWordFiles() { return {}; }
 
   // What the path names, asked once: a folder (a link to one counts as
   // one), another existing entry, or nothing (the empty path among them).
@@ -252,14 +301,52 @@ class FileSystem {
   // of this program heed it; nothing else is kept out of the folder.
   virtual std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) = 0;
 
-  // The whole content of an existing file, read at once. Throws FileError.
-  virtual std::string ReadWholeFile(const std::string& path) = 0;
-  // Creates the file or replaces an existing one, with exactly these bytes.
-  // Throws FileError when it cannot be created or written whole, or when an
-  // existing entry at the name may not be written (read-only, not a file).
-  // Whatever fails, and even if the process dies meanwhile, the name holds
-  // either the previous content or the whole new one, never a part of it.
-  virtual void WriteWholeFile(const std::string& path, const std::string& bytes) = 0;
+  // --- Whole files, written once for every platform (whole_file.cc) ---
+
+  // The whole content of an existing regular file, read in one pass. With
+  // LinkAtName::kRefuse a link standing at the file's own name is refused,
+  // never followed. Throws FileError.
+  std::string ReadWholeFile(const std::string& path, LinkAtName link = LinkAtName::kFollow);
+
+  // Creates the file or replaces what stands at the name, with exactly these
+  // bytes, and returns what stood there: nothing, a file, or a link (replaced
+  // itself; what it leads to is neither read nor changed). Throws FileError
+  // when it cannot be created or written whole, or when an entry at the name
+  // may not be replaced (a read-only file, a folder, anything but a file or
+  // a link). Whatever fails, and even if the process dies meanwhile, the
+  // name holds either what it held or the whole new content, never a part
+  // of it. The new file keeps the permissions of a file it replaces. A
+  // save's temporary file left beside it by a run that was killed is
+  // removed first.
+  StandingKind WriteWholeFile(const std::string& path, std::string_view bytes);
+
+  // --- The primitives the whole-file services are made of ---
+
+  // What stands at the path itself, a link at its last piece not followed.
+  virtual StandingKind StandingAt(const std::string& path) = 0;
+
+  // Opens an existing regular file for reading. Throws FileError(kOpen)
+  // when it is missing, is no regular file, or is a link and `link` refuses
+  // links.
+  virtual std::unique_ptr<FileReader> OpenToRead(const std::string& path, LinkAtName link) = 0;
+
+  // Creates a new file beside `path`, hidden (on POSIX by its leading dot),
+  // under a save's temporary name that nothing else has
+  // (temporary_names.h), with the permissions of the regular file standing
+  // at `path` if there is one, else the usual ones for a new file. Throws
+  // FileError(kCreate, path).
+  virtual TemporaryFile CreateTemporaryBeside(const std::string& path) = 0;
+
+  // Gives the finished file `temporary` the name `path`, replacing what
+  // stands there (a link itself, never what it leads to) and keeping the
+  // letter case an existing name is stored in; on disk when it returns.
+  // Throws FileError(kCreate, path).
+  virtual void MoveOver(const std::string& temporary, const std::string& path) = 0;
+
+  // The paths of the regular files, hidden ones included, in the folder of
+  // `path` whose names begin with `prefix` (ASCII); links never appear.
+  virtual std::vector<std::string> FilesBeside(const std::string& path,
+                                               std::string_view prefix) = 0;
 };
 
 }  // namespace zuleko::platform

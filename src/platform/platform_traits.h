@@ -20,6 +20,10 @@ struct PlatformTraits {
   // for the /smart option's lexicon; null where it has no such place and the
   // dictionary comes with the program.
   const char* dictionary_folder = nullptr;
+
+  // A plain list of English words (Debian: wamerican), read where the
+  // dictionary folder has no en_US.dic; null where there is none.
+  const char* english_word_list = nullptr;
 };
 
 }  // namespace zuleko::platform

@@ -39,10 +39,28 @@ inline constexpr int kSaveAttempts = 100;
 // The name of a save's temporary file, in the folder of the file it will
 // replace: ".zuleko-save-<process id>-<attempt>". The process id keeps two
 // runs apart; the attempt counts from 0.
+inline constexpr std::string_view kSaveTemporaryPrefix = ".zuleko-save-";
+
 template <typename String>
 String SaveTemporaryName(unsigned long process_id, int attempt) {
-  return temporary_names_detail::Widened<String>(".zuleko-save-" + std::to_string(process_id) +
-                                                 "-" + std::to_string(attempt));
+  return temporary_names_detail::Widened<String>(std::string(kSaveTemporaryPrefix) +
+                                                 std::to_string(process_id) + "-" +
+                                                 std::to_string(attempt));
+}
+
+// Whether `name` is a save's temporary name exactly as SaveTemporaryName
+// makes it: the prefix, digits, "-", digits, and nothing else, so that no
+// file of the user's that merely begins alike is ever taken for one.
+inline bool IsSaveTemporaryName(std::string_view name) {
+  if (name.substr(0, kSaveTemporaryPrefix.size()) != kSaveTemporaryPrefix) return false;
+  name.remove_prefix(kSaveTemporaryPrefix.size());
+  const auto digits = [](std::string_view piece) {
+    return !piece.empty() && piece.size() <= 20 &&
+           piece.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::size_t dash = name.find('-');
+  return dash != std::string_view::npos && digits(name.substr(0, dash)) &&
+         digits(name.substr(dash + 1));
 }
 
 }  // namespace zuleko::platform

@@ -42,16 +42,20 @@ bool IsUndoFileName(std::string_view name) {
          });
 }
 
-std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
-                                                     const std::string& prefix,
-                                                     list::RenamingList& list,
-                                                     platform::FileSystem& files) {
+std::optional<UndoFileLines> LoadUndoFile(const std::string& path, const std::string& prefix,
+                                          list::RenamingList& list, platform::FileSystem& files) {
   list.SetListText("");
   try {
-    // The bytes as they stand: no byte-order mark or header is recognised.
-    std::vector<std::string> lines = list::LinesOf(files.ReadWholeFile(path));
-    const list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kGivenBack};
-    for (const std::string& line : lines) {
+    UndoFileLines lines(files.ReadWholeFile(path, platform::LinkAtName::kRefuse));
+    list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kGivenBack};
+    list.Reserve(lines.size(), lines.ByteCount() + lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      tag.damage = lines.DamageAt(i);
+      if (tag.damage != list::LineDamage::kNone) {
+        list.AddLine(lines.ReadableLine(i), tag);
+        continue;
+      }
+      const std::string_view line = lines[i];
       list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)}, tag);
     }
     return lines;
@@ -60,22 +64,30 @@ std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
   }
 }
 
-void SaveUndoFile(const std::string& undo_folder, const std::string& text,
-                  platform::FileSystem& files) {
+platform::StandingKind SaveUndoFile(const std::string& undo_folder, const std::string& text,
+                                    platform::FileSystem& files) {
   const std::string path = UndoFilePath(undo_folder, files);
-  if (!text.empty()) {
-    files.WriteWholeFile(path, text);
-  } else if (files.FileExists(path) && !files.RemoveFile(path)) {
+  if (!text.empty()) return files.WriteWholeFile(path, text);
+  const platform::StandingKind standing = files.StandingAt(path);
+  const bool is_file = standing == platform::StandingKind::kFile ||
+                       standing == platform::StandingKind::kReadOnlyFile;
+  if (is_file && !files.RemoveFile(path)) {
     // Where it may not be removed, an empty file records nothing just as well.
-    files.WriteWholeFile(path, text);
+    return files.WriteWholeFile(path, text);
   }
+  return standing;
 }
 
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
                                               platform::FileSystem& files) {
   const std::string path = UndoFilePath(undo_folder, files);
-  if (!files.FileExists(path)) return std::nullopt;
-  return files.ReadWholeFile(path);
+  switch (files.StandingAt(path)) {
+    case platform::StandingKind::kFile:
+    case platform::StandingKind::kReadOnlyFile:
+      return files.ReadWholeFile(path, platform::LinkAtName::kRefuse);
+    default:
+      return std::nullopt;
+  }
 }
 
 std::optional<std::string> RecordedPrefix(std::string_view folder_prefix,

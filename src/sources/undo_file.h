@@ -12,6 +12,7 @@
 
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
+#include "sources/undo_file_lines.h"
 
 namespace zuleko::sources {
 
@@ -25,24 +26,26 @@ bool IsUndoFileName(std::string_view name);
 
 // Replaces the list with the file's pairs, each swapped, in the file's order,
 // in the folder `prefix` (the undo file's own, empty or ending in a
-// delimiter). Returns the file's lines as they stand. Catches every error
-// alike (the file cannot be read, memory runs out) and then returns nothing;
-// what the list holds after a failure means nothing.
-std::optional<std::vector<std::string>> LoadUndoFile(const std::string& path,
-                                                     const std::string& prefix,
-                                                     list::RenamingList& list,
-                                                     platform::FileSystem& files);
+// delimiter); a line that cannot be carried out goes in as a damaged line,
+// by its readable rendering. Returns the file's lines as a record keeps them.
+// A link standing at the undo file's name is never read through. Catches
+// every error alike (the file cannot be read, memory runs out) and then
+// returns nothing; what the list holds after a failure means nothing.
+std::optional<UndoFileLines> LoadUndoFile(const std::string& path, const std::string& prefix,
+                                          list::RenamingList& list, platform::FileSystem& files);
 
 // Writes `text` as "Старые имена.txt" in `undo_folder` (the current folder
-// when empty), replacing an existing undo file; an empty text removes the
-// file instead, since a record of nothing is no record. Throws
-// platform::FileError.
-void SaveUndoFile(const std::string& undo_folder, const std::string& text,
-                  platform::FileSystem& files);
+// when empty), replacing an existing undo file, or a link at its name; an
+// empty text removes the file instead, since a record of nothing is no
+// record. Returns what stood at the name (platform::FileSystem::
+// WriteWholeFile). Throws platform::FileError.
+platform::StandingKind SaveUndoFile(const std::string& undo_folder, const std::string& text,
+                                    platform::FileSystem& files);
 
 // The undo file in `undo_folder` as it stands before a run writes its own:
-// nothing when there is none. Throws platform::FileError when one is there
-// but cannot be read, since it could then not be kept.
+// nothing when there is none, and nothing when a link stands at its name,
+// which is no record and is never read through. Throws platform::FileError
+// when one is there but cannot be read, since it could then not be kept.
 std::optional<std::string> ReadUndoFileBefore(const std::string& undo_folder,
                                               platform::FileSystem& files);
 

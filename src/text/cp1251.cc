@@ -289,6 +289,12 @@ bool Utf8ToCp1251Into(std::string_view utf8, std::string& out) {
   return true;
 }
 
+std::optional<char32_t> DecodeUtf8At(std::string_view utf8, std::size_t& pos) {
+  return DecodeUtf8(utf8, pos);
+}
+
+std::optional<unsigned char> Cp1251ByteOf(char32_t character) { return FromUnicode(character); }
+
 std::u16string Cp1251ToUtf16(std::string_view cp1251) {
   std::u16string out;
   out.reserve(cp1251.size());

@@ -3,6 +3,7 @@
 #ifndef ZULEKO_TEXT_CP1251_H_
 #define ZULEKO_TEXT_CP1251_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,13 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8);
 // The same into `out`, whose memory is used again; false, and `out` holding
 // nothing of meaning, when there is no exact form.
 bool Utf8ToCp1251Into(std::string_view utf8, std::string& out);
+
+// One UTF-8 sequence at `pos`, decoded strictly (no overlong forms, no
+// surrogates, nothing above U+10FFFF), `pos` moved past it; nothing, and
+// `pos` unchanged, where the bytes there are no such sequence.
+std::optional<char32_t> DecodeUtf8At(std::string_view utf8, std::size_t& pos);
+// The code page's byte for a character, if it holds one.
+std::optional<unsigned char> Cp1251ByteOf(char32_t character);
 
 std::u16string Cp1251ToUtf16(std::string_view cp1251);
 std::optional<std::string> Utf16ToCp1251(std::u16string_view utf16);

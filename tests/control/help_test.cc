@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "control/messages.h"
@@ -66,13 +67,38 @@ TEST(HelpTexts, TheNotesTextFitsTheStringTableBuffer) {
   EXPECT_EQ(conversation.LoadHelpText(4), "");
 }
 
-TEST(ShowHelp, ShowsTheFirstTwoTextsJoinedThenTheThird) {
+TEST(HelpTexts, TheAddedOptionsTextNamesEachInTheOptionsStyle) {
+  FakeConversation conversation;
+  const std::string added = conversation.LoadHelpText(kHelpAddedOptionsText);
+  EXPECT_LT(added.size(), 1024u);
+  const std::vector<std::string> lines = Lines(added);
+  // It answers the notes' first line, which says subfolders are not searched.
+  EXPECT_EQ(lines[0], Cp("   Поиск в подпапках есть, но только по"));
+  // Each option begins a line, its description after a tab or on the next
+  // line after one, as in the options text.
+  for (const std::string option : {"/smart", "/subdirs", "/dirnames"}) {
+    const auto begins = [&](const std::string& line) {
+      return line == option || line.rfind(option + "\t", 0) == 0;
+    };
+    const auto found = std::find_if(lines.begin(), lines.end(), begins);
+    ASSERT_NE(found, lines.end()) << option;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), begins), 1) << option;
+    if (*found == option) {
+      EXPECT_EQ(found[1].front(), '\t') << option;
+    }
+  }
+  EXPECT_NE(Utf8(added).find("/sm, /sd, /dn"), std::string::npos);
+  EXPECT_NE(lines.back(), "");  // ends without CR LF, as the notes do
+}
+
+TEST(ShowHelp, ShowsTheFirstTwoTextsJoinedThenTheThirdThenTheAddedOptions) {
   FakeConversation conversation;
   ShowHelp(conversation);
-  ASSERT_EQ(conversation.boxes().size(), 2u);
+  ASSERT_EQ(conversation.boxes().size(), 3u);
   EXPECT_EQ(conversation.boxes()[0].text, conversation.LoadHelpText(kHelpUsageText) +
                                               conversation.LoadHelpText(kHelpOptionsText));
   EXPECT_EQ(conversation.boxes()[1].text, conversation.LoadHelpText(kHelpNotesText));
+  EXPECT_EQ(conversation.boxes()[2].text, conversation.LoadHelpText(kHelpAddedOptionsText));
   for (const auto& box : conversation.boxes()) {
     EXPECT_EQ(box.caption, HelpCaption());
     EXPECT_EQ(box.kind, platform::BoxKind::kInformation);
@@ -96,7 +122,7 @@ TEST(ShowHelp, ATextThatCannotBeLoadedCountsAsEmpty) {
   conversation.SetHelpText(kHelpOptionsText, "");
   conversation.SetHelpText(kHelpNotesText, "");
   ShowHelp(conversation);
-  ASSERT_EQ(conversation.boxes().size(), 2u);
+  ASSERT_EQ(conversation.boxes().size(), 3u);
   EXPECT_EQ(conversation.boxes()[0].text, conversation.LoadHelpText(kHelpUsageText));
   EXPECT_EQ(conversation.boxes()[1].text, "");
 }

@@ -157,7 +157,7 @@ TEST_F(RunTest, HelpEndsTheRunWhereItStandsEvenUnderSilent) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x=y\r\n");
   files_.FailReadsOf("C:\\Music\\" + kUndoNameCp1251);
   EXPECT_EQ(Run({"/silent", "C:\\Music", "/HELP", "C:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_EQ(Captions(), (std::vector<std::string>{Utf8(HelpCaption()), Utf8(HelpCaption())}));
+  EXPECT_EQ(Captions(), std::vector<std::string>(3, Utf8(HelpCaption())));
   EXPECT_TRUE(files_.renames().empty());
   EXPECT_TRUE(files_.written_paths().empty());
 }
@@ -168,7 +168,7 @@ TEST_F(RunTest, EveryHelpSpellingShowsTheHelp) {
     FakeConversation fresh_conversation;
     std::vector<Argument> arguments{std::string(help)};
     EXPECT_EQ(RunAndReport(arguments, conventions_, fresh_files, fresh_conversation), 0);
-    EXPECT_EQ(fresh_conversation.boxes().size(), 2u) << help;
+    EXPECT_EQ(fresh_conversation.boxes().size(), 3u) << help;
   }
 }
 
@@ -458,7 +458,7 @@ TEST_F(ReportingUnnamedPathsRunTest, SilentShowsNothingAndStillListsNothingInIts
 TEST_F(ReportingUnnamedPathsRunTest, TheWarningComesBeforeBoxesThatEndTheRunEarly) {
   EXPECT_EQ(Run({"C:\\Nowhere", "/help"}), 0);
   EXPECT_EQ(Captions(), (std::vector<std::string>{Utf8(ProgramCaption()), Utf8(HelpCaption()),
-                                                  Utf8(HelpCaption())}));
+                                                  Utf8(HelpCaption()), Utf8(HelpCaption())}));
   // Options alone still list the current folder, and blanks name no path.
   conversation_.QueueAnswer(false);
   EXPECT_EQ(Run({"/nocap", "  "}), 0);

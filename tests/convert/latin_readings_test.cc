@@ -82,7 +82,33 @@ TEST(ReadingsOf, OffersTheSpellingsTheLatinLeavesOpen) {
   EXPECT_TRUE(HasReading("xochu", "хочу"));
   EXPECT_TRUE(HasReading("nicolai", "николай"));
   EXPECT_TRUE(HasReading("yuri", "юрий"));
+  EXPECT_TRUE(HasReading("otzvuk", "отзвук")) << "тз";
+  EXPECT_TRUE(HasReading("shi", "щи")) << "sh for щ";
+  EXPECT_TRUE(HasReading("stariy", "старый")) << "-iy for -ый";
+  EXPECT_TRUE(HasReading("zoloty", "золотой")) << "-y for -ой";
+  EXPECT_TRUE(HasReading("dmitry", "дмитрий")) << "-y for -ий";
+  EXPECT_TRUE(HasReading("gennadii", "геннадий")) << "-ii for -ий";
+  EXPECT_TRUE(HasReading("obieiavlenie", "объявление")) << "ie for ъ";
+  EXPECT_TRUE(HasReading("obyavleniye", "объявление")) << "y for ъ";
+  EXPECT_TRUE(HasReading("tatiana", "татьяна")) << "ia after a consonant";
+  EXPECT_TRUE(HasReading("solovev", "соловьев")) << "a soft sign left out before е";
+  EXPECT_TRUE(HasReading("ilinichna", "ильинична")) << "a soft sign left out before и";
+  EXPECT_TRUE(HasReading("lda", "льда")) << "a soft sign left out at the start";
 }
+
+INSTANTIATE_TEST_SUITE_P(TheScholarlySystem, MostLikelyReading,
+                         ::testing::Values(WordCase{"ulicza", "улица"},
+                                           WordCase{"gercen", "герцен"},
+                                           WordCase{"ob``ekt", "объект"},
+                                           WordCase{"vy'xod", "выход"}, WordCase{"e`xo", "эхо"},
+                                           WordCase{"shhuka", "щука"}, WordCase{"perm`", "пермь"},
+                                           WordCase{"xleb", "хлеб"}));
+
+INSTANTIATE_TEST_SUITE_P(EnglishStyle, MostLikelyReading,
+                         ::testing::Values(WordCase{"grigoryev", "григорьев"},
+                                           WordCase{"vasilyevich", "васильевич"},
+                                           WordCase{"vatson", "ватсон"},
+                                           WordCase{"trockiy", "троцкий"}));
 
 TEST(ReadingsOf, ComesCheapestFirstAndStaysBoundedForLongWords) {
   const std::vector<Reading> readings = ReadingsOf("vosmiklassnitsa");
@@ -91,7 +117,7 @@ TEST(ReadingsOf, ComesCheapestFirstAndStaysBoundedForLongWords) {
   EXPECT_EQ(readings.front().cost, 0);
   const std::vector<Reading> longest = ReadingsOf(std::string(200, 'e') + "tsiiaiuie'");
   EXPECT_FALSE(longest.empty());
-  EXPECT_LE(longest.size(), 4096u);
+  EXPECT_LE(longest.size(), 256u);
 }
 
 }  // namespace

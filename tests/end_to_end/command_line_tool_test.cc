@@ -57,7 +57,12 @@ TEST_F(CommandLineTool, HelpAndVersionNeverOfferTheCurrentFolder) {
 }
 
 TEST_F(CommandLineTool, HelpIsTheProgramsOwnInOnePageThenTheLinuxForms) {
-  const std::string own = Run({"/help"}).out;
+  std::string own = Run({"/help"}).out;
+  // The third box, of the options added since, --help tells in its own words.
+  const std::size_t added_box = own.rfind(testing::Utf8(control::HelpCaption()) + "\n");
+  ASSERT_NE(added_box, std::string::npos) << own;
+  EXPECT_NE(own.find("/subdirs\t", added_box), std::string::npos) << own;
+  own.erase(added_box);
   // The page marker and the second box's caption give way to an empty line.
   const std::string page_break =
       "\t\t\t           [  === Далее ==>  ]\n" + testing::Utf8(control::HelpCaption()) + "\n";

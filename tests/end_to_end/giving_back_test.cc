@@ -234,8 +234,8 @@ TEST_F(GivingBack, ALinkAtTheUndoFilesNameIsReplacedNeverWrittenThrough) {
   ASSERT_EQ(lstat((folder_ / ("m/" + kUndoName)).c_str(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
   EXPECT_EQ(folder_.Read("elsewhere/target.txt"), "keep");
-  // What the link led to is kept as the record of earlier runs.
-  EXPECT_EQ(folder_.Read("m/" + kUndoName), Cp("vesna.mp3=весна.mp3\r\n") + "keep");
+  // What the link led to is no record: it is neither read nor kept.
+  EXPECT_EQ(folder_.Read("m/" + kUndoName), Cp("vesna.mp3=весна.mp3\r\n"));
 }
 
 }  // namespace

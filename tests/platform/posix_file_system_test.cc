@@ -177,6 +177,33 @@ TEST_F(PosixFileSystemTest, WritingReplacesTheFileAndNeverWritesThroughALink) {
   EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"name", "target"}));  // no leftovers
 }
 
+TEST_F(PosixFileSystemTest, AReadThatRefusesLinksNeverOpensWhatALinkLeadsTo) {
+  folder_.Write("target", "private");
+  ASSERT_EQ(symlink("target", (folder_ / "name").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", (folder_ / "dangling").c_str()), 0);
+  EXPECT_THROW(files_.ReadWholeFile(P("name"), LinkAtName::kRefuse), FileError);
+  EXPECT_EQ(files_.ReadWholeFile(P("name"), LinkAtName::kFollow), "private");
+  EXPECT_EQ(files_.StandingAt(P("name")), StandingKind::kLink);
+  EXPECT_EQ(files_.StandingAt(P("dangling")), StandingKind::kLink);
+  EXPECT_EQ(files_.WriteWholeFile(P("dangling"), "new"), StandingKind::kLink);
+  EXPECT_EQ(folder_.Read("dangling"), "new");
+  EXPECT_FALSE(folder_.Exists("nowhere"));
+}
+
+TEST_F(PosixFileSystemTest, ASaveKeepsPermissionsAndRemovesOnlyItsOwnLeftovers) {
+  folder_.Write("record", "old");
+  ASSERT_EQ(chmod((folder_ / "record").c_str(), 0604), 0);
+  folder_.Write(".zuleko-save-77-3", "left by a killed run");
+  folder_.Write(".zuleko-save-", "a user's");
+  ASSERT_EQ(mkdir((folder_ / ".zuleko-save-78-0").c_str(), 0755), 0);
+  EXPECT_EQ(files_.WriteWholeFile(P("record"), "new"), StandingKind::kFile);
+  struct stat st {};
+  ASSERT_EQ(stat((folder_ / "record").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0604u);
+  EXPECT_EQ(folder_.Names(),
+            (std::vector<std::string>{".zuleko-save-", ".zuleko-save-78-0", "record"}));
+}
+
 TEST_F(PosixFileSystemTest, WritingOverAFolderOrIntoAMissingOneFails) {
   folder_.Write("sub/x");
   EXPECT_THROW(files_.WriteWholeFile(P("sub"), "x"), FileError);

@@ -99,7 +99,7 @@ TEST_F(UndoFileTest, LoadingSwapsEveryLineInOrder) {
   const auto lines = LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, files_);
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->size(), 4u);  // as they stand, to be kept or taken out
-  EXPECT_EQ(lines->at(3), "a=b=c");
+  EXPECT_EQ((*lines)[3], "a=b=c");
   ASSERT_EQ(list.LineCount(), 4u);
   EXPECT_EQ(list.FolderAt(3), "c:\\music\\");  // where its relative lines lie
   EXPECT_EQ(Utf8(list.LineAt(0)), "c:\\music\\Весна.Mp3=c:\\music\\vesna.mp3");

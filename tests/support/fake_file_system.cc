@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/temporary_names.h"
 #include "text/cp1251.h"
 
 namespace zuleko::testing {
@@ -385,35 +386,112 @@ std::unique_ptr<platform::FolderLock> FakeFileSystem::TryLockFolder(const std::s
   return std::make_unique<Lock>(locked_here_, key);
 }
 
-std::string FakeFileSystem::ReadWholeFile(const std::string& path) {
+platform::StandingKind FakeFileSystem::StandingAt(const std::string& path) {
+  const Entry* entry = Find(path);
+  if (!entry) return platform::StandingKind::kNothing;
+  if (entry->is_link) return platform::StandingKind::kLink;
+  if (entry->is_folder) return platform::StandingKind::kFolder;
+  const FileAttributes& a = entry->attributes;
+  if (a.hidden || a.system || a.read_only) return platform::StandingKind::kReadOnlyFile;
+  return platform::StandingKind::kFile;
+}
+
+std::unique_ptr<platform::FileReader> FakeFileSystem::OpenToRead(const std::string& path,
+                                                                 platform::LinkAtName link) {
+  class Reader : public platform::FileReader {
+   public:
+    explicit Reader(std::string content) : content_(std::move(content)) {}
+    std::uint64_t SizeWhenOpened() override { return content_.size(); }
+    std::size_t Read(char* buffer, std::size_t size) override {
+      const std::size_t n = content_.copy(buffer, size, at_);
+      at_ += n;
+      return n;
+    }
+
+   private:
+    std::string content_;
+    std::size_t at_ = 0;
+  };
   const Entry* entry = Find(path);
   if (!entry || entry->is_folder || failing_reads_.count(Key(path))) {
     throw platform::FileError(platform::FileOperation::kOpen, path, "cannot open");
   }
-  return entry->content;
+  if (entry->is_link && link == platform::LinkAtName::kRefuse) {
+    throw platform::FileError(platform::FileOperation::kOpen, path, "a link");
+  }
+  return std::make_unique<Reader>(entry->content);
 }
 
-void FakeFileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
+// The content goes straight into the temporary entry, as long as it is there.
+class FakeFileSystem::NewFakeFile : public platform::NewFile {
+ public:
+  NewFakeFile(FakeFileSystem& files, std::string key) : files_(files), key_(std::move(key)) {}
+  void Append(std::string_view bytes) override {
+    const auto entry = files_.entries_.find(key_);
+    if (entry == files_.entries_.end())
+      throw platform::FileError(platform::FileOperation::kWrite, key_, "gone");
+    entry->second.content.append(bytes);
+  }
+  void Finish() override {}
+
+ private:
+  FakeFileSystem& files_;
+  std::string key_;
+};
+
+platform::TemporaryFile FakeFileSystem::CreateTemporaryBeside(const std::string& path) {
   const std::string key = Key(path);
   const std::string parent = ParentKey(key);
   if (key.empty() || !entries_.count(parent) || !entries_.at(parent).is_folder) {
     throw platform::FileError(platform::FileOperation::kCreate, path, "folder missing");
   }
-  const auto existing = entries_.find(key);
-  if (existing != entries_.end()) {
-    const FileAttributes& a = existing->second.attributes;
-    if (existing->second.is_folder || a.hidden || a.system || a.read_only) {
-      throw platform::FileError(platform::FileOperation::kCreate, path, "access denied");
-    }
-  }
   if (failing_writes_.count(key))
     throw platform::FileError(platform::FileOperation::kCreate, path, "injected fault");
-  written_paths_.push_back(path);
-  if (existing != entries_.end()) {
-    existing->second.content = bytes;  // the stored name keeps its letter case
-  } else {
-    entries_[key] = Entry{Normalize(path), false, bytes, {}, next_order_++};
+  const std::string folder = Normalize(path).substr(0, parent.size());
+  for (int attempt = 0;; ++attempt) {
+    const std::string temporary =
+        folder + "\\" + platform::SaveTemporaryName<std::string>(4242, attempt);
+    if (Find(temporary)) continue;
+    AddFile(temporary, "", kHidden);
+    return {temporary, std::make_unique<NewFakeFile>(*this, Key(temporary))};
   }
+}
+
+void FakeFileSystem::MoveOver(const std::string& temporary, const std::string& path) {
+  const auto from = entries_.find(Key(temporary));
+  if (from == entries_.end())
+    throw platform::FileError(platform::FileOperation::kCreate, path, "temporary file gone");
+  Entry moved = std::move(from->second);
+  entries_.erase(from);
+  moved.attributes = {};
+  const auto existing = entries_.find(Key(path));
+  if (existing != entries_.end()) {
+    // The stored name keeps its letter case.
+    moved.stored_path = existing->second.stored_path;
+    moved.order = existing->second.order;
+    existing->second = std::move(moved);
+  } else {
+    moved.stored_path = Normalize(path);
+    entries_[Key(path)] = std::move(moved);
+  }
+  written_paths_.push_back(path);
+}
+
+std::vector<std::string> FakeFileSystem::FilesBeside(const std::string& path,
+                                                     std::string_view prefix) {
+  const std::string key = Key(path);
+  const std::string folder = Normalize(path).substr(0, ParentKey(key).size());
+  std::vector<std::string> paths;
+  for (const std::string& name :
+       NamesIn(folder, [](const Entry& entry) { return !entry.is_folder && !entry.is_link; })) {
+    if (name.compare(0, prefix.size(), prefix) == 0) paths.push_back(folder + "\\" + name);
+  }
+  return paths;
+}
+
+void FakeFileSystem::AddLink(const std::string& path, const std::string& content) {
+  AddFile(path, content);
+  entries_[Key(path)].is_link = true;
 }
 
 }  // namespace zuleko::testing

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -45,6 +46,8 @@ class FakeFileSystem : public platform::FileSystem {
   void SetAttributes(const std::string& path, FileAttributes attributes);
   void AddFile(const std::string& path, const std::string& content = "",
                FileAttributes attributes = {});
+  // A symbolic link at `path` that leads to a file holding `content`.
+  void AddLink(const std::string& path, const std::string& content);
   void SetCurrentFolder(const std::string& path) { current_folder_ = path; }
   void SetOwnPath(std::optional<std::string> path) { own_path_ = std::move(path); }
   // The Windows program's conventions by default; a test may take on those
@@ -102,8 +105,12 @@ class FakeFileSystem : public platform::FileSystem {
   platform::RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
   std::unique_ptr<platform::FolderLock> TryLockFolder(const std::string& folder) override;
-  std::string ReadWholeFile(const std::string& path) override;
-  void WriteWholeFile(const std::string& path, const std::string& bytes) override;
+  platform::StandingKind StandingAt(const std::string& path) override;
+  std::unique_ptr<platform::FileReader> OpenToRead(const std::string& path,
+                                                   platform::LinkAtName link) override;
+  platform::TemporaryFile CreateTemporaryBeside(const std::string& path) override;
+  void MoveOver(const std::string& temporary, const std::string& path) override;
+  std::vector<std::string> FilesBeside(const std::string& path, std::string_view prefix) override;
 
   // The full, normalised form of a path: absolute, "\" only, no doubled or
   // final separator (except after the drive), "." and ".." resolved.
@@ -116,6 +123,7 @@ class FakeFileSystem : public platform::FileSystem {
     std::string content;
     FileAttributes attributes;
     std::uint64_t order = 0;
+    bool is_link = false;  // content: what the file it leads to holds
   };
 
   std::string Key(const std::string& path) const;
@@ -136,6 +144,7 @@ class FakeFileSystem : public platform::FileSystem {
   std::vector<std::string> NamesIn(const std::string& folder,
                                    const std::function<bool(const Entry&)>& wanted) const;
   class OpenedFolder;
+  class NewFakeFile;
 
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
   platform::PlatformTraits traits_{/*names_ignore_case=*/true,

@@ -6,7 +6,7 @@
 namespace zuleko::testing {
 
 // Flag A: the genitive of nouns in -а (ы, or и after к, г, х); flag B: the
-// past tense of verbs in -ть.
+// past tense of verbs in -ть; flag C: the short form of adjectives in -ой.
 inline constexpr char kSmallAff[] =
     "SET UTF-8\n"
     "TRY оеаин\n"
@@ -16,10 +16,13 @@ inline constexpr char kSmallAff[] =
     "SFX A   а   и   [кгх]а\n"
     "\n"
     "SFX B Y 1\n"
-    "SFX B   ть  л   ть\n";
+    "SFX B   ть  л   ть\n"
+    "\n"
+    "SFX C Y 1\n"
+    "SFX C   ой  0   ой\n";
 
 inline constexpr char kSmallDic[] =
-    "9\n"
+    "16\n"
     "звезда/A\n"
     "рука/A\n"
     "Москва/A\n"
@@ -28,6 +31,13 @@ inline constexpr char kSmallDic[] =
     "это\n"
     "конь\n"
     "подъезд\n"
+    "быль\n"
+    "пусть\n"
+    "пустой/C\n"
+    "Григорий\n"
+    "соловей\n"
+    "мат\n"
+    "мать\n"
     "café\n";
 
 }  // namespace zuleko::testing

@@ -10,4 +10,7 @@ user_folder() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 unix_path() { wine winepath -u "$1" | tr -d '\r'; }
 
 installed_program_folder() { printf '%s' "$(user_folder LOCALAPPDATA)\\Programs\\ZuLeKo"; }
+start_menu_folder() {
+  printf '%s' "$(user_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\ZuLeKo"
+}
 send_to_folder() { printf '%s' "$(user_folder APPDATA)\\Microsoft\\Windows\\SendTo"; }

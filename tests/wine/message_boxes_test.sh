@@ -34,8 +34,8 @@ test_no_renames_nothing_and_writes_no_undo_file() {
   expect_names "$folder" vesna-zima.mp3
 }
 
-test_help_shows_two_boxes_one_after_the_other() {
-  local folder pid box first_size second_size
+test_help_shows_three_boxes_one_after_the_other_the_last_of_the_added_options() {
+  local folder pid box first_size second_size probe text
   folder=$(fresh_folder box-help)
   touch "$folder/vesna-zima.mp3"
   zuleko_in "$folder" /silent /help &
@@ -48,6 +48,20 @@ test_help_shows_two_boxes_one_after_the_other() {
   box=$(wait_for_box "$HELP_CAPTION") || { fail "no second help box"; kill "$pid"; return; }
   second_size=$(xdotool getwindowgeometry "$box" | awk '/Geometry/ { print $2 }')
   [ "$first_size" != "$second_size" ] || fail "the second box is the first one again ($first_size)"
+  press_in_box "$box" Return
+  wait_until_closed "$box" || fail "the second help box stays"
+  box=$(wait_for_box "$HELP_CAPTION") || { fail "no third help box"; kill "$pid"; return; }
+  probe=$(probe_window "$HELP_CAPTION")
+  import -window root "$SCREENSHOT_DIR/help-added-options.png" || fail "no screenshot"
+  # The message box's text, line by line, as its static control holds it.
+  text=$(awk '$1 == "control" && $2 == "Static" && $9 > 100' <<<"$probe" | cut -d' ' -f10-
+    awk '$1 == "line"' <<<"$probe" | cut -d' ' -f3-)
+  expect_equal "$(head -n 1 <<<"$text")" "   Поиск в подпапках есть, но только по" \
+    "the third box's first line"
+  local option
+  for option in /smart /subdirs /dirnames; do
+    grep -q "^$option\($\|"$'\t'"\)" <<<"$text" || fail "the third box does not name $option: $text"
+  done
   press_in_box "$box" Return
   exit_code_of "$pid"
   expect_equal "$?" 0 "exit code"

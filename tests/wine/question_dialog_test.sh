@@ -42,7 +42,13 @@ above_table() {
     esac
   done <<<"$probe"
 }
-table_value() { awk -v what="$1" -v at="$2" '$1 == what && $2 == 113 && $3 == at' <<<"$probe" | cut -d' ' -f4-; }
+table_value() {
+  local cells=4
+  [ "$1" != heading ] || cells=5  # after the column's width
+  awk -v what="$1" -v at="$2" '$1 == what && $2 == 113 && $3 == at' <<<"$probe" | cut -d' ' -f"$cells"-
+}
+column_widths() { awk '$1 == "heading" && $2 == 113 { print $4 }' <<<"$probe"; }
+inner_width() { awk '$1 == "items" && $2 == 113 { print $4 }' <<<"$probe"; }
 table_rows() { awk '$1 == "items" && $2 == 113 { print $3 }' <<<"$probe"; }
 
 # The window, its buttons and the table lie on the screen.
@@ -56,6 +62,14 @@ expect_table_on_screen() {
   expect_inside "$(control_rect SysListView32 $TABLE)" "$window" "the table ($1)"
   expect_equal "$(control_line "$probe" Button 6 | awk '{ print $4, $10 }')" "1 &Да" "the Yes button"
   expect_equal "$(control_line "$probe" Button 7 | awk '{ print $4, $10 }')" "1 &Нет" "the No button"
+}
+
+# The columns together are as wide as the inside of the table.
+expect_columns_fill_the_table() {
+  local sum
+  sum=$(column_widths | awk '{ sum += $1 } END { print sum }')
+  [ "$(column_widths | wc -l)" -ge 2 ] || { fail "no columns ($1)"; return; }
+  expect_equal "$sum" "$(inner_width)" "the columns' widths together ($1)"
 }
 
 test_tables_of_5_30_and_2000_files_show_the_folder_once_and_the_names() {
@@ -156,6 +170,21 @@ test_the_window_follows_its_size_and_enter_answers_yes() {
   [ $((r - no_right)) -lt 30 ] && [ $((b - no_bottom)) -lt 30 ] ||
     fail "the No button ($no) is not at the bottom right of the window ($window)"
   [ $((r - text_right)) -lt 30 ] || fail "the table ($text) does not fill the window ($window)"
+  expect_columns_fill_the_table "700x500"
+  # The class that carries the program's icon (tests/wine/dialog_icons_test.cc
+  # looks at the icons themselves: Wine answers WM_GETICON only in-process).
+  expect_equal "$(awk '$1 == "window" { print $6 }' <<<"$probe")" ZuLeKoDialog "the window's class"
+
+  # Wider still: every column grows with it.
+  local -a before after
+  mapfile -t before < <(column_widths)
+  probe=$(probe_window "$CONFIRM_CAPTION" 880 600)
+  import -window root "$SCREENSHOT_DIR/question-resized.png" || fail "no screenshot"
+  expect_columns_fill_the_table "880x600"
+  mapfile -t after < <(column_widths)
+  for i in "${!before[@]}"; do
+    [ "${after[i]:-0}" -gt "${before[i]}" ] || fail "column $i stayed ${before[i]} wide (${after[i]:-})"
+  done
 
   # Never smaller than the template, which still shows every control.
   probe=$(probe_window "$CONFIRM_CAPTION" 100 100)

@@ -73,7 +73,7 @@ int wmain(int argc, wchar_t** argv) {
   zuleko::platform::Win32Conversation conversation(program);
   bool all_hold = true;
   for (int id : {zuleko::control::kHelpUsageText, zuleko::control::kHelpOptionsText,
-                 zuleko::control::kHelpNotesText}) {
+                 zuleko::control::kHelpNotesText, zuleko::control::kHelpAddedOptionsText}) {
     all_hold = CheckHelpText(conversation, id) && all_hold;
   }
   if (!conversation.LoadHelpText(1).empty()) {

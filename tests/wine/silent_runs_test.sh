@@ -262,4 +262,51 @@ test_a_box_that_cannot_be_shown_ends_the_run_as_an_error() {
   expect_names "$folder" vesna.mp3
 }
 
+# A link planted at the undo file's name is replaced by the record; what it
+# leads to is neither read nor changed.
+test_a_link_at_the_undo_files_name_is_replaced_never_read() {
+  # Wine shows a Unix symbolic link to a file as that file, not as a reparse
+  # point, so a link to a readable file cannot be told from a record here:
+  # that case is tested on POSIX. A dangling link is seen as no file.
+  local folder
+  folder=$(fresh_folder link-nowhere)
+  mkdir -p "$folder/home" "$folder/shared"
+  printf 'SECRET' >"$folder/home/key"
+  touch -d '2001-09-09 01:46:40' "$folder/home/key"
+  touch "$folder/shared/vesna.mp3"
+  ln -s "$folder/nowhere" "$folder/shared/$UNDO_NAME"
+  zuleko_in "$folder" /silent /nocap "$(windows_path "$folder/shared")"
+  expect_equal "$?" 0 "exit code"
+  [ -f "$folder/shared/$UNDO_NAME" ] && [ ! -L "$folder/shared/$UNDO_NAME" ] ||
+    fail "the undo file is no regular file of its own"
+  expect_cp1251_content "$folder/shared/$UNDO_NAME" $'vesna.mp3=весна.mp3\r\n'
+  # The access time is read before the content: reading it would change it.
+  expect_equal "$(stat -c %X "$folder/home/key")" 1000000000 "the private file's access time"
+  expect_equal "$(cat "$folder/home/key")" SECRET "the private file"
+  if [ -e "$folder/nowhere" ]; then fail "a file was made where the link led"; fi
+}
+
+# Notepad saves "Unicode" as UTF-16 with a byte-order mark.
+test_an_undo_file_in_utf16_is_given_back() {
+  local folder
+  folder=$(fresh_folder utf16)
+  touch "$folder/Весна.Mp3" "$folder/Зима.Mp3"
+  printf 'vesna.mp3=Весна.Mp3\r\nzima.mp3=Зима.Mp3\r\n' | iconv -f UTF-8 -t UTF-16 \
+    >"$folder/$UNDO_NAME"
+  zuleko_in "$folder" /silent /nocap "$(windows_path "$folder/$UNDO_NAME")"
+  expect_equal "$?" 0 "exit code"
+  expect_names "$folder" vesna.mp3 zima.mp3
+}
+
+# The hidden temporary file of a save that was killed goes with the next save.
+test_a_killed_saves_temporary_file_goes_with_the_next_save() {
+  local folder
+  folder=$(fresh_folder leftover)
+  touch "$folder/vesna.mp3" "$folder/.zuleko-save-4242-0" "$folder/.zuleko-save-notes"
+  wine attrib +h "$(windows_path "$folder/.zuleko-save-4242-0")"
+  zuleko_in "$folder" /silent /nocap "$(windows_path "$folder")"
+  expect_equal "$?" 0 "exit code"
+  expect_names "$folder" весна.mp3 .zuleko-save-notes "$UNDO_NAME"
+}
+
 run_tests $(grep -o "^test_[a-z0-9_]*" "$0")

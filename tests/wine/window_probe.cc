@@ -5,14 +5,17 @@
 // frame would). Prints, in UTF-8, one line each:
 //   area <left> <top> <right> <bottom>
 //   window <left> <top> <right> <bottom> <class>
+//   keyboard <0|1>   (1 once the window is the foreground one and holds the
+//                     keyboard focus: keys sent earlier may be lost)
 //   control <class> <id> <visible 0|1> <left> <top> <right> <bottom> <text length> <text>
 // with rectangles in screen pixels and the text cut at its first line end;
 // the further lines of a static text (a message box's) follow, one each:
 //   line <id> <text>
-// and for a list view, its number of rows, its headings and its first rows,
-// the cells of a row separated by " | ":
-//   items <id> <count>
-//   heading <id> <column> <text>
+// and for a list view, its number of rows, the width inside its border and
+// scroll bar, its headings with their widths, and its first rows, the cells
+// of a row separated by " | ":
+//   items <id> <count> <inner width>
+//   heading <id> <column> <width> <text>
 //   row <id> <row> <cells>
 // Exit code 1 when no window has that caption.
 #include <windows.h>
@@ -116,9 +119,13 @@ void PrintList(HWND list) {
   const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
   const int columns =
       static_cast<int>(SendMessageW(ListView_GetHeader(list), HDM_GETITEMCOUNT, 0, 0));
-  std::printf("items %d %d\n", id, rows);
+  RECT inside;
+  GetClientRect(list, &inside);
+  std::printf("items %d %d %ld\n", id, rows, inside.right);
   for (int column = 0; column < columns; ++column) {
-    std::printf("heading %d %d %s\n", id, column, Utf8(ListText(list, -1, column)).c_str());
+    std::printf("heading %d %d %d %s\n", id, column,
+                static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0)),
+                Utf8(ListText(list, -1, column)).c_str());
   }
   for (int row = 0; row < rows && row < 3; ++row) {
     std::wstring cells;
@@ -178,6 +185,13 @@ int wmain(int argc, wchar_t** argv) {
   GetWindowRect(window, &rect);
   PrintRect("window", rect);
   std::printf(" %s\n", Utf8(ClassOf(window)).c_str());
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  const bool takes_keys = GetForegroundWindow() == window &&
+                          GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+                          thread.hwndActive == window && thread.hwndFocus != nullptr &&
+                          (thread.hwndFocus == window || IsChild(window, thread.hwndFocus));
+  std::printf("keyboard %d\n", takes_keys ? 1 : 0);
   EnumChildWindows(window, PrintControl, 0);
   return 0;
 }

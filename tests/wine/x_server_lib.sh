@@ -15,13 +15,18 @@ start_x_server() {
   export DISPLAY=":$display"
 }
 
+# Every wait below waits for the event it needs, for as long as a loaded
+# machine may take (Wine starting a program under two busy loops takes many
+# seconds), never for a fixed time.
+readonly WAIT_SECONDS=120
+
 # Waits until a window with exactly this caption shows; prints its X id.
 wait_for_box() {
-  local pattern="^$(sed 's/[].[?*+^$()|\\]/\\&/g' <<<"$1")\$" id
-  for _ in $(seq 150); do
+  local pattern="^$(sed 's/[].[?*+^$()|\\]/\\&/g' <<<"$1")\$" id deadline=$((SECONDS + WAIT_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
     if [ -n "$id" ]; then
-      sleep 0.5  # let Wine finish drawing it and take the keyboard
+      sleep 0.5  # let Wine finish drawing it, for the pictures taken of it
       printf '%s' "$id"
       return 0
     fi
@@ -32,23 +37,40 @@ wait_for_box() {
 
 # Waits until the window with this X id has gone from the screen.
 wait_until_closed() {
-  for _ in $(seq 100); do
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
     sleep 0.2
   done
   return 1
 }
 
+# Waits until Wine has made the window with this caption the foreground one,
+# with the keyboard focus in it. Mapping the window and giving it the X focus
+# come first; a key that Wine reads before it has activated the window goes
+# nowhere, which under load left a box waiting for an answer already sent.
+wait_for_keyboard() {
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    probe_window "$1" | grep -qx "keyboard 1" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 press_in_box() {
-  local id=$1
+  local id=$1 caption
   shift
-  xdotool windowfocus --sync "$id" && xdotool key --delay 100 "$@"
+  caption=$(xdotool getwindowname "$id") || return 1
+  xdotool windowfocus --sync "$id" && wait_for_keyboard "$caption" &&
+    xdotool key --delay 100 "$@"
 }
 
 # Waits for a process started in the background; its exit code, or 124
-# when it is still running after 30 seconds.
+# when it is still running after WAIT_SECONDS.
 exit_code_of() {
-  for _ in $(seq 150); do
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.2
   done

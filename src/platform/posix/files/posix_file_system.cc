@@ -20,7 +20,6 @@
 
 #include "platform/letter_case_move.h"
 #include "platform/posix/files/long_paths.h"
-#include "platform/posix/files/replace_whole_file.h"
 #include "platform/posix/search_path.h"
 #include "platform/temporary_names.h"
 #include "text/cp1251.h"
@@ -29,8 +28,6 @@ namespace zuleko::platform {
 namespace {
 
 std::string Native(const std::string& path) { return text::Cp1251ToUtf8(path); }
-
-std::string Reason(int error) { return std::strerror(error); }
 
 class FileDescriptor {
  public:
@@ -419,35 +416,26 @@ std::optional<std::string> PosixFileSystem::OwnPath() {
   return text::Utf8ToCp1251(buffer);
 }
 
+std::vector<std::string> PosixFileSystem::OwnWordFiles() {
+  // Only an absolute folder counts: a relative one would follow the current folder.
+  const auto absolute = [](const char* value) -> std::optional<std::string> {
+    if (value == nullptr || value[0] != '/') return std::nullopt;
+    return text::Utf8ToCp1251(value);
+  };
+  const std::optional<std::string> home = absolute(std::getenv("HOME"));
+  std::optional<std::string> config = absolute(std::getenv("XDG_CONFIG_HOME"));
+  if (!config && home) config = *home + "/.config";
+  std::vector<std::string> files;
+  if (config) files.push_back(*config + "/zuleko/words.txt");
+  if (home) files.push_back(*home + "/.hunspell_ru_RU");
+  return files;
+}
+
 std::optional<std::string> PosixFileSystem::CurrentFolder() {
   std::string buffer(4096, '\0');
   if (getcwd(buffer.data(), buffer.size()) == nullptr) return std::nullopt;
   buffer.resize(buffer.find('\0'));
   return text::Utf8ToCp1251(buffer);
-}
-
-std::string PosixFileSystem::ReadWholeFile(const std::string& path) {
-  // Non-blocking, so that a pipe standing at the name cannot stall the run.
-  FileDescriptor fd(open(Native(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) throw FileError(FileOperation::kOpen, path, Reason(errno));
-  struct stat st {};
-  if (fstat(fd.get(), &st) != 0) throw FileError(FileOperation::kOpen, path, Reason(errno));
-  if (!S_ISREG(st.st_mode)) throw FileError(FileOperation::kOpen, path, "not a regular file");
-  std::string content;
-  content.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError(FileOperation::kRead, path, Reason(errno));
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
-  return content;
-}
-
-void PosixFileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
-  ReplaceWholeFile(Native(path), path, bytes);
 }
 
 }  // namespace zuleko::platform

@@ -10,7 +10,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/posix/files/no_replace_move.h"
@@ -41,6 +43,7 @@ class PosixFileSystem : public FileSystem {
   const text::PathSyntax& Syntax() const override { return syntax_; }
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
+  std::vector<std::string> OwnWordFiles() override;
   std::optional<std::string> CurrentFolder() override;
   EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
@@ -50,8 +53,11 @@ class PosixFileSystem : public FileSystem {
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
   std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
-  std::string ReadWholeFile(const std::string& path) override;
-  void WriteWholeFile(const std::string& path, const std::string& bytes) override;
+  StandingKind StandingAt(const std::string& path) override;
+  std::unique_ptr<FileReader> OpenToRead(const std::string& path, LinkAtName link) override;
+  TemporaryFile CreateTemporaryBeside(const std::string& path) override;
+  void MoveOver(const std::string& temporary, const std::string& path) override;
+  std::vector<std::string> FilesBeside(const std::string& path, std::string_view prefix) override;
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Posix();
@@ -59,7 +65,8 @@ class PosixFileSystem : public FileSystem {
   // its Russian dictionary with the others (Debian: hunspell-ru).
   PlatformTraits traits_{/*names_ignore_case=*/false,
                          /*paths_exactly_as_given=*/true,
-                         /*dictionary_folder=*/"/usr/share/hunspell"};
+                         /*dictionary_folder=*/"/usr/share/hunspell",
+                         /*english_word_list=*/"/usr/share/dict/american-english"};
   // Shared with the folders opened, which may outlive this object: it
   // remembers what each file system offers.
   std::shared_ptr<NoReplaceMover> mover_ = std::make_shared<NoReplaceMover>();

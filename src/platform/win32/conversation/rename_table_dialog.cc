@@ -29,6 +29,7 @@ struct TableDialog {
   std::wstring above;                  // the lines above the table
   std::vector<std::wstring> headings;  // one a column
   std::vector<std::wstring> cells;     // row by row, one a column
+  std::vector<LONG> column_widths;     // each as wide as its widest text
   RECT work_area{};
   SIZE button{};  // the size of each button, as the template gives it
   int margin = 0;
@@ -101,6 +102,26 @@ LONG AboveHeight(HWND dialog, const TableDialog& table, LONG width) {
       .cy;
 }
 
+// Widens the columns in proportion to their texts' widths so that together
+// they fill the list's width, where it is wider than the texts need; in a
+// narrower list each keeps its own width and the list scrolls.
+void StretchColumns(HWND list, const TableDialog& table) {
+  RECT inside;  // without the border and the vertical scroll bar
+  GetClientRect(list, &inside);
+  LONG needed = 0;
+  for (const LONG width : table.column_widths) needed += width;
+  const LONG room = std::max(needed, inside.right);
+  LONG given = 0;
+  for (std::size_t column = 0; column < table.column_widths.size(); ++column) {
+    // The last column takes what the rounding leaves.
+    const LONG width = column + 1 == table.column_widths.size()
+                           ? room - given
+                           : MulDiv(table.column_widths[column], room, std::max<LONG>(1, needed));
+    ListView_SetColumnWidth(list, static_cast<int>(column), width);
+    given += width;
+  }
+}
+
 // Places every control in the client area: the icon and the lines above at
 // the top, the buttons at the bottom right, the table in between.
 void PlaceControls(HWND dialog, const TableDialog& table) {
@@ -120,6 +141,7 @@ void PlaceControls(HWND dialog, const TableDialog& table) {
   place(ZULEKO_TABLE_ICON, m, m, table.icon_size, table.icon_size);
   place(ZULEKO_TABLE_ABOVE, above_left, m, above_width, above_height);
   place(ZULEKO_TABLE_LIST, m, list_top, std::max<LONG>(1, client.right - 2 * m), list_height);
+  StretchColumns(GetDlgItem(dialog, ZULEKO_TABLE_LIST), table);
   const LONG no_left = client.right - m - table.button.cx;
   place(IDNO, no_left, buttons_top, table.button.cx, table.button.cy);
   place(IDYES, no_left - m / 2 - table.button.cx, buttons_top, table.button.cx, table.button.cy);
@@ -128,7 +150,7 @@ void PlaceControls(HWND dialog, const TableDialog& table) {
 
 // Makes the columns, each as wide as its widest text (the names' columns at
 // most half the work area each); returns the width they take together.
-LONG MakeColumns(HWND list, const TableDialog& table) {
+LONG MakeColumns(HWND list, TableDialog& table) {
   const LONG widest_name = std::max<LONG>(80, Width(table.work_area) / 2 - 2 * table.margin);
   constexpr int kPadding = 16;  // the list's own margins around a cell's text
   LONG total = 0;
@@ -145,6 +167,7 @@ LONG MakeColumns(HWND list, const TableDialog& table) {
     heading.pszText = const_cast<wchar_t*>(table.headings[column].c_str());
     heading.cx = static_cast<int>(shown);
     ListView_InsertColumn(list, static_cast<int>(column), &heading);
+    table.column_widths.push_back(shown);
     total += shown;
   }
   return total;

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/win32/conversation/question_dialog_ids.h"
+
 namespace zuleko::platform {
 namespace {
 
+constexpr wchar_t kDialogClass[] = L"" ZULEKO_DIALOG_CLASS;
+
 struct DialogFrame {
   DialogContent& content;
+  HMODULE resources;
   RECT work_area;
   INT_PTR no_answer;
   SIZE smallest_window{};
@@ -30,6 +35,30 @@ void Place(HWND dialog, const DialogFrame& frame, SIZE wanted) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The program's icon in the size the system shows for `kind` (SM_CXICON or
+// SM_CXSMICON); null in a program built without one.
+HICON ProgramIcon(HMODULE resources, int kind) {
+  const int size = GetSystemMetrics(kind);
+  return static_cast<HICON>(LoadImageW(resources, MAKEINTRESOURCEW(ZULEKO_PROGRAM_ICON), IMAGE_ICON,
+                                       size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+// The templates name this class: the system's dialog class under the
+// program's own name, with the program's icon, so that the title bar, the
+// taskbar and Alt+Tab show it. Registered once for the process.
+void RegisterDialogClass(HMODULE resources) {
+  WNDCLASSEXW dialog_class{};
+  dialog_class.cbSize = sizeof dialog_class;
+  if (GetClassInfoExW(resources, kDialogClass, &dialog_class)) return;
+  if (!GetClassInfoExW(nullptr, WC_DIALOG, &dialog_class)) return;
+  dialog_class.cbSize = sizeof dialog_class;
+  dialog_class.hInstance = resources;
+  dialog_class.lpszClassName = kDialogClass;
+  dialog_class.hIcon = ProgramIcon(resources, SM_CXICON);
+  dialog_class.hIconSm = ProgramIcon(resources, SM_CXSMICON);
+  RegisterClassExW(&dialog_class);
+}
+
 void FocusDefaultButton(HWND dialog) {
   const auto default_id = static_cast<DWORD>(SendMessageW(dialog, DM_GETDEFID, 0, 0));
   if (HIWORD(default_id) == DC_HASDEFID) SetFocus(GetDlgItem(dialog, LOWORD(default_id)));
@@ -42,6 +71,11 @@ INT_PTR CALLBACK FrameProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
       frame = reinterpret_cast<DialogFrame*>(lparam);
       frame->smallest_window = WindowSize(dialog);
       SetWindowLongPtrW(dialog, DWLP_USER, lparam);
+      // The window's own icons too, which the taskbar asks for first.
+      SendMessageW(dialog, WM_SETICON, ICON_BIG,
+                   reinterpret_cast<LPARAM>(ProgramIcon(frame->resources, SM_CXICON)));
+      SendMessageW(dialog, WM_SETICON, ICON_SMALL,
+                   reinterpret_cast<LPARAM>(ProgramIcon(frame->resources, SM_CXSMICON)));
       Place(dialog, *frame, frame->content.Open(dialog, frame->smallest_window));
       frame->placed = true;
       frame->content.Layout(dialog);
@@ -80,7 +114,8 @@ bool DialogContent::Handle(HWND, UINT, WPARAM, LPARAM) { return false; }
 
 INT_PTR ShowResizableDialog(HMODULE resources, int template_id, const RECT& work_area,
                             INT_PTR no_answer, DialogContent& content) {
-  DialogFrame frame{content, work_area, no_answer};
+  RegisterDialogClass(resources);
+  DialogFrame frame{content, resources, work_area, no_answer};
   return DialogBoxParamW(resources, MAKEINTRESOURCEW(template_id), nullptr, FrameProc,
                          reinterpret_cast<LPARAM>(&frame));
 }

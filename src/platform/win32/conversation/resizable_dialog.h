@@ -1,9 +1,9 @@
 // What the program's own dialogs share: a window made from a template in the
-// program's file, without an owner, sized to what it shows within the work
-// area and never smaller than the template, which the user can resize; and a
-// message box's keys: the default button has the focus and takes Enter, Yes
-// answers Yes, and No, Escape and the close box all give the dialog's
-// answer for "no".
+// program's file, without an owner, with the program's icon, sized to what
+// it shows within the work area and never smaller than the template, which
+// the user can resize; and a message box's keys: the default button has the
+// focus and takes Enter, Yes answers Yes, and No, Escape and the close box
+// all give the dialog's answer for "no".
 #ifndef ZULEKO_PLATFORM_WIN32_CONVERSATION_RESIZABLE_DIALOG_H_
 #define ZULEKO_PLATFORM_WIN32_CONVERSATION_RESIZABLE_DIALOG_H_
 

@@ -62,20 +62,6 @@ std::wstring SystemForm(const std::string& path) { return SystemPath(Wide(path))
   throw FileError(operation, path, SystemErrorText(error));
 }
 
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(
-        std::min<std::size_t>(bytes.size() - done, std::numeric_limits<DWORD>::max()));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
-      return false;
-    }
-    done += written;
-  }
-  return true;
-}
-
 // The path up to and including its last separator, as the file system reads
 // it ("/" counts there, unlike in the program's own rules).
 std::wstring FolderPrefix(const std::wstring& path) {
@@ -93,10 +79,6 @@ std::wstring AsStored(const std::wstring& path) {
   WIN32_FIND_DATAW entry;
   if (!FindFirst(path, entry)) return path;
   return folder + entry.cFileName;
-}
-
-std::wstring TemporaryNameBeside(const std::wstring& path, int attempt) {
-  return FolderPrefix(path) + SaveTemporaryName<std::wstring>(GetCurrentProcessId(), attempt);
 }
 
 RenameResult RenameResultOf(DWORD error) {
@@ -417,6 +399,17 @@ std::optional<std::string> Win32FileSystem::OwnPath() {
   }
 }
 
+std::vector<std::string> Win32FileSystem::OwnWordFiles() {
+  const DWORD needed = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+  if (needed == 0) return {};
+  std::wstring buffer(needed, L'\0');
+  const DWORD length = GetEnvironmentVariableW(L"APPDATA", buffer.data(), needed);
+  if (length == 0 || length >= needed) return {};
+  const std::optional<std::string> folder = Narrow(std::wstring_view(buffer.data(), length));
+  if (!folder) return {};
+  return {*folder + "\\ZuLeKo\\words.txt"};
+}
+
 std::optional<std::string> Win32FileSystem::CurrentFolder() {
   // Windows reports it without a final "\" except at a drive root.
   for (;;) {
@@ -438,70 +431,126 @@ bool Win32FileSystem::RemoveFile(const std::string& path) {
   return DeleteFileW(SystemForm(path).c_str()) != 0;
 }
 
-std::string Win32FileSystem::ReadWholeFile(const std::string& path) {
-  // Others may read it meanwhile, nobody may write it: a file open for
-  // writing elsewhere cannot be read half-written.
-  const FileHandle file =
-      OwnHandle(CreateFileW(SystemForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) Fail(FileOperation::kOpen, path, GetLastError());
-  if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-    throw FileError(FileOperation::kOpen, path, "not a file on a disk");
-  }
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) Fail(FileOperation::kRead, path, GetLastError());
-  std::string content;
-  content.reserve(static_cast<std::size_t>(size.QuadPart));
-  char buffer[1 << 16];
-  for (;;) {
-    DWORD read = 0;
-    if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
-      Fail(FileOperation::kRead, path, GetLastError());
-    }
-    if (read == 0) break;
-    content.append(buffer, read);
-  }
-  return content;
+StandingKind Win32FileSystem::StandingAt(const std::string& path) {
+  // The attributes of the entry itself: a link is never followed by them.
+  const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return StandingKind::kNothing;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return StandingKind::kLink;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return StandingKind::kFolder;
+  if ((attributes & kNotToBeReplaced) != 0) return StandingKind::kReadOnlyFile;
+  return StandingKind::kFile;
 }
 
-void Win32FileSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
-  // The new content goes to a fresh file beside the old one and takes its
-  // name only once it is complete and on disk: a failed write (a full disk)
-  // leaves the previous file as it was. The fresh file is hidden until then,
-  // so that one left behind by a crash stays out of sight and out of every
-  // listing.
-  const std::wstring wide_path = SystemForm(path);
-  const DWORD existing = GetFileAttributesW(wide_path.c_str());
-  if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    throw FileError(FileOperation::kCreate, path, "a folder has this name");
-  }
-  if (existing != INVALID_FILE_ATTRIBUTES && (existing & kNotToBeReplaced) != 0) {
-    Fail(FileOperation::kCreate, path, ERROR_ACCESS_DENIED);
-  }
+std::unique_ptr<FileReader> Win32FileSystem::OpenToRead(const std::string& path, LinkAtName link) {
+  class Reader : public FileReader {
+   public:
+    Reader(FileHandle file, std::uint64_t size, std::string path)
+        : file_(std::move(file)), size_(size), path_(std::move(path)) {}
+    std::uint64_t SizeWhenOpened() override { return size_; }
+    std::size_t Read(char* buffer, std::size_t size) override {
+      DWORD read = 0;
+      const DWORD chunk =
+          static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
+      if (!ReadFile(file_.get(), buffer, chunk, &read, nullptr))
+        Fail(FileOperation::kRead, path_, GetLastError());
+      return read;
+    }
 
-  std::wstring temporary;
-  FileHandle file;
-  for (int attempt = 0; !file && attempt < kSaveAttempts; ++attempt) {
-    temporary = SystemPath(TemporaryNameBeside(wide_path, attempt));
-    file = OwnHandle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_HIDDEN, nullptr));
-    if (!file && GetLastError() != ERROR_FILE_EXISTS) break;
-  }
-  if (!file) Fail(FileOperation::kCreate, path, GetLastError());
-  const auto fail = [&](FileOperation operation) {
-    const DWORD error = GetLastError();
-    file.reset();
-    DeleteFileW(temporary.c_str());
-    Fail(operation, path, error);
+   private:
+    FileHandle file_;
+    std::uint64_t size_;
+    std::string path_;
   };
-  if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) fail(FileOperation::kWrite);
-  if (!CloseHandle(file.release())) fail(FileOperation::kWrite);
-  // A file keeps its attributes when it takes a name.
-  if (!SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL)) fail(FileOperation::kWrite);
-  if (!MoveFileExW(temporary.c_str(), AsStored(wide_path).c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    fail(FileOperation::kCreate);
+  // Others may read it meanwhile, nobody may write it: a file open for
+  // writing elsewhere cannot be read half-written. A link refused is opened
+  // as itself, so that what it leads to is never touched.
+  const DWORD flags =
+      FILE_ATTRIBUTE_NORMAL | (link == LinkAtName::kRefuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+  FileHandle file = OwnHandle(CreateFileW(SystemForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                          nullptr, OPEN_EXISTING, flags, nullptr));
+  if (!file) Fail(FileOperation::kOpen, path, GetLastError());
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(file.get(), &information))
+    Fail(FileOperation::kOpen, path, GetLastError());
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+      link == LinkAtName::kRefuse) {
+    throw FileError(FileOperation::kOpen, path, "a link stands at this name");
   }
+  if (GetFileType(file.get()) != FILE_TYPE_DISK ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    throw FileError(FileOperation::kOpen, path, "not a file on a disk");
+  }
+  const std::uint64_t size =
+      (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+  return std::make_unique<Reader>(std::move(file), size, path);
+}
+
+TemporaryFile Win32FileSystem::CreateTemporaryBeside(const std::string& path) {
+  class Writer : public NewFile {
+   public:
+    Writer(FileHandle file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+    void Append(std::string_view bytes) override {
+      while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(
+            std::min<std::size_t>(bytes.size(), std::numeric_limits<DWORD>::max()));
+        DWORD written = 0;
+        if (!WriteFile(file_.get(), bytes.data(), chunk, &written, nullptr) || written == 0) {
+          Fail(FileOperation::kWrite, path_, GetLastError());
+        }
+        bytes.remove_prefix(written);
+      }
+    }
+    void Finish() override {
+      if (!FlushFileBuffers(file_.get())) Fail(FileOperation::kWrite, path_, GetLastError());
+      if (!CloseHandle(file_.release())) Fail(FileOperation::kWrite, path_, GetLastError());
+    }
+
+   private:
+    FileHandle file_;
+    std::string path_;
+  };
+  // Hidden until it takes the name, so that one left behind by a crash stays
+  // out of sight and out of every listing.
+  const std::string folder(syntax_.SystemPathPrefix(path));
+  for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+    std::string temporary = folder + SaveTemporaryName<std::string>(GetCurrentProcessId(), attempt);
+    FileHandle file = OwnHandle(CreateFileW(SystemForm(temporary).c_str(), GENERIC_WRITE, 0,
+                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr));
+    if (file) return {std::move(temporary), std::make_unique<Writer>(std::move(file), path)};
+    if (GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  Fail(FileOperation::kCreate, path, GetLastError());
+}
+
+void Win32FileSystem::MoveOver(const std::string& temporary, const std::string& path) {
+  const std::wstring wide_temporary = SystemForm(temporary);
+  // A file keeps its attributes when it takes a name.
+  if (!SetFileAttributesW(wide_temporary.c_str(), FILE_ATTRIBUTE_NORMAL)) {
+    Fail(FileOperation::kCreate, path, GetLastError());
+  }
+  // Replaces a link standing at the name itself, never what it leads to.
+  if (!MoveFileExW(wide_temporary.c_str(), AsStored(SystemForm(path)).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    Fail(FileOperation::kCreate, path, GetLastError());
+  }
+}
+
+std::vector<std::string> Win32FileSystem::FilesBeside(const std::string& path,
+                                                      std::string_view prefix) {
+  const std::string folder(syntax_.SystemPathPrefix(path));
+  std::vector<std::string> paths;
+  WIN32_FIND_DATAW entry;
+  const FindHandle find = FindFirst(SystemForm(folder + std::string(prefix) + "*"), entry);
+  if (!find) return paths;
+  do {
+    constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if ((entry.dwFileAttributes & kNotAFile) != 0) continue;
+    if (std::optional<std::string> name = Narrow(entry.cFileName)) {
+      // The pattern also matches the short 8.3 names: only the long one counts.
+      if (name->compare(0, prefix.size(), prefix) == 0) paths.push_back(folder + *name);
+    }
+  } while (FindNextFileW(find.get(), &entry));
+  return paths;
 }
 
 }  // namespace zuleko::platform

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -17,6 +19,7 @@ class Win32FileSystem : public FileSystem {
   const text::PathSyntax& Syntax() const override { return syntax_; }
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
+  std::vector<std::string> OwnWordFiles() override;
   std::optional<std::string> CurrentFolder() override;
   EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
@@ -27,8 +30,11 @@ class Win32FileSystem : public FileSystem {
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
   std::unique_ptr<FolderLock> TryLockFolder(const std::string& folder) override;
-  std::string ReadWholeFile(const std::string& path) override;
-  void WriteWholeFile(const std::string& path, const std::string& bytes) override;
+  StandingKind StandingAt(const std::string& path) override;
+  std::unique_ptr<FileReader> OpenToRead(const std::string& path, LinkAtName link) override;
+  TemporaryFile CreateTemporaryBeside(const std::string& path) override;
+  void MoveOver(const std::string& temporary, const std::string& path) override;
+  std::vector<std::string> FilesBeside(const std::string& path, std::string_view prefix) override;
 
  private:
   text::PathSyntax syntax_ = text::PathSyntax::Windows();
