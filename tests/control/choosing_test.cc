@@ -54,9 +54,9 @@ class ChoosingTest : public ::testing::Test {
   FakeConversation conversation_;
 };
 
-// The rows are in the folder's order: leto, vesna, zima, osen.
+// The rows are in the characters' order: leto, osen, vesna, zima.
 TEST_F(ChoosingTest, RowsLeftOutAreNeitherMovedNorRecordedAndCorrectedOnesAreRecordedAsDone) {
-  conversation_.QueueAnswer(Yes({1, 3}, {{0, Cp("Летом.mp3")}}));
+  conversation_.QueueAnswer(Yes({1, 2}, {{0, Cp("Летом.mp3")}}));
   EXPECT_EQ(Run({"/nocap", "C:\\Music"}), 0);
   EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\Летом.mp3")), "leto.mp3");
   EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\зима.mp3")), "zima.mp3");
@@ -76,7 +76,7 @@ TEST_F(ChoosingTest, RowsLeftOutAreNeitherMovedNorRecordedAndCorrectedOnesAreRec
 }
 
 TEST_F(ChoosingTest, ACorrectedNameIsNotCapitalisedAgain) {
-  conversation_.QueueAnswer(Yes({}, {{1, Cp("весна в городе.mp3")}}));
+  conversation_.QueueAnswer(Yes({}, {{2, Cp("весна в городе.mp3")}}));
   EXPECT_EQ(Run({"C:\\Music"}), 0);
   EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\весна в городе.mp3")), "vesna.mp3");
   EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\Зима.Mp3")));
@@ -151,8 +151,8 @@ TEST_F(ChoosingTest, ATakenNameIsOfferedUntickedAndNotRenamedOnAPlainYes) {
   ASSERT_EQ(conversation_.asked_rows().size(), 1u);
   const auto& rows = conversation_.asked_rows()[0];
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_FALSE(rows[2].ticked);
-  EXPECT_EQ(Utf8(rows[2].reason), "имя занято");
+  EXPECT_FALSE(rows[3].ticked);
+  EXPECT_EQ(Utf8(rows[3].reason), "имя занято");
   EXPECT_TRUE(rows[0].ticked);
   EXPECT_EQ(rows[0].reason, "");
   EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\Зима.mp3")), "other");
