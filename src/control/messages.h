@@ -220,6 +220,36 @@ inline std::string FailedMoveMessage(std::string_view old_path, std::string_view
          std::string(new_path) + " (" + RenameFailureReason(result) + ")";
 }
 
+// Why a row is offered unticked.
+inline std::string NameTakenReason() { return text::Cp1251FromUtf8Literal("имя занято"); }
+// Why a new name cannot be taken, typed over the one offered or made by the
+// run.
+inline std::string NameProblemReason(NameProblem problem) {
+  switch (problem) {
+    case NameProblem::kEmpty:
+      return text::Cp1251FromUtf8Literal("имя пусто");
+    case NameProblem::kSeparator:
+      return text::Cp1251FromUtf8Literal("в имени есть знак / или \\");
+    case NameProblem::kEqualsSign:
+      return text::Cp1251FromUtf8Literal("в имени есть знак =, его нельзя записать в файл отмены");
+    case NameProblem::kDotName:
+      return text::Cp1251FromUtf8Literal("имена . и .. называют папки");
+    case NameProblem::kUndoFileName:
+      return text::Cp1251FromUtf8Literal("так называется файл отмены");
+    case NameProblem::kTooLong:
+      return text::Cp1251FromUtf8Literal("имя длиннее 255 знаков");
+    case NameProblem::kControlCharacter:
+      return text::Cp1251FromUtf8Literal("в имени есть перевод строки или другой управляющий знак");
+    case NameProblem::kNoWindows1251Form:
+      return text::Cp1251FromUtf8Literal(
+          "в имени есть знак, которого нет в кодировке Windows-1251 файла отмены");
+    case NameProblem::kTaken:
+      return NameTakenReason();
+    case NameProblem::kNone:
+      break;
+  }
+  return std::string();
+}
 // Why a line is passed over without being carried out.
 inline std::string PassedOverReason(LinePlan plan) {
   switch (plan) {
@@ -240,6 +270,10 @@ inline std::string PassedOverReason(LinePlan plan) {
           "в строке есть знаки, которых нет в кодировке Windows-1251");
     case LinePlan::kTooLong:
       return text::Cp1251FromUtf8Literal("строка слишком длинная");
+    case LinePlan::kUndoFileName:
+      return NameProblemReason(NameProblem::kUndoFileName);
+    case LinePlan::kNewNameTooLong:
+      return NameProblemReason(NameProblem::kTooLong);
     default:
       break;
   }
@@ -322,35 +356,6 @@ inline platform::RenameAnswers ConfirmAnswers() {
           text::Cp1251FromUtf8Literal("Ничего не переименовано: этой строки не было в списке: "),
           text::Cp1251FromUtf8Literal(
               "Список нельзя открыть в редакторе: в имени есть перевод строки.")};
-}
-// Why a row is offered unticked.
-inline std::string NameTakenReason() { return text::Cp1251FromUtf8Literal("имя занято"); }
-// Why a new name typed over the one offered cannot be taken.
-inline std::string NameProblemReason(NameProblem problem) {
-  switch (problem) {
-    case NameProblem::kEmpty:
-      return text::Cp1251FromUtf8Literal("имя пусто");
-    case NameProblem::kSeparator:
-      return text::Cp1251FromUtf8Literal("в имени есть знак / или \\");
-    case NameProblem::kEqualsSign:
-      return text::Cp1251FromUtf8Literal("в имени есть знак =, его нельзя записать в файл отмены");
-    case NameProblem::kDotName:
-      return text::Cp1251FromUtf8Literal("имена . и .. называют папки");
-    case NameProblem::kUndoFileName:
-      return text::Cp1251FromUtf8Literal("так называется файл отмены");
-    case NameProblem::kTooLong:
-      return text::Cp1251FromUtf8Literal("имя длиннее 255 знаков");
-    case NameProblem::kControlCharacter:
-      return text::Cp1251FromUtf8Literal("в имени есть перевод строки или другой управляющий знак");
-    case NameProblem::kNoWindows1251Form:
-      return text::Cp1251FromUtf8Literal(
-          "в имени есть знак, которого нет в кодировке Windows-1251 файла отмены");
-    case NameProblem::kTaken:
-      return NameTakenReason();
-    case NameProblem::kNone:
-      break;
-  }
-  return std::string();
 }
 inline std::string RefusedNameMessage(std::string_view name, NameProblem problem) {
   return text::Cp1251FromUtf8Literal("Новое имя не подходит: ") + std::string(name) + " (" +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/new_name_check.h"
 #include "list/pair_line.h"
 #include "sources/undo_file.h"
 
@@ -41,6 +42,22 @@ LinePlan PlanOfDamage(list::LineDamage damage) {
       return LinePlan::kTooLong;
   }
   return LinePlan::kNothing;
+}
+
+// A new name this run made obeys the rules a name typed in the question
+// does. Only two can be broken by a converted name: the name of the undo
+// file (as "starye imena.txt" gives it) and the length (letters that the
+// table lengthens); the others come from the old name, whose line is
+// passed over before (a second "=") or never listed (a line break).
+LinePlan PlanOfNewName(std::string_view line, const text::PathSyntax& syntax) {
+  switch (CheckNewName(syntax.FileNamePart(list::NewPartOf(line)))) {
+    case NameProblem::kUndoFileName:
+      return LinePlan::kUndoFileName;
+    case NameProblem::kTooLong:
+      return LinePlan::kNewNameTooLong;
+    default:
+      return LinePlan::kMove;
+  }
 }
 
 }  // namespace
@@ -90,9 +107,9 @@ RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
       continue;
     }
     LinePlan line = PlanOfKind(list::KindOfLine(list.LineAt(i), syntax, ignore_case));
-    if (line == LinePlan::kMove && !plan.IsGivenBack(i) &&
-        !plan.recorded_prefixes[list.FolderNumberAt(i)]) {
-      line = LinePlan::kUnrecordable;
+    if (line == LinePlan::kMove && !plan.IsGivenBack(i)) {
+      line = plan.recorded_prefixes[list.FolderNumberAt(i)] ? PlanOfNewName(list.LineAt(i), syntax)
+                                                            : LinePlan::kUnrecordable;
     }
     plan.lines.push_back(line);
   }

@@ -30,6 +30,9 @@ enum class LinePlan : std::uint8_t {
   kInvalidText,   // bytes that are no text in the file's encoding
   kNoCp1251Form,  // characters that Windows-1251 cannot hold
   kTooLong,       // longer than two paths can be
+  // A new name this run made that breaks a rule every new name obeys:
+  kUndoFileName,    // a later run would take the file for an undo file
+  kNewNameTooLong,  // longer than a file system keeps
 };
 
 inline bool IsPassedOver(LinePlan plan) {

@@ -285,6 +285,23 @@ TEST_F(RunTest, AFileTheUndoFileCouldNotNameIsPassedOverBeforeTheQuestion) {
   EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("zima.mp3=зима.mp3\r\n"));
 }
 
+TEST_F(RunTest, AConvertedNameLongerThanAFileSystemKeepsIsPassedOverBeforeTheQuestion) {
+  // Each "krov" becomes "кровь": 244 characters become 304.
+  std::string long_name;
+  for (int i = 0; i < 60; ++i) long_name += "krov";
+  files_.AddFile("C:\\Music\\" + long_name + ".mp3", "l");
+  files_.AddFile("C:\\Music\\zima.mp3", "z");
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"/nc", "C:\\Music"}), 0);
+  ASSERT_EQ(conversation_.boxes().size(), 2u);
+  const std::string warning = Utf8(conversation_.boxes()[0].text);
+  EXPECT_EQ(warning.rfind("Пропущена строка: c:\\music\\" + long_name + ".mp3=", 0), 0u) << warning;
+  EXPECT_NE(warning.find(".mp3 (имя длиннее 255 знаков)\r\n"), std::string::npos) << warning;
+  EXPECT_EQ(QuestionText(), Cp("c:\\music\\zima.mp3=c:\\music\\зима.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + long_name + ".mp3"), "l");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("zima.mp3=зима.mp3\r\n"));
+}
+
 TEST_F(RunTest, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndRecordedByBareNames) {
   files_.AddFile("C:\\a=b\\vesna.mp3", "v");
   files_.AddFile("C:\\a=b\\x=y.mp3", "left out");
@@ -372,7 +389,8 @@ TEST_F(CommandLineToolRunTest, SaysWhatHappenedAndEndsWithTwoWhenSomethingWasNot
   EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary),
             "Переименовано файлов: 2 из 2; пропущено: 1.");
   EXPECT_TRUE(conversation_.outcomes()[0].failures.empty());
-  EXPECT_EQ(Utf8(conversation_.asked_rows()[0][1].reason), "имя занято");
+  // The rows in the characters' order: jama, leto, yama.
+  EXPECT_EQ(Utf8(conversation_.asked_rows()[0][2].reason), "имя занято");
 }
 
 TEST_F(CommandLineToolRunTest, ProgWithoutAKnownFolderOrInAFolderOfProgramsListsNothing) {
