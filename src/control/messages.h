@@ -11,6 +11,7 @@
 #include "control/run_plan.h"
 #include "platform/conversation.h"
 #include "platform/file_system.h"
+#include "sources/undo_file.h"
 #include "text/cp1251.h"
 
 namespace zuleko::control {
@@ -212,6 +213,9 @@ inline std::string PassedOverReason(LinePlan plan) {
       return text::Cp1251FromUtf8Literal("строка переносит файл в другую папку");
     case LinePlan::kUnrecordable:
       return text::Cp1251FromUtf8Literal("путь к файлу нельзя записать в файл отмены");
+    case LinePlan::kUndoFileName:
+      return text::Cp1251FromUtf8Literal("имя \"") + sources::UndoFileName() +
+             text::Cp1251FromUtf8Literal("\" принадлежит файлу отмены");
     case LinePlan::kControlBytes:
       return text::Cp1251FromUtf8Literal("в строке есть нулевые или управляющие символы");
     case LinePlan::kInvalidText:

@@ -47,7 +47,8 @@ std::optional<UndoFileLines> LoadUndoFile(const std::string& path, const std::st
   list.SetListText("");
   try {
     UndoFileLines lines(files.ReadWholeFile(path, platform::LinkAtName::kRefuse));
-    list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kGivenBack};
+    // A give-back restores names exactly: the capitals pass never touches it.
+    list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kGivenBack, /*keeps_case=*/true};
     list.Reserve(lines.size(), lines.ByteCount() + lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       tag.damage = lines.DamageAt(i);

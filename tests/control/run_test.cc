@@ -543,13 +543,12 @@ TEST_F(CommandLineToolRunTest, SmartReadsTheSystemDictionaryAndIsAlsoSpelledTheL
   EXPECT_TRUE(conversation_.boxes().empty());
 }
 
-TEST_F(RunTest, AnUndoFileLoadedUnderSmartGivesBackTheOldNamesCapitalisedAsBefore) {
+TEST_F(RunTest, AnUndoFileLoadedUnderSmartGivesBackTheOldNamesExactly) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
                  Cp("C:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
   files_.AddFile(Cp("C:\\Music\\весна.mp3"));
   EXPECT_EQ(Run({"/silent", "/smart", "C:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_EQ(testing::Sorted(files_.FileNamesIn("C:\\Music")),
-            testing::Sorted({"Vesna.Mp3", kUndoNameCp1251}));
+  EXPECT_EQ(files_.FileNamesIn("C:\\Music"), std::vector<std::string>{"vesna.mp3"});
 }
 
 class TreeRunTest : public RunTest {
