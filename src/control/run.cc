@@ -13,6 +13,7 @@
 #include "control/rename_question.h"
 #include "control/report.h"
 #include "control/run_plan.h"
+#include "control/settled_lines.h"
 #include "control/undo_records.h"
 #include "convert/capitalization.h"
 
@@ -42,8 +43,9 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
   const UndoFolders undo_folders =
       UndoFoldersOf(gathered.undo_folder, gathered.walks, gives_back, syntax);
   const std::size_t given_back = gives_back ? gathered.given_back->lines.size() : 0;
-  const RunPlan plan = PlanRun(list, given_back, syntax.PrefixOf(gathered.undo_folder), files,
-                               undo_folders.tree_prefixes);
+  RunPlan plan = PlanRun(list, given_back, syntax.PrefixOf(gathered.undo_folder), files,
+                         undo_folders.tree_prefixes);
+  SettleGivenBackLines(list, plan, files);
   const bool passed_over = report.TellPassedOver(gathered, plan);
   if (plan.Count(LinePlan::kMove) == 0) {
     // The warning said why; only a list without a word of it is nothing to do.

@@ -551,6 +551,32 @@ TEST_F(RunTest, AnUndoFileLoadedUnderSmartGivesBackTheOldNamesExactly) {
   EXPECT_EQ(files_.FileNamesIn("C:\\Music"), std::vector<std::string>{"vesna.mp3"});
 }
 
+TEST_F(RunTest, AGiveBackAfterAStoppedRunListsOnlyWhatIsLeftToMove) {
+  // The stopped run wrote its record, then moved vesna and not zima.
+  files_.AddFile(Cp("C:\\Music\\Весна.mp3"));
+  files_.AddFile("C:\\Music\\zima.mp3");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
+                 Cp("zima.mp3=Зима.mp3\r\nvesna.mp3=Весна.mp3\r\n"));
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(Utf8(QuestionText()),
+            "c:\\music\\Весна.mp3=c:\\music\\vesna.mp3\r\nещё 1 файл уже назван так\r\n");
+  EXPECT_EQ(files_.FileNamesIn("C:\\Music"), (std::vector<std::string>{"vesna.mp3", "zima.mp3"}));
+  EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
+TEST_F(RunTest, AGiveBackLeavesALineToTheMovesWhenAnEarlierLineMovesOneOfItsNames) {
+  // Two runs: b.mp3 became c.mp3, then x.mp3 took the name b.mp3; c.mp3 has
+  // since been deleted. Giving back frees b.mp3 first, so the file that
+  // bears it now is no sign that the older line is settled.
+  files_.AddFile("C:\\Music\\b.mp3", "x");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x.mp3=b.mp3\r\nb.mp3=c.mp3\r\n");
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\x.mp3"), "x");
+  // The line of the file that is gone stays on record.
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "b.mp3=c.mp3\r\n");
+}
+
 class TreeRunTest : public RunTest {
  protected:
   void SetUp() override {

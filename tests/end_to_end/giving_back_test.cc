@@ -177,6 +177,11 @@ TEST_F(GivingBack, AnInterruptedRunIsGivenBackWithoutFailures) {
   const ProcessResult result = RunZuleko({"/nocap", kUndoName}, folder_.path(), "y\n");
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(result.err, "");
+  // Only what is left to move is asked about; the rest is counted.
+  EXPECT_EQ(result.terminal.find("Песня 15.Mp3="), std::string::npos) << result.terminal;
+  EXPECT_NE(result.terminal.find("Песня 5.Mp3=pesnya 5.mp3"), std::string::npos) << result.terminal;
+  EXPECT_NE(result.terminal.find("ещё 10 файлов уже названы так"), std::string::npos)
+      << result.terminal;
   EXPECT_NE(result.out.find("Переименовано файлов: 10 из 10; 10 файлов уже названы так."),
             std::string::npos)
       << result.out;
