@@ -67,8 +67,10 @@ class Gatherer {
     StartSmartBefore(request.sources.size(), request);
     out_.silent = request.options.silent;
     if (need_default_scan_ && request.ending == Ending::kNone) {
+      named_something_ = true;
       ListFolder(base_folder_, request.options);
     }
+    out_.named_nothing = !named_something_ && !out_.unnamed.empty();
     // A run that gives an undo file back keeps its record there, so that it
     // never rewrites two undo files; otherwise the last source decides.
     if (out_.given_back) out_.undo_folder = out_.given_back->folder;
@@ -94,9 +96,11 @@ class Gatherer {
         if (conventions_.unnamed_paths_reported) out_.unnamed.push_back({true, std::string()});
         return true;
       case SourceKind::kProgramFolder:
+        named_something_ = true;
         ListProgramFolder(source.options);
         return true;
       case SourceKind::kCurrentFolder:
+        named_something_ = true;
         ListCurrentFolder(source.options);
         return true;
       case SourceKind::kPath:
@@ -121,9 +125,13 @@ class Gatherer {
       }
       return true;
     }
-    // An empty path names no entry, whatever a platform makes of it.
-    const platform::EntryKind kind =
-        path.empty() ? platform::EntryKind::kNothing : files_.Probe(path);
+    // An empty path names no entry, whatever a platform makes of it; nor
+    // does a file written as a folder, with a separator at its end.
+    platform::EntryKind kind = path.empty() ? platform::EntryKind::kNothing : files_.Probe(path);
+    if (kind == platform::EntryKind::kFile && syntax_.IsDelimiter(path.back())) {
+      kind = platform::EntryKind::kNothing;
+    }
+    if (kind != platform::EntryKind::kNothing) named_something_ = true;
     switch (kind) {
       case platform::EntryKind::kFolder:
         ListFolder(path, source.options);
@@ -255,6 +263,7 @@ class Gatherer {
   // Where bare-name lines are applied: set by /prog and by an undo file.
   std::string base_folder_;
   bool need_default_scan_ = true;  // no argument has named a source yet
+  bool named_something_ = false;   // a source named an entry that exists
 };
 
 }  // namespace

@@ -67,6 +67,9 @@ struct Gathered {
   std::vector<UnnamedArgument> unnamed;  // reported together, where the run reports them
   // An undo file given could not be loaded: the run ends there.
   bool undo_file_unloadable = false;
+  // Every source given named nothing: the warning that said so is all there
+  // is to tell.
+  bool named_nothing = false;
   // The silence in force where gathering stopped.
   bool silent = false;
 };

@@ -48,8 +48,9 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
   SettleGivenBackLines(list, plan, files);
   const bool passed_over = report.TellPassedOver(gathered, plan);
   if (plan.Count(LinePlan::kMove) == 0) {
-    // The warning said why; only a list without a word of it is nothing to do.
-    if (!passed_over) report.TellNothingToDo();
+    // A warning said why (lines passed over, or arguments that all named
+    // nothing); only a list without a word of it is nothing to do.
+    if (!passed_over && !gathered.named_nothing) report.TellNothingToDo();
     return report.ExitCode();
   }
   if (request.dry_run) {
