@@ -53,9 +53,10 @@ bool IsFirstToMove(const FirstLines& first, std::size_t key, std::size_t line) {
 
 }  // namespace
 
-void SettleGivenBackLines(const list::RenamingList& list, RunPlan& plan,
-                          platform::FileSystem& files) {
-  if (plan.given_back == 0) return;
+std::size_t SettleGivenBackLines(const list::RenamingList& list, RunPlan& plan,
+                                 platform::FileSystem& files) {
+  if (plan.given_back == 0) return 0;
+  std::size_t settled = 0;
   const text::PathSyntax& syntax = files.Syntax();
   const FirstLines first = FirstLinesOfNames(list, plan, syntax);
   std::string lowered;
@@ -78,7 +79,9 @@ void SettleGivenBackLines(const list::RenamingList& list, RunPlan& plan,
     }
     if (files.Probe(syntax.Resolved(folder, old_name)) == platform::EntryKind::kNothing) continue;
     plan.lines[i] = LinePlan::kAlreadyNamed;
+    ++settled;
   }
+  return settled;
 }
 
 }  // namespace zuleko::control

@@ -5,6 +5,8 @@
 #ifndef ZULEKO_CONTROL_SETTLED_LINES_H_
 #define ZULEKO_CONTROL_SETTLED_LINES_H_
 
+#include <cstddef>
+
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
@@ -16,8 +18,9 @@ namespace zuleko::control {
 // earlier line of the list moves an entry of either of its names, since such
 // a move could change what the line finds; the moves judge the others as
 // they come (LineOutcome::kSettled).
-void SettleGivenBackLines(const list::RenamingList& list, RunPlan& plan,
-                          platform::FileSystem& files);
+// Returns how many it marked.
+std::size_t SettleGivenBackLines(const list::RenamingList& list, RunPlan& plan,
+                                 platform::FileSystem& files);
 
 }  // namespace zuleko::control
 

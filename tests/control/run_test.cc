@@ -581,6 +581,21 @@ TEST_F(RunTest, AGiveBackAfterAStoppedRunListsOnlyWhatIsLeftToMove) {
   EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
 }
 
+TEST_F(RunTest, AGiveBackWhoseFilesAllBearTheirOldNamesUsesItsRecordUpAskingNothing) {
+  // As after a give-back stopped once its last move was made.
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile("C:\\Music\\zima.mp3");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
+                 Cp("zima.mp3=Зима.mp3\r\nvesna.mp3=Весна.mp3\r\n"));
+  EXPECT_EQ(Run({"C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(QuestionText(), "<no question>");
+  ASSERT_EQ(conversation_.outcomes().size(), 1u);
+  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary),
+            "Переименовано файлов: 0 из 0; 2 файла уже названы так.");
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
 TEST_F(RunTest, AGiveBackLeavesALineToTheMovesWhenAnEarlierLineMovesOneOfItsNames) {
   // Two runs: b.mp3 became c.mp3, then x.mp3 took the name b.mp3; c.mp3 has
   // since been deleted. Giving back frees b.mp3 first, so the file that
