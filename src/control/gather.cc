@@ -1,6 +1,7 @@
 #include "control/gather.h"
 
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "control/argument_spellings.h"
@@ -197,17 +198,21 @@ class Gatherer {
     }
     base_folder_ = folder;
     // Its lines lie in its own folder, wherever the run was started from.
-    std::optional<sources::UndoFileLines> lines =
-        sources::LoadUndoFile(path, syntax_.PrefixOf(base_folder_), out_.list, files_);
+    std::optional<sources::UndoFileLines> lines;
+    try {
+      lines = sources::LoadUndoFile(path, syntax_.PrefixOf(base_folder_), out_.list, files_);
+    } catch (const platform::FileError& error) {
+      out_.undo_load_failure = UndoLoadFailure{error};
+    } catch (const std::bad_alloc&) {
+      out_.undo_load_failure = UndoLoadFailure{};
+    }
     // Pairs gathered before it are gone, and so are their files left out.
     out_.left_out.clear();
+    out_.left_out_folders.clear();
     out_.unlisted.clear();
     out_.walks.clear();
     out_.given_back.reset();
-    if (!lines) {
-      out_.undo_file_unloadable = true;
-      return false;
-    }
+    if (!lines) return false;
     out_.given_back = GivenBackUndoFile{base_folder_, *std::move(lines)};
     return true;
   }
@@ -262,6 +267,10 @@ class Gatherer {
         folder, scan, {options.subfolders, options.folder_names}, out_.list, files_, run_folders_);
     for (std::string& path : walk.left_out) out_.left_out.push_back(std::move(path));
     walk.left_out.clear();
+    for (std::string& path : walk.left_out_folders) {
+      out_.left_out_folders.push_back(std::move(path));
+    }
+    walk.left_out_folders.clear();
     if (walk.problem) {
       out_.unlisted.push_back({folder, *walk.problem});
       return;

@@ -96,10 +96,10 @@ TEST_F(UndoFileTest, LoadingSwapsEveryLineInOrder) {
                  Cp("c:\\music\\vesna.mp3=c:\\music\\Весна.Mp3\r\nabc\n\ra=b=c\r"));
   list::RenamingList list;
   list.AddLine("dropped=line");
-  const auto lines = LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, files_);
-  ASSERT_TRUE(lines);
-  EXPECT_EQ(lines->size(), 4u);  // as they stand, to be kept or taken out
-  EXPECT_EQ((*lines)[3], "a=b=c");
+  const UndoFileLines lines =
+      LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, files_);
+  EXPECT_EQ(lines.size(), 4u);  // as they stand, to be kept or taken out
+  EXPECT_EQ(lines[3], "a=b=c");
   ASSERT_EQ(list.LineCount(), 4u);
   EXPECT_EQ(list.FolderAt(3), "c:\\music\\");  // where its relative lines lie
   EXPECT_EQ(Utf8(list.LineAt(0)), "c:\\music\\Весна.Mp3=c:\\music\\vesna.mp3");
@@ -216,7 +216,10 @@ TEST_F(UndoFileTest, AnUnreadableUndoFileEndsTheRunWithItsOwnMessage) {
   ASSERT_EQ(conversation_.boxes().size(), 1u);
   EXPECT_EQ(conversation_.boxes()[0].kind, platform::BoxKind::kError);
   EXPECT_EQ(conversation_.boxes()[0].caption, control::ProgramCaption());
-  EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Ошибка при загрузке файла отмены!");
+  // And why, as the read failed.
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Ошибка при загрузке файла отмены!\r\nне удалось открыть файл "
+            "d:\\music\\старые имена.txt: cannot open");
   EXPECT_TRUE(files_.renames().empty());
   EXPECT_TRUE(files_.written_paths().empty());
 }

@@ -135,8 +135,7 @@ test_boxes_that_quote_long_paths_fit_the_screen_and_the_error_is_russian() {
   pid=$!
   next_box "$PROGRAM_CAPTION" "the warning for a long path" || { kill "$pid"; return; }
   answer Return
-  next_box "$PROGRAM_CAPTION" "nothing to do" && answer Return
-  next_box "О программе " "the short help" && answer Return
+  # The warning is all there is: the path was all that was given.
   exit_code_of "$pid"
 
   # The undo file cannot be replaced: the run stops before any move.
