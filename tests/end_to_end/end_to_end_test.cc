@@ -155,8 +155,9 @@ TEST_F(EndToEnd, AnUnreadableUndoFileShowsItsErrorAndMovesNothing) {
   const ProcessResult result = Run({folder_ / "vesna.mp3", folder_ / kUndoName}, "y\n");
   EXPECT_EQ(result.exit_code, 2);
   // And why: what was refused, and the system's reason.
-  EXPECT_EQ(result.err.rfind(ProgramCaptionUtf8() + "\nОшибка при загрузке файла отмены!\n"
-                                                    "не удалось открыть файл " +
+  EXPECT_EQ(result.err.rfind(ProgramCaptionUtf8() +
+                                 "\nОшибка при загрузке файла отмены!\n"
+                                 "не удалось открыть файл " +
                                  (folder_ / kUndoName) + ": ",
                              0),
             0u)
