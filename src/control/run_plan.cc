@@ -45,19 +45,27 @@ LinePlan PlanOfDamage(list::LineDamage damage) {
 }
 
 // A new name this run made obeys the rules a name typed in the question
-// does. Only two can be broken by a converted name: the name of the undo
-// file (as "starye imena.txt" gives it) and the length (letters that the
-// table lengthens); the others come from the old name, whose line is
-// passed over before (a second "=") or never listed (a line break).
+// does. The length is the one a converted name can break (letters that the
+// table lengthens); the undo file's name is kept out of every line above,
+// and the other rules come from the old name, whose line is passed over
+// before (a second "=") or never listed (a line break).
 LinePlan PlanOfNewName(std::string_view line, const text::PathSyntax& syntax) {
-  switch (CheckNewName(syntax.FileNamePart(list::NewPartOf(line)))) {
-    case NameProblem::kUndoFileName:
-      return LinePlan::kUndoFileName;
-    case NameProblem::kTooLong:
-      return LinePlan::kNewNameTooLong;
-    default:
-      return LinePlan::kMove;
+  return CheckNewName(syntax.FileNamePart(list::NewPartOf(line))) == NameProblem::kTooLong
+             ? LinePlan::kNewNameTooLong
+             : LinePlan::kMove;
+}
+
+// Whether a move to or from `path` would touch the undo file of its folder,
+// under any spelling the system takes for its name. A scan never lists that
+// name, and no move may make it: a file of the user's there would be taken
+// for the record, and the record would be lost under another name.
+bool NamesAnUndoFile(std::string_view path, const PlanSetting& setting) {
+  std::string_view name = setting.syntax.FileNamePart(path);
+  if (setting.name_ends_dropped) {
+    const std::size_t kept = name.find_last_not_of(". ");
+    name = name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
   }
+  return sources::IsUndoFileName(name);
 }
 
 }  // namespace
@@ -73,8 +81,10 @@ std::size_t RunPlan::PassedOverCount() const {
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
                 const std::string& undo_prefix, platform::FileSystem& files,
                 const std::vector<std::string>& tree_prefixes) {
+  const platform::PlatformTraits& traits = files.Traits();
   return PlanRun(list, given_back, undo_prefix,
-                 {files.Syntax(), files.Traits().names_ignore_case, files.CurrentFolder()},
+                 {files.Syntax(), traits.names_ignore_case, files.CurrentFolder(),
+                  !traits.paths_exactly_as_given},
                  tree_prefixes);
 }
 
@@ -106,9 +116,14 @@ RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
       plan.lines.push_back(PlanOfDamage(damage));
       continue;
     }
-    LinePlan line = PlanOfKind(list::KindOfLine(list.LineAt(i), syntax, ignore_case));
+    const std::string_view text = list.LineAt(i);
+    LinePlan line = PlanOfKind(list::KindOfLine(text, syntax, ignore_case));
+    if (line == LinePlan::kMove && (NamesAnUndoFile(list::OldPartOf(text), setting) ||
+                                    NamesAnUndoFile(list::NewPartOf(text), setting))) {
+      line = LinePlan::kUndoFileName;
+    }
     if (line == LinePlan::kMove && !plan.IsGivenBack(i)) {
-      line = plan.recorded_prefixes[list.FolderNumberAt(i)] ? PlanOfNewName(list.LineAt(i), syntax)
+      line = plan.recorded_prefixes[list.FolderNumberAt(i)] ? PlanOfNewName(text, syntax)
                                                             : LinePlan::kUnrecordable;
     }
     plan.lines.push_back(line);

@@ -97,18 +97,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinesBetweenFolders,
                                            "x/../a.mp3=b.mp3"));
 
 // A new name this run made obeys the rules of a name typed in the
-// question: one that a later run would take for an undo file, or one longer
-// than a file system keeps, is passed over. A given-back line puts an old
-// name back, whatever it was.
-TEST(PlanOfNewNames, ANameThatBreaksARuleOfNewNamesIsPassedOverUnlessGivenBack) {
+// question: one longer than a file system keeps is passed over. A
+// given-back line puts an old name back, whatever its length.
+TEST(PlanOfNewNames, ANameLongerThanAFileSystemKeepsIsPassedOverUnlessGivenBack) {
   FakeFileSystem fake;
   const std::string longest(255, 'a');
   const struct {
     std::string line;
     LinePlan own;
   } cases[] = {
-      {Cp("starye imena.txt=старые имена.txt"), LinePlan::kUndoFileName},
-      {Cp("starye imena.txt=СТАРЫЕ ИМЕНА.TXT"), LinePlan::kUndoFileName},
       {"a.mp3=" + longest + "a", LinePlan::kNewNameTooLong},
       {"a.mp3=" + longest, LinePlan::kMove},
       {Cp("starye imena.mp3=старые имена.mp3"), LinePlan::kMove},
