@@ -54,6 +54,14 @@ bool Report::TellGathered(const Gathered& gathered, Ending ending) {
 
 bool Report::TellPassedOver(const Gathered& gathered, const RunPlan& plan) {
   const list::RenamingList& list = gathered.list;
+  // A silent run builds no text it would not show: a hostile undo file of
+  // lines that are all passed over would cost as much again.
+  if (silent_) {
+    const bool any = !gathered.unlisted.empty() || !gathered.left_out_folders.empty() ||
+                     !gathered.left_out.empty() || plan.PassedOverCount() > 0;
+    if (any) something_failed_ = true;
+    return any;
+  }
   std::string text;
   for (const UnlistedFolder& unlisted : gathered.unlisted) {
     text += UnlistedFolderMessage(FolderShown(unlisted.folder), unlisted.problem) + "\r\n";
