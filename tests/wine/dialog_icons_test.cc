@@ -78,7 +78,11 @@ TEST(DialogIcons, TheRenameTableCarriesTheProgramsIcon) {
       {{"", "vesna.mp3", "Весна.mp3"}, {"", "zima.mp3", "Зима.mp3"}});
   INT_PTR answer = 0;
   const Icons icons = IconsOf(
-      [&] { return AskInRenameTable(GetModuleHandleW(nullptr), question, Screen()); }, answer);
+      [&] {
+        RenameAnswer chosen;
+        return AskInRenameTable(GetModuleHandleW(nullptr), question, Screen(), chosen);
+      },
+      answer);
   EXPECT_EQ(answer, IDNO);
   ExpectTheProgramsIcon(icons);
 }

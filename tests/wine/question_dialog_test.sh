@@ -4,9 +4,10 @@
 # message box as ever; any other in the program's table: the folder once
 # above it as it is spelled on disk, the count of files, the unchanged names
 # folded into a note, the names in two columns. The table lies wholly on the
-# screen, can be resized, and answers as the message box would. Leaves
-# pictures of the table for 5, 30 and 2,000 files and for a folder of more
-# than 320 characters in $SCREENSHOT_DIR (question-*.png).
+# screen, can be resized, and answers as the message box would; a line
+# unticked is left out and a new name typed over is taken. Leaves pictures
+# of the table for 5, 30 and 2,000 files, for a folder of more than 320
+# characters and of a name being typed over in $SCREENSHOT_DIR (question-*.png).
 source "$(dirname "$0")/wine_test_lib.sh"
 source "$(dirname "$0")/x_server_lib.sh"
 
@@ -217,6 +218,36 @@ test_whichever_window_asks_it_lies_on_the_screen_with_both_buttons() {
     exit_code_of "$run_pid"
     expect_equal "$?" 0 "exit code for $count files"
   done
+}
+
+test_a_line_left_out_and_a_name_typed_over_are_what_is_renamed() {
+  local folder edit
+  folder=$(fresh_folder choosing)
+  make_tracks "$folder" 30
+  ask_about "$folder" || return
+  expect_equal "$(awk '$1 == "unticked"' <<<"$probe")" "unticked $TABLE" "every line ticked"
+  # From Да to Нет to the table; the first line's box off; the second
+  # line's new name typed over, as in Explorer.
+  press_in_box "$box" Tab Tab space Down F2
+  xdotool type --delay 100 "Zimushka.mp3"
+  probe=$(probe_window "$CONFIRM_CAPTION")
+  expect_equal "$(awk '$1 == "unticked"' <<<"$probe")" "unticked $TABLE 0" "the line left out"
+  expect_equal "$(awk '$1 == "control" && $2 == "Edit" { print $10 }' <<<"$probe")" \
+    Zimushka.mp3 "the name being typed"
+  import -window root "$SCREENSHOT_DIR/question-choosing.png" || fail "no screenshot"
+  press_in_box "$box" Return  # the name is kept
+  probe=$(probe_window "$CONFIRM_CAPTION")
+  expect_equal "$(table_value row 1)" "vesna-zima-0002.mp3 | Zimushka.mp3" "the name typed"
+  press_in_box "$box" Return  # Да
+  exit_code_of "$run_pid"
+  expect_equal "$?" 0 "exit code"
+  expect_equal "$(names_in "$folder" | grep -c '^Весна-Зима-')" 28 "files renamed as offered"
+  [ -e "$folder/vesna-zima-0001.mp3" ] || fail "the line left out was renamed"
+  [ -e "$folder/Zimushka.mp3" ] || fail "the name typed was not taken"
+  grep -q "^vesna-zima-0002.mp3=Zimushka.mp3"$'\r'"\$" "$folder/$UNDO_NAME" ||
+    fail "the name typed is not recorded as done"
+  ! grep -q "vesna-zima-0001" "$folder/$UNDO_NAME" || fail "the line left out is recorded"
+  expect_equal "$(tr -cd '\n' <"$folder/$UNDO_NAME" | wc -c)" 29 "lines of the undo file"
 }
 
 test_a_short_list_is_still_asked_in_a_message_box() {

@@ -12,11 +12,13 @@
 // the further lines of a static text (a message box's) follow, one each:
 //   line <id> <text>
 // and for a list view, its number of rows, the width inside its border and
-// scroll bar, its headings with their widths, and its first rows, the cells
-// of a row separated by " | ":
+// scroll bar, its headings with their widths, its first rows, the cells of a
+// row separated by " | ", and, where its rows have check boxes, the numbers
+// (from 0) of the rows not ticked:
 //   items <id> <count> <inner width>
 //   heading <id> <column> <width> <text>
 //   row <id> <row> <cells>
+//   unticked <id> <row>...
 // Exit code 1 when no window has that caption.
 #include <windows.h>
 // After windows.h, which it needs.
@@ -133,6 +135,13 @@ void PrintList(HWND list) {
       cells += (column == 0 ? L"" : L" | ") + ListText(list, row, column);
     }
     std::printf("row %d %d %s\n", id, row, Utf8(cells).c_str());
+  }
+  if ((ListView_GetExtendedListViewStyle(list) & LVS_EX_CHECKBOXES) != 0) {
+    std::printf("unticked %d", id);
+    for (int row = 0; row < rows; ++row) {
+      if (!ListView_GetCheckState(list, row)) std::printf(" %d", row);
+    }
+    std::printf("\n");
   }
 }
 

@@ -95,10 +95,12 @@ INT_PTR CALLBACK FrameProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
     case WM_COMMAND:
       switch (LOWORD(wparam)) {
         case IDYES:
+          frame->content.Closing(dialog, IDYES);
           EndDialog(dialog, IDYES);
           return TRUE;
         case IDNO:
         case IDCANCEL:  // Escape and the close box
+          frame->content.Closing(dialog, frame->no_answer);
           EndDialog(dialog, frame->no_answer);
           return TRUE;
       }
@@ -109,6 +111,8 @@ INT_PTR CALLBACK FrameProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
 }
 
 }  // namespace
+
+void DialogContent::Closing(HWND, INT_PTR) {}
 
 bool DialogContent::Handle(HWND, UINT, WPARAM, LPARAM) { return false; }
 

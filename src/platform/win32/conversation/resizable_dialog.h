@@ -25,6 +25,9 @@ class DialogContent {
   // Places the controls in the client area, once the window is placed and
   // whenever it is resized.
   virtual void Layout(HWND dialog) = 0;
+  // Before the window closes with `answer` (IDYES or the dialog's "no"),
+  // while its controls still stand.
+  virtual void Closing(HWND dialog, INT_PTR answer);
   // Any other message the frame does not handle (WM_NOTIFY...): returns
   // whether it was handled, as a dialog procedure does.
   virtual bool Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -75,10 +75,14 @@ RenameAnswer Win32Conversation::AskToRename(const RenameQuestion& question) {
   // a message box scrolls in the question dialog, with the question's labels.
   const RECT work_area = WorkArea();
   const std::wstring text = Wide(ListText(question));
-  INT_PTR button = 0;
   if (question.rows.Count() > 0 && !FitsInMessageBox(text, work_area, LineWrapping::kNone)) {
-    button = AskInRenameTable(resources_, question, work_area);
-  } else if (FitsInMessageBox(text, work_area)) {
+    // The table lets the user choose rows and type over names.
+    RenameAnswer answer;
+    Answered(AskInRenameTable(resources_, question, work_area, answer), question.caption);
+    return answer;
+  }
+  INT_PTR button = 0;
+  if (FitsInMessageBox(text, work_area)) {
     button = MessageBoxW(nullptr, text.c_str(), Wide(question.caption).c_str(),
                          MB_YESNO | MB_ICONQUESTION);
   } else {
