@@ -278,18 +278,21 @@ void NoteTemplate(HWND dialog, TableDialog& table) {
 }
 
 // Fills the list: a row a file, its texts read from the table when shown,
-// its box ticked as offered.
+// its box ticked as offered. The boxes are set once every row is in (Wine
+// gives a row inserted with its box ticked an empty box).
 void FillRows(HWND list, const TableDialog& table) {
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   ListView_SetItemCount(list, static_cast<int>(table.Rows()));
   for (std::size_t row = 0; row < table.Rows(); ++row) {
     LVITEMW item{};
-    item.mask = LVIF_TEXT | LVIF_STATE;
+    item.mask = LVIF_TEXT;
     item.iItem = static_cast<int>(row);
     item.pszText = LPSTR_TEXTCALLBACKW;
-    item.state = INDEXTOSTATEIMAGEMASK(table.offered_ticked[row] ? 2 : 1);
-    item.stateMask = LVIS_STATEIMAGEMASK;
     ListView_InsertItem(list, &item);
+  }
+  ListView_SetCheckState(list, -1, TRUE);
+  for (std::size_t row = 0; row < table.Rows(); ++row) {
+    if (!table.offered_ticked[row]) ListView_SetCheckState(list, static_cast<int>(row), FALSE);
   }
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
 }
