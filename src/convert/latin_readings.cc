@@ -315,17 +315,29 @@ void AddLeftOutSoftSigns(std::vector<Unit>& units) {
 
 // The cheapest readings, at most kMostReadings of them: a beam over the
 // units keeps the cheapest beginnings, which is exact for costs that only add
-// up, and bounds the work a word of any length may cost.
+// up, and bounds the work a word of any length may cost. Of readings that
+// cost the same, the one made first (of the cheaper beginning, then of the
+// likelier option) comes first.
 std::vector<Reading> CheapestReadings(const std::vector<Unit>& units) {
   std::vector<Reading> beam{{std::string(), 0}};
   std::vector<Reading> next;
+  // The candidates by cost, as (reading of the beam, option of the unit):
+  // only those kept are ever spelled out.
+  std::vector<std::pair<std::size_t, std::size_t>> by_cost[kMostCost + 1];
   for (const Unit& unit : units) {
+    for (auto& candidates : by_cost) candidates.clear();
+    for (std::size_t r = 0; r < beam.size(); ++r) {
+      for (std::size_t o = 0; o < unit.options.size(); ++o) {
+        const int cost = beam[r].cost + unit.options[o].cost;
+        if (cost <= kMostCost) by_cost[cost].emplace_back(r, o);
+      }
+    }
     next.clear();
-    for (const Reading& reading : beam) {
-      for (const Option& option : unit.options) {
-        const int cost = reading.cost + option.cost;
-        if (cost > kMostCost) continue;
-        next.push_back({reading.cyrillic + option.cyrillic, cost});
+    for (const auto& candidates : by_cost) {
+      for (const auto& [r, o] : candidates) {
+        if (next.size() == kMostReadings) break;
+        const Option& option = unit.options[o];
+        next.push_back({beam[r].cyrillic + option.cyrillic, beam[r].cost + option.cost});
       }
     }
     if (next.empty()) {  // every option too dear: the cheapest alone goes on
@@ -333,10 +345,9 @@ std::vector<Reading> CheapestReadings(const std::vector<Unit>& units) {
         next.push_back({reading.cyrillic + unit.options.front().cyrillic,
                         reading.cost + unit.options.front().cost});
       }
+      std::stable_sort(next.begin(), next.end(),
+                       [](const Reading& a, const Reading& b) { return a.cost < b.cost; });
     }
-    std::stable_sort(next.begin(), next.end(),
-                     [](const Reading& a, const Reading& b) { return a.cost < b.cost; });
-    if (next.size() > kMostReadings) next.resize(kMostReadings);
     beam.swap(next);
   }
   return beam;
