@@ -56,6 +56,7 @@ class Gatherer {
         converters_(files.Syntax()) {}
 
   Gathered Gather(const RunRequest& request) {
+    KnowFoldersNeverRenamed(request);
     for (std::size_t i = 0; i < request.sources.size(); ++i) {
       StartSmartBefore(i, request);
       const Source& source = request.sources[i];
@@ -76,6 +77,24 @@ class Gatherer {
   }
 
  private:
+  // Before anything is listed, the folders no walk may rename, by identity:
+  // the current folder, the program's own and those above them, and every
+  // folder given, however another argument reaches it.
+  void KnowFoldersNeverRenamed(const RunRequest& request) {
+    bool walks = request.options.Walks();
+    for (const Source& source : request.sources) walks = walks || source.options.Walks();
+    if (!walks) return;
+    run_folders_.never_renamed = sources::FoldersNeverRenamed(files_);
+    for (const Source& source : request.sources) {
+      if (source.kind != SourceKind::kPath) continue;
+      const std::string path = SpellArgument(source.argument, traits_, !source.options_ended).path;
+      if (path.empty() || syntax_.IsPattern(path)) continue;
+      if (const std::optional<platform::FolderIdentity> given = files_.IdentityOf(path)) {
+        run_folders_.never_renamed.insert(*given);
+      }
+    }
+  }
+
   void StartSmartBefore(std::size_t source, const RunRequest& request) {
     if (!request.smart_start || request.smart_start->before_source != source) return;
     if (!converters_.StartSmart(files_)) {
@@ -223,7 +242,8 @@ class Gatherer {
       ListTree(folder, scan, options);
       return;
     }
-    sources::ScanResult result = sources::ScanFolder(folder, scan, out_.list, files_);
+    sources::ScanResult result =
+        sources::ScanFolder(folder, scan, out_.list, files_, &run_folders_.listed);
     for (std::string& path : result.left_out) out_.left_out.push_back(std::move(path));
     if (result.problem) out_.unlisted.push_back({folder, *result.problem});
   }
@@ -231,12 +251,29 @@ class Gatherer {
   void ListTree(const std::string& folder, const sources::ScanOptions& scan,
                 const SourceOptions& options) {
     sources::TreeScan walk = sources::ScanTree(
-        folder, scan, {options.subfolders, options.folder_names}, out_.list, files_);
+        folder, scan, {options.subfolders, options.folder_names}, out_.list, files_, run_folders_);
     for (std::string& path : walk.left_out) out_.left_out.push_back(std::move(path));
     walk.left_out.clear();
     if (walk.problem) {
       out_.unlisted.push_back({folder, *walk.problem});
       return;
+    }
+    // Given again, or inside a folder walked already: its files are listed.
+    if (walk.listed_before) return;
+    for (const auto& [below, problem] : walk.unread) {
+      out_.unlisted.push_back({syntax_.PrefixOf(folder) + below, problem});
+    }
+    std::vector<std::string> other_mounts;
+    std::vector<std::string> listed_already;
+    for (const auto& [below, why] : walk.not_entered) {
+      (why == sources::NotEntered::kOtherMount ? other_mounts : listed_already).push_back(below);
+    }
+    if (!other_mounts.empty()) {
+      Note({Notice::Kind::kOtherMountFolders, folder, std::move(other_mounts), options.silent});
+    }
+    if (!listed_already.empty()) {
+      Note(
+          {Notice::Kind::kFoldersListedAlready, folder, std::move(listed_already), options.silent});
     }
     if (!walk.unnamable_in.empty()) {
       Note({Notice::Kind::kUnnamableFolders, folder, std::move(walk.unnamable_in), options.silent});
@@ -252,6 +289,8 @@ class Gatherer {
   const platform::PlatformTraits& traits_;
   Converters converters_;
   Gathered out_;
+  // The folders known by identity across every source.
+  sources::RunFolders run_folders_;
   // Where bare-name lines are applied: set by /prog and by an undo file.
   std::string base_folder_;
   bool need_default_scan_ = true;  // no argument has named a source yet

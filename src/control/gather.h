@@ -34,13 +34,17 @@ struct Notice {
     kUnnamableFolders,      // folders of a walk holding subfolders without a CP1251 name
     kOwnFolderUnknown,      // /prog, while the program's folder cannot be told
     kProgramFolderRefused,  // /prog, in a folder of installed programs
+    kOtherMountFolders,     // folders of a walk on another mount, not entered
+    kFoldersListedAlready,  // folders of a walk this run lists by another path
   };
   Kind kind;
   std::string folder;              // the program's, or the top of a walk, as given
   std::vector<std::string> below;  // of a walk: relative to its top, "" for the top
   bool silent = false;
   // Whether it means that something asked was not done.
-  bool IsFailure() const { return kind != Kind::kNoLexicon && kind != Kind::kUnnamableFolders; }
+  bool IsFailure() const {
+    return kind == Kind::kOwnFolderUnknown || kind == Kind::kProgramFolderRefused;
+  }
 };
 
 // An argument that named nothing.

@@ -168,6 +168,21 @@ inline std::string UnnamableFoldersMessage(const std::vector<std::string>& holdi
   for (const std::string& folder : holding_folders) message += "\r\n" + folder;
   return message;
 }
+// Folders of a walk that lie on another mount (a bind mount among them),
+// which no walk enters.
+inline std::string OtherMountFoldersMessage(const std::vector<std::string>& folders) {
+  std::string message = text::Cp1251FromUtf8Literal(
+      "Не просмотрены папки (со всем, что в них): на них смонтирована другая файловая система:");
+  for (const std::string& folder : folders) message += "\r\n" + folder;
+  return message;
+}
+// Folders of a walk that the run lists already, reached by another path.
+inline std::string FoldersListedAlreadyMessage(const std::vector<std::string>& folders) {
+  std::string message = text::Cp1251FromUtf8Literal(
+      "Папки уже в списке (по другому пути), второй раз не просмотрены:");
+  for (const std::string& folder : folders) message += "\r\n" + folder;
+  return message;
+}
 // Under /smart when no Russian dictionary could be read.
 inline std::string NoLexiconMessage() {
   return text::Cp1251FromUtf8Literal(
@@ -256,6 +271,12 @@ inline std::string UnlistedFolderMessage(const std::string& folder,
       break;
     case platform::FolderProblem::kNotPermitted:
       why = "нет прав на чтение папки";
+      break;
+    case platform::FolderProblem::kOutOfDescriptors:
+      why = "открыто слишком много файлов";
+      break;
+    case platform::FolderProblem::kPathTooLong:
+      why = "путь слишком длинный";
       break;
     case platform::FolderProblem::kFailed:
       break;

@@ -149,6 +149,15 @@ std::string Report::NoticeText(const Notice& notice) const {
       }
       return UnnamableFoldersMessage(holding);
     }
+    case Notice::Kind::kOtherMountFolders:
+    case Notice::Kind::kFoldersListedAlready: {
+      std::vector<std::string> folders;
+      for (const std::string& below : notice.below) {
+        folders.push_back(syntax_.PrefixOf(notice.folder) + below);
+      }
+      return notice.kind == Notice::Kind::kOtherMountFolders ? OtherMountFoldersMessage(folders)
+                                                             : FoldersListedAlreadyMessage(folders);
+    }
     case Notice::Kind::kOwnFolderUnknown:
       return OwnFolderUnknownMessage();
     case Notice::Kind::kProgramFolderRefused:

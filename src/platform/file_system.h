@@ -74,12 +74,50 @@ enum class RenameResult {
   kFailed,         // any other reason
 };
 
-// Why a folder could not be opened.
+// Why a folder could not be opened or read.
 enum class FolderProblem {
-  kMissing,       // nothing has that name
-  kNotAFolder,    // something does, but not a folder
-  kNotPermitted,  // no right to read it
-  kFailed,        // any other reason
+  kMissing,           // nothing has that name
+  kNotAFolder,        // something does, but not a folder (a link to one among them)
+  kNotPermitted,      // no right to read it
+  kOutOfDescriptors,  // the process, or the system, holds as many open files as it may
+  kPathTooLong,       // the path is longer than the system takes, and cannot be descended
+  kFailed,            // any other reason (an input/output error among them)
+};
+
+// Who a folder is, whatever path names it: its device and its number there
+// (on POSIX the device and the inode; on Windows the volume's serial number
+// and the file index). Two spellings, links or mounts that lead to one folder
+// give one identity.
+struct FolderIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t object = 0;
+
+  bool operator==(const FolderIdentity& other) const {
+    return device == other.device && object == other.object;
+  }
+  bool operator!=(const FolderIdentity& other) const { return !(*this == other); }
+  bool operator<(const FolderIdentity& other) const {
+    return device != other.device ? device < other.device : object < other.object;
+  }
+};
+
+// What one reading of a folder gives, in the order the file system gives it
+// (the core sorts it).
+struct FolderListing {
+  // The plain files directly in the folder. Folders, hidden and system
+  // entries never appear, nor names that cannot be lines of the renaming list
+  // (no CP1251 form, CR or LF).
+  NameList files;
+  // Only when asked for: the subfolders a walk may enter. Hidden and system
+  // folders never appear, nor links to folders (symbolic links, junctions),
+  // which are never followed. Names that cannot be lines of the renaming list
+  // are not given but counted in `unnamable_subfolders`: they and everything
+  // in them are passed over.
+  NameList subfolders;
+  std::size_t unnamable_subfolders = 0;
+  // Set when the reading broke off (an input/output error, the folder gone
+  // meanwhile): the names read before it are kept, the rest are missing.
+  std::optional<FolderProblem> problem;
 };
 
 // What stands at a path: a folder, any other entry (a file, a link that
@@ -101,13 +139,21 @@ class Folder {
  public:
   virtual ~Folder() = default;
 
-  // The names of the plain files directly in this folder. Folders, hidden and
-  // system entries never appear, nor names that cannot be lines of the
-  // renaming list (no CP1251 form, CR or LF). A folder that can no longer be
-  // read gives none. The order is the platform's own and not promised here
-  // (the file system's on Windows; sorted by name on POSIX, so that a run
-  // lists the same folder the same way every time).
-  virtual NameList ListPlainFiles() = 0;
+  // Reads the folder once: its plain files, and its subfolders when
+  // `with_subfolders` (a walk needs both, and a folder of a hundred files is
+  // not read twice for them). The order is the file system's own and not
+  // promised here.
+  virtual FolderListing List(bool with_subfolders) = 0;
+  // The plain files alone.
+  NameList ListPlainFiles() { return List(false).files; }
+
+  // Who this folder is; the same for as long as it is held open, whatever
+  // becomes of the names that led to it.
+  virtual FolderIdentity Identity() = 0;
+  // True when another file system, or another part of one (a bind mount), is
+  // mounted on this folder: what it holds lies on another mount than the
+  // folder above it.
+  virtual bool IsMountRoot() = 0;
 
   // Gives the entry `name` of this folder, a file or a folder, the name
   // `new_name` in the same folder (both bare names, no separator), possibly
@@ -117,24 +163,30 @@ class Folder {
   // name, never lose it.
   virtual RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) = 0;
 
+  // Removes the entry `leftover` of this folder when it is what a move
+  // killed between claiming a new name and taking it leaves beside the entry
+  // `kept` (both bare names): a second name of the very file `kept` names, or
+  // an empty folder beside the folder `kept`, or an empty file beside the
+  // file `kept`. Nothing else is ever removed, and nothing with content.
+  // True when it removed it.
+  virtual bool RemoveClaimLeftover(std::string_view leftover, std::string_view kept) = 0;
+
   // --- Walking below it (only when a run is asked to) ---
 
-  // The subfolders directly in this folder that a walk may enter, by name.
-  // Hidden and system folders never appear, nor links to folders (symbolic
-  // links, junctions), which are never followed. Names that cannot be lines
-  // of the renaming list are not given but counted in `unnamable`: they and
-  // everything in them are passed over. The order is as ListPlainFiles'.
-  struct Subfolders {
-    std::vector<std::string> names;
-    std::size_t unnamable = 0;
+  // A subfolder opened, or why it was not.
+  struct Opening {
+    std::unique_ptr<Folder> folder;                  // null when it did not open
+    FolderProblem problem = FolderProblem::kFailed;  // read only then
   };
-  virtual Subfolders ListSubfolders() = 0;
-
   // Opens the subfolder `name` (a bare name) of this folder, relative to
   // this one, so that a walk goes to any depth without ever building a path
-  // the system would find too long. Null when it cannot be opened, or when
-  // the entry is no folder, or is a link to one (never followed).
-  virtual std::unique_ptr<Folder> OpenSubfolder(const std::string& name) = 0;
+  // the system would find too long. Fails when the entry is no folder, or is
+  // a link to one (never followed: kNotAFolder), or cannot be opened.
+  virtual Opening TryOpenSubfolder(const std::string& name) = 0;
+  // The same, null whatever the reason.
+  std::unique_ptr<Folder> OpenSubfolder(const std::string& name) {
+    return TryOpenSubfolder(name).folder;
+  }
 
   // True when this folder is one of those where installed programs live
   // (FileSystem::IsProgramFolder), whatever path led to it.
@@ -234,6 +286,10 @@ class FileSystem {
   // Why `folder` cannot be opened, asked once OpenFolder has given null, so
   // that the user is told why nothing was listed.
   virtual FolderProblem FolderProblemOf(const std::string& folder) = 0;
+  // Who the folder at `folder` is (the current folder when empty), links on
+  // the way followed as any path follows them; nothing when no folder is
+  // there or it cannot be told.
+  virtual std::optional<FolderIdentity> IdentityOf(const std::string& folder) = 0;
 
   // True when `folder` is where installed programs live, so that listing it
   // would rename programs rather than the user's files.

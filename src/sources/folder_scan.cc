@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "list/pair_line.h"
+#include "sources/name_order.h"
 #include "sources/undo_file.h"
 #include "text/cp1251.h"
 #include "text/text_ops.h"
@@ -53,12 +54,11 @@ std::string OwnFileNameToSkip(ScanOptions options, platform::FileSystem& files) 
   return own_path ? std::string(files.Syntax().FileNamePart(*own_path)) : std::string();
 }
 
-std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& setting,
+std::size_t AddFileLines(const platform::NameList& names, const FileLineSetting& setting,
                          list::RenamingList& list, std::vector<std::string>& left_out) {
   const ScanOptions options = setting.options;
   const std::string_view own_file_name = setting.own_file_name;
   const std::string& line_prefix = setting.line_prefix;
-  const platform::NameList names = open_folder.ListPlainFiles();
   // A line holds a name, "=" and the new name, which is seldom longer.
   const std::size_t name_bytes = names.size() * line_prefix.size() + names.ByteCount();
   list.Reserve(names.size(), 2 * name_bytes + names.size());
@@ -82,20 +82,24 @@ std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& s
 }
 
 ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                      platform::FileSystem& files) {
+                      platform::FileSystem& files, std::set<platform::FolderIdentity>* listed) {
   ScanResult result;
   const std::unique_ptr<platform::Folder> open_folder = files.OpenFolder(folder);
   if (!open_folder) {
     result.problem = files.FolderProblemOf(folder);
     return result;
   }
+  if (listed != nullptr && !listed->insert(open_folder->Identity()).second) return result;
   const text::PathSyntax& syntax = files.Syntax();
   std::string prefix = syntax.PrefixOf(folder);
   const list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kScanned,
                           options.converter->KeepsLetterCase()};
   const std::string own_file_name = OwnFileNameToSkip(options, files);
-  AddFileLines(*open_folder, {options, own_file_name, std::move(prefix), std::string(), tag}, list,
+  const platform::FolderListing listing = open_folder->List(false);
+  AddFileLines(SortedNames(listing.files),
+               {options, own_file_name, std::move(prefix), std::string(), tag}, list,
                result.left_out);
+  result.problem = listing.problem;
   return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,19 +51,25 @@ struct FileLineSetting {
   list::LineTag tag;               // of every line added
 };
 
-// Appends one pair line for every plain file of `open_folder` that a scan
-// keeps, its paths `line_prefix` and the name. The paths of the files whose
-// lines cannot be written go to `left_out`. Returns how many lines it added.
-std::size_t AddFileLines(platform::Folder& open_folder, const FileLineSetting& setting,
+// Appends one pair line for every name of `files` (the plain files of a
+// folder, in the order listed) that a scan keeps, its paths `line_prefix` and
+// the name. The paths of the files whose lines cannot be written go to
+// `left_out`. Returns how many lines it added.
+std::size_t AddFileLines(const platform::NameList& files, const FileLineSetting& setting,
                          list::RenamingList& list, std::vector<std::string>& left_out);
 
 // Appends one pair line of bare names for every plain file directly in
 // `folder` (the current folder when empty), in that folder of the list. An undo file
 // lying there is passed over: renamed, it would no longer be found as the
-// record of the runs before, on any platform. Shows nothing and never fails:
-// a folder that cannot be listed adds nothing and says why in the result.
+// record of the runs before, on any platform. The files come sorted by name
+// (sources/name_order.h). Shows nothing and never fails: a folder that cannot
+// be listed adds nothing and says why in the result, and one whose reading
+// broke off adds what was read and says why too.
+// With `listed`, the folders a run has listed already: one among them adds
+// nothing (given twice, or reached by another path), and the folder joins it.
 ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::RenamingList& list,
-                      platform::FileSystem& files);
+                      platform::FileSystem& files,
+                      std::set<platform::FolderIdentity>* listed = nullptr);
 
 }  // namespace zuleko::sources
 

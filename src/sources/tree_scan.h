@@ -4,8 +4,11 @@
 #define ZULEKO_SOURCES_TREE_SCAN_H_
 
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "list/renaming_list.h"
@@ -19,6 +22,25 @@ struct TreeOptions {
   bool subfolders = false;    // every folder below it, to any depth
   bool folder_names = false;  // the folders' names too: with `subfolders`
                               // every folder below, without it the direct ones
+};
+
+// The folders one run knows by identity, shared by all its walks: those it
+// never renames, and those whose files it has listed already, so that no
+// folder is listed twice however many arguments lead to it.
+struct RunFolders {
+  std::set<platform::FolderIdentity> never_renamed;
+  std::set<platform::FolderIdentity> listed;
+};
+
+// The folders no run renames, known by identity whatever path names them:
+// the current folder and every folder above it, the program's own folder and
+// every folder above that.
+std::set<platform::FolderIdentity> FoldersNeverRenamed(platform::FileSystem& files);
+
+// A folder below the top that the walk did not go into, and why.
+enum class NotEntered {
+  kOtherMount,     // another file system, or a bind mount, lies there
+  kListedAlready,  // this run lists it already, reached by another way
 };
 
 // What a walk listed beside its lines, for the question and the run.
@@ -35,6 +57,23 @@ struct TreeScan {
   std::vector<std::string> left_out;
   // Why the top could not be listed at all; nothing when it was.
   std::optional<platform::FolderProblem> problem;
+  // True when the top's files were listed already by this run, through
+  // another argument: the walk then adds nothing.
+  bool listed_before = false;
+
+  // Folders below the top (relative to it, as "sub/deeper") that could not
+  // be opened or read whole, and why: what they hold is missing.
+  std::vector<std::pair<std::string, platform::FolderProblem>> unread;
+  // Folders below the top (relative to it) that the walk did not go into.
+  std::vector<std::pair<std::string, NotEntered>> not_entered;
+
+  // The top, held open from the walk on: the moves are made from it, so
+  // that a path that names another folder by then cannot lead them astray.
+  std::shared_ptr<platform::Folder> top_folder;
+  // Who each folder listed was, by its path relative to the top as its lines
+  // begin ("" for the top, "sub/" below it): a move checks that the folder it
+  // reaches is still the one listed.
+  std::unordered_map<std::string, platform::FolderIdentity> identities;
 
   bool RenamesFolder(std::size_t line) const;
 };
@@ -46,12 +85,20 @@ struct TreeScan {
 // renamed before the folder that holds it and every folder before the one
 // above it. Each line names its path as it stands when the line comes to be
 // applied: through the old names of the folders above, which are renamed
-// later.
+// later. Names come sorted (sources/name_order.h).
 //
 // Hidden and system folders, links to folders and folders of installed
 // programs are passed over with everything in them; the exclusion list
-// applies to files as in a scan of one folder. The folder given is never
-// renamed. Shows nothing and never fails.
+// applies to files as in a scan of one folder. A folder whose files `run`
+// has listed already, or that lies on another mount, is not entered; a
+// folder that cannot be opened or read is noted with why. The folder given
+// and every folder of `run.never_renamed` are never renamed. The folders
+// listed join `run.listed`. Shows nothing and never fails.
+TreeScan ScanTree(const std::string& folder, ScanOptions options, TreeOptions tree,
+                  list::RenamingList& list, platform::FileSystem& files, RunFolders& run);
+
+// The same for a run of one walk, which never renames the folders of
+// FoldersNeverRenamed.
 TreeScan ScanTree(const std::string& folder, ScanOptions options, TreeOptions tree,
                   list::RenamingList& list, platform::FileSystem& files);
 

@@ -248,12 +248,12 @@ TEST(ShownListOfATree, FoldersBelowTheTopAndFolderRenamesMarked) {
   EXPECT_EQ(rows, (std::vector<std::string>{
                       "C:\\Other|a.mp3|а.mp3",
                       "|vesna.mp3|весна.mp3",
+                      "DDT|Osen'|Осень|folder",
+                      "|DDT|ДДТ|folder",
                       "Kino|kino.txt|кино.txt",
                       "Kino\\Zvezda|kukushka.mp3|кукушка.mp3",
                       "Kino|Zvezda|Звезда|folder",
                       "|Kino|Кино|folder",
-                      "DDT|Osen'|Осень|folder",
-                      "|DDT|ДДТ|folder",
                   }));
   EXPECT_EQ(Utf8(question.count), "Файлов к переименованию: 4, папок: 4");
   EXPECT_EQ(Utf8(question.prompt), "Переименовать 4 файла и 4 папки? (да/нет): ");

@@ -248,14 +248,14 @@ TEST_F(RunTest, WorkListsTheCurrentFolderAndAnOptionThatNamesAFolderActsAsBoth) 
   EXPECT_TRUE(files_.Exists(Cp("C:\\work\\зима.mp3")));
 }
 
-TEST_F(RunTest, TheSameFolderTwiceListsEachFileTwice) {
+// A folder is known by who it is: given twice, however spelled, its files
+// are listed and moved once, and nothing is reported as missing.
+TEST_F(RunTest, TheSameFolderTwiceListsEachFileOnce) {
   files_.AddFile("C:\\Music\\a.mp3");
-  Run({"/s", "/nc", "C:\\Music", "c:\\music\\"});
-  // The second move finds nothing to move, so only the first is recorded.
+  EXPECT_EQ(Run({"/s", "/nc", "C:\\Music", "c:\\music\\"}), 0);
   EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("a.mp3=а.mp3\r\n"));
-  ASSERT_EQ(files_.renames().size(), 2u);
+  ASSERT_EQ(files_.renames().size(), 1u);
   EXPECT_TRUE(files_.renames()[0].succeeded);
-  EXPECT_FALSE(files_.renames()[1].succeeded);
 }
 
 TEST_F(RunTest, AFileWhoseNameHoldsAnEqualsSignIsLeftOutWithItsReason) {
@@ -658,6 +658,63 @@ TEST_F(TreeRunTest, AGiveBackTakesFoldersBackBeforeTheirFilesAndSettlesWhatNever
   EXPECT_EQ(Run({"/silent", "/nocap", "C:\\Music\\" + kUndoNameCp1251}), 0);
   EXPECT_EQ(files_.ContentOf("C:\\Music\\Kino\\kukushka.mp3"), "track");
   EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
+// A folder given twice, or given inside another folder walked, is gathered
+// once: each file is asked and moved once, and a folder given is never
+// renamed, whichever argument came first.
+TEST_F(TreeRunTest, AFolderReachedByTwoArgumentsIsGatheredOnceAndAGivenOneNeverRenamed) {
+  for (const std::vector<std::string>& folders :
+       {std::vector<std::string>{"C:\\Music", "c:\\music\\", "C:\\Music\\Kino"},
+        std::vector<std::string>{"C:\\Music\\Kino", "C:\\Music"}}) {
+    FakeFileSystem files;
+    files.AddFile("C:\\Music\\Kino\\kukushka.mp3", "track");
+    files.AddFile("C:\\Music\\DDT\\osen.mp3");
+    std::vector<Argument> arguments{std::string("/silent"), std::string("/nocap"),
+                                    std::string("/sd"), std::string("/dn")};
+    arguments.insert(arguments.end(), folders.begin(), folders.end());
+    EXPECT_EQ(RunAndReport(arguments, LinuxToolConventions(), files, conversation_), 0)
+        << folders[0];
+    for (const testing::RecordedRename& rename : files.renames()) {
+      EXPECT_TRUE(rename.succeeded) << rename.from;
+    }
+    EXPECT_EQ(files.renames().size(), 3u) << folders[0];  // two files and DDT
+    EXPECT_EQ(files.ContentOf(Cp("C:\\Music\\Kino\\кукушка.mp3")), "track") << folders[0];
+    EXPECT_TRUE(files.FolderExists(Cp("C:\\Music\\ДДТ")));
+  }
+}
+
+// A subfolder that cannot be read is said, with its path, and the run
+// counts as not done whole; the rest of the tree is renamed.
+TEST_F(TreeRunTest, ASubfolderThatCannotBeReadIsSaid) {
+  files_.AddFile("C:\\Music\\DDT\\osen.mp3");
+  files_.DenyListingOf("C:\\Music\\Kino");
+  std::vector<Argument> arguments{std::string("/nocap"), std::string("/sd"),
+                                  std::string("C:\\Music")};
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(RunAndReport(arguments, LinuxToolConventions(), files_, conversation_), 2);
+  std::string warned;
+  for (const auto& box : conversation_.boxes()) {
+    if (!box.IsQuestion()) warned += Utf8(box.text);
+  }
+  EXPECT_NE(warned.find("usic\\Kino (нет прав на чтение папки)"), std::string::npos) << warned;
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\DDT\\осен.mp3")), "");
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\DDT\\осен.mp3")));
+}
+
+// A folder on another mount (a bind mount of the tree into itself among
+// them) is not entered, and said.
+TEST_F(TreeRunTest, AFolderOnAnotherMountIsNotEnteredAndSaid) {
+  files_.MarkMountRoot("C:\\Music\\Kino");
+  EXPECT_EQ(Run({"/nocap", "/sd", "/dn", "C:\\Music", "C:\\Other"}), 0);
+  EXPECT_TRUE(files_.Exists("C:\\Music\\Kino\\kukushka.mp3"));
+  std::string warned;
+  for (const auto& box : conversation_.boxes()) {
+    if (!box.IsQuestion()) warned += Utf8(box.text);
+  }
+  EXPECT_NE(warned.find("смонтирована другая файловая система:\r\nc:\\music\\Kino"),
+            std::string::npos)
+      << warned;
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ class PosixWorld : public World {
   void MakeFile(const std::string& name, const std::string& content) override {
     folder_.Write(text::Cp1251ToUtf8(name), content);
   }
+  // Empty, as a folder just made is.
   void MakeFolder(const std::string& name) override {
-    folder_.Write(text::Cp1251ToUtf8(name) + "/.keep");
+    std::filesystem::create_directories(folder_ / text::Cp1251ToUtf8(name));
   }
   std::string MakeHiddenFile(const std::string& name) override {
     MakeFile("." + name, "");

@@ -100,15 +100,21 @@ TEST_P(FileSystemContract, ListsTheSubfoldersAWalkMayEnter) {
   const bool linked = world_->MakeFolderLink("link", "b");
   const std::unique_ptr<Folder> folder = files().OpenFolder(Path(""));
   ASSERT_NE(folder, nullptr);
-  Folder::Subfolders subfolders = folder->ListSubfolders();
-  std::sort(subfolders.names.begin(), subfolders.names.end());
-  EXPECT_EQ(subfolders.names, (std::vector<std::string>{"b", Cp("Альбом")}));
-  EXPECT_EQ(subfolders.unnamable, 0u);
-  EXPECT_EQ(Strings(folder->ListPlainFiles()), std::vector<std::string>{"a.mp3"});
+  const FolderListing listing = folder->List(true);
+  std::vector<std::string> subfolders = Strings(listing.subfolders);
+  std::sort(subfolders.begin(), subfolders.end());
+  EXPECT_EQ(subfolders, (std::vector<std::string>{"b", Cp("Альбом")}));
+  EXPECT_EQ(listing.unnamable_subfolders, 0u);
+  EXPECT_FALSE(listing.problem);
+  EXPECT_EQ(Strings(listing.files), std::vector<std::string>{"a.mp3"});
+  EXPECT_TRUE(folder->List(false).subfolders.empty()) << "only when asked";
   EXPECT_EQ(folder->OpenSubfolder("a.mp3"), nullptr);
+  EXPECT_EQ(folder->TryOpenSubfolder("a.mp3").problem, FolderProblem::kNotAFolder);
   EXPECT_EQ(folder->OpenSubfolder("missing"), nullptr);
+  EXPECT_EQ(folder->TryOpenSubfolder("missing").problem, FolderProblem::kMissing);
   if (linked) {
     EXPECT_EQ(folder->OpenSubfolder("link"), nullptr) << "a link is never followed";
+    EXPECT_EQ(folder->TryOpenSubfolder("link").problem, FolderProblem::kNotAFolder);
   }
   EXPECT_FALSE(folder->HoldsInstalledPrograms());
 }
@@ -130,6 +136,73 @@ TEST_P(FileSystemContract, ASubfolderOpensRelativeToItsFolder) {
   EXPECT_EQ(Strings(c->ListPlainFiles()), std::vector<std::string>{Cp("х.mp3")});
 }
 
+// A folder is known by who it is, not by the path that named it: every
+// spelling gives one identity, another folder another, and a folder held
+// open keeps its own however its name moves.
+TEST_P(FileSystemContract, AFolderIsKnownByItsIdentity) {
+  const std::string sep(1, files().Syntax().Separator());
+  world_->MakeFolder("a");
+  world_->MakeFolder("b");
+  world_->MakeFolder("a" + sep + "c");
+  const std::optional<FolderIdentity> a = files().IdentityOf(Path("a"));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(files().IdentityOf(Path("a") + sep), a);
+  EXPECT_EQ(files().IdentityOf(Path("a") + sep + "c" + sep + ".."), a);
+  EXPECT_NE(files().IdentityOf(Path("b")), a);
+  EXPECT_FALSE(files().IdentityOf(Path("missing")));
+  const std::unique_ptr<Folder> top = files().OpenFolder(Path(""));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->Identity(), files().IdentityOf(Path("")));
+  EXPECT_FALSE(top->IsMountRoot());
+  const std::unique_ptr<Folder> held = top->OpenSubfolder("a");
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->Identity(), *a);
+  EXPECT_FALSE(held->IsMountRoot());
+  // Moved away and another folder made under its name: the one held is
+  // still the one opened, and what is reached through it lies in it (or, on
+  // a system that moves by path, nothing is reached): never the other's.
+  ASSERT_EQ(top->MoveNoReplace("a", "moved"), RenameResult::kRenamed);
+  world_->MakeFolder("a");
+  world_->MakeFolder("a" + sep + "c");
+  world_->MakeFile("a" + sep + "x.mp3", "X");
+  EXPECT_EQ(held->Identity(), *a);
+  EXPECT_NE(files().IdentityOf(Path("a")), a);
+  if (const std::unique_ptr<Folder> c = held->OpenSubfolder("c")) {
+    EXPECT_EQ(c->Identity(), files().IdentityOf(Path("moved") + sep + "c"));
+  }
+  EXPECT_NE(held->MoveNoReplace("x.mp3", "y.mp3"), RenameResult::kRenamed);
+  EXPECT_TRUE(held->ListPlainFiles().empty());
+  EXPECT_EQ(files().ReadWholeFile(Path("a" + sep + "x.mp3")), "X");
+}
+
+// What a killed move leaves between claiming a name and taking it is
+// removed; nothing that holds anything is.
+TEST_P(FileSystemContract, AClaimLeftoverIsRemovedAndNothingElse) {
+  const std::string sep(1, files().Syntax().Separator());
+  world_->MakeFolder("Alisa");
+  world_->MakeFile("Alisa" + sep + "a.mp3", "A");
+  world_->MakeFolder(Cp("Алиса"));  // the empty claim
+  world_->MakeFolder("full");
+  world_->MakeFile("full" + sep + "b.mp3", "B");
+  world_->MakeFile("vesna.mp3", "V");
+  world_->MakeFile(Cp("Весна.mp3"), "");  // the empty claim of a file
+  world_->MakeFile("zima.mp3", "Z");
+  world_->MakeFile(Cp("Зима.mp3"), "another");
+  const std::unique_ptr<Folder> top = files().OpenFolder(Path(""));
+  ASSERT_NE(top, nullptr);
+  EXPECT_FALSE(top->RemoveClaimLeftover("full", "Alisa")) << "a folder that holds files";
+  EXPECT_FALSE(top->RemoveClaimLeftover(Cp("Зима.mp3"), "zima.mp3")) << "a file with content";
+  EXPECT_FALSE(top->RemoveClaimLeftover(Cp("Весна.mp3"), "Alisa")) << "not of one kind";
+  EXPECT_FALSE(top->RemoveClaimLeftover(Cp("Весна.mp3"), "missing"));
+  EXPECT_TRUE(top->RemoveClaimLeftover(Cp("Алиса"), "Alisa"));
+  EXPECT_TRUE(top->RemoveClaimLeftover(Cp("Весна.mp3"), "vesna.mp3"));
+  EXPECT_FALSE(files().FolderExists(Path(Cp("Алиса"))));
+  EXPECT_FALSE(files().FileExists(Path(Cp("Весна.mp3"))));
+  EXPECT_EQ(files().ReadWholeFile(Path("Alisa" + sep + "a.mp3")), "A");
+  EXPECT_EQ(files().ReadWholeFile(Path("full" + sep + "b.mp3")), "B");
+  EXPECT_EQ(files().ReadWholeFile(Path(Cp("Зима.mp3"))), "another");
+}
+
 TEST_P(FileSystemContract, MovesFoldersWithoutEverReplacing) {
   const std::string sep(1, files().Syntax().Separator());
   world_->MakeFolder("a");
@@ -146,9 +219,9 @@ TEST_P(FileSystemContract, MovesFoldersWithoutEverReplacing) {
   EXPECT_EQ(files().ReadWholeFile(Path(Cp("а") + sep + "in.mp3")), "IN");
   EXPECT_FALSE(files().FolderExists(Path("a")));
   EXPECT_EQ(top->MoveNoReplace("empty", "Empty"), RenameResult::kRenamed);  // letter case alone
-  Folder::Subfolders subfolders = top->ListSubfolders();
-  std::sort(subfolders.names.begin(), subfolders.names.end());
-  EXPECT_EQ(subfolders.names, (std::vector<std::string>{"Empty", Cp("а")}));
+  std::vector<std::string> subfolders = Strings(top->List(true).subfolders);
+  std::sort(subfolders.begin(), subfolders.end());
+  EXPECT_EQ(subfolders, (std::vector<std::string>{"Empty", Cp("а")}));
 }
 
 TEST_P(FileSystemContract, AnEmptyFolderIsTheCurrentOne) {

@@ -41,8 +41,8 @@ TEST_F(FolderScanTest, ListsThePlainFilesOfOneFolderOnly) {
   files_.AddFile("C:\\Music\\system.mp3", "", testing::kSystem);
   files_.AddFile("C:\\Music\\leto.mp3", "", testing::kReadOnly);
   EXPECT_EQ(Scan("c:\\music"),
-            (std::vector<std::string>{Cp("c:\\music\\vesna.mp3=c:\\music\\весна.mp3"),
-                                      Cp("c:\\music\\leto.mp3=c:\\music\\лето.mp3")}));
+            (std::vector<std::string>{Cp("c:\\music\\leto.mp3=c:\\music\\лето.mp3"),
+                                      Cp("c:\\music\\vesna.mp3=c:\\music\\весна.mp3")}));
 }
 
 TEST_F(FolderScanTest, TheExclusionListMatchesAnywhereInTheLowerCasedName) {
@@ -55,8 +55,8 @@ TEST_F(FolderScanTest, TheExclusionListMatchesAnywhereInTheLowerCasedName) {
   files_.AddFile("C:\\Music\\desktopini.mp3");
   files_.AddFile("C:\\Music\\thumbs.d");
   EXPECT_EQ(Scan("C:\\Music"),
-            (std::vector<std::string>{Cp("C:\\Music\\folders.mp3=C:\\Music\\фолдерс.mp3"),
-                                      Cp("C:\\Music\\desktopini.mp3=C:\\Music\\десктопини.mp3"),
+            (std::vector<std::string>{Cp("C:\\Music\\desktopini.mp3=C:\\Music\\десктопини.mp3"),
+                                      Cp("C:\\Music\\folders.mp3=C:\\Music\\фолдерс.mp3"),
                                       Cp("C:\\Music\\thumbs.d=C:\\Music\\тхумбс.d")}));
 }
 

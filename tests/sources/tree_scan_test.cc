@@ -43,16 +43,16 @@ TEST_F(TreeScanTest, FilesComeBeforeTheirFolderAndDeeperFoldersFirst) {
   options.folder_names = true;
   EXPECT_EQ(Lines(options), (std::vector<std::string>{
                                 "vesna.mp3=весна.mp3",
+                                "DDT\\Osen'=DDT\\Осень",
+                                "DDT=ДДТ",
                                 "Kino\\kino.txt=Kino\\кино.txt",
                                 "Kino\\Zvezda\\kukushka.mp3=Kino\\Zvezda\\"
                                 "кукушка.mp3",
                                 "Kino\\Zvezda=Kino\\Звезда",
                                 "Kino=Кино",
-                                "DDT\\Osen'=DDT\\Осень",
-                                "DDT=ДДТ",
                             }));
   EXPECT_EQ(scan_.files, 3u);
-  EXPECT_EQ(scan_.folder_lines, (std::vector<std::size_t>{3, 4, 5, 6}));
+  EXPECT_EQ(scan_.folder_lines, (std::vector<std::size_t>{1, 2, 5, 6}));
   EXPECT_EQ(scan_.first_line, 0u);
   EXPECT_EQ(scan_.end_line, 7u);
 }
@@ -71,8 +71,8 @@ TEST_F(TreeScanTest, EachOptionAlone) {
   folder_names.folder_names = true;
   EXPECT_EQ(Lines(folder_names), (std::vector<std::string>{
                                      "vesna.mp3=весна.mp3",
-                                     "Kino=Кино",
                                      "DDT=ДДТ",
+                                     "Kino=Кино",
                                  }));
 }
 
@@ -104,6 +104,87 @@ TEST_F(TreeScanTest, TheCurrentFolderAndTheProgramsOwnAreWalkedButNeverRenamed) 
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "DDT=ДДТ"), 0);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Kino\\Zvezda=Kino\\Звезда"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "DDT\\Osen'=DDT\\Осень"), 1);
+}
+
+// Known by identity, not by spelling: the current folder and the program's
+// own, named through ".." or in another letter case, and every folder above
+// them, are walked but never renamed.
+TEST_F(TreeScanTest, FoldersKeptAreKnownWhateverTheirSpelling) {
+  files_.AddFolder("C:\\Music\\Kino\\Zvezda\\Live");
+  files_.SetCurrentFolder("C:\\Music\\DDT\\..\\kino\\zvezda\\live");
+  files_.SetOwnPath("c:\\music\\ddt\\osen'\\..\\OSEN'\\zuleko.exe");
+  TreeOptions options{true, true};
+  const std::vector<std::string> lines = Lines(options);
+  for (const char* kept :
+       {"Kino=Кино", "Kino\\Zvezda=Kino\\Звезда", "DDT=ДДТ", "DDT\\Osen'=DDT\\Осень"}) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), kept), 0) << kept;
+  }
+  for (const std::string& line : lines) EXPECT_NE(line.rfind("Kino\\Zvezda\\Live=", 0), 0u);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "Kino\\Zvezda\\kukushka.mp3=Kino\\Zvezda\\кукушка.mp3"),
+            1);
+}
+
+// One run lists a folder once, however many of its walks reach it: a folder
+// given twice, or inside another walked, adds its files once.
+TEST_F(TreeScanTest, AFolderListedAlreadyByTheRunIsNotListedAgain) {
+  list::RenamingList list;
+  RunFolders run{FoldersNeverRenamed(files_), {}};
+  const TreeScan inner =
+      ScanTree("C:\\Music\\Kino", {false, &converter_}, {true, true}, list, files_, run);
+  EXPECT_EQ(inner.files, 2u);
+  const TreeScan again =
+      ScanTree("c:\\music\\kino\\", {false, &converter_}, {true, true}, list, files_, run);
+  EXPECT_TRUE(again.listed_before);
+  EXPECT_EQ(again.first_line, again.end_line);
+  const TreeScan outer =
+      ScanTree("C:\\Music", {false, &converter_}, {true, true}, list, files_, run);
+  EXPECT_EQ(outer.files, 1u);  // vesna.mp3 alone: Kino's are listed
+  ASSERT_EQ(outer.not_entered.size(), 1u);
+  EXPECT_EQ(outer.not_entered[0].first, "Kino");
+  EXPECT_EQ(outer.not_entered[0].second, NotEntered::kListedAlready);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < list.LineCount(); ++i) lines.push_back(Utf8(list.LineAt(i)));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Kino=Кино"), 0)
+      << "a folder whose files another walk renames is never renamed by this one";
+}
+
+TEST_F(TreeScanTest, AFolderOnAnotherMountIsNotEntered) {
+  files_.MarkMountRoot("C:\\Music\\Kino");
+  const std::vector<std::string> lines = Lines({true, true});
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"vesna.mp3=весна.mp3", "DDT\\Osen'=DDT\\Осень", "DDT=ДДТ"}));
+  ASSERT_EQ(scan_.not_entered.size(), 1u);
+  EXPECT_EQ(scan_.not_entered[0].first, "Kino");
+  EXPECT_EQ(scan_.not_entered[0].second, NotEntered::kOtherMount);
+}
+
+// A folder that cannot be read is said, with its path below the top; the
+// rest of the tree is walked.
+TEST_F(TreeScanTest, AFolderThatCannotBeReadIsSaidAndTheRestWalked) {
+  files_.DenyListingOf("C:\\Music\\Kino\\Zvezda");
+  const std::vector<std::string> lines = Lines({true, false});
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"vesna.mp3=весна.mp3", "Kino\\kino.txt=Kino\\кино.txt"}));
+  ASSERT_EQ(scan_.unread.size(), 1u);
+  EXPECT_EQ(scan_.unread[0].first, "Kino\\Zvezda");
+  EXPECT_EQ(scan_.unread[0].second, platform::FolderProblem::kNotPermitted);
+}
+
+// However few folders may be open at once, a deep walk lists every level:
+// it closes the folders above and opens them again when it comes back.
+TEST_F(TreeScanTest, ADeepTreeIsWalkedWhateverTheLimitOfOpenFolders) {
+  std::string deep = "C:\\Music\\Kino";
+  for (int level = 0; level < 12; ++level) {
+    deep += "\\p" + std::to_string(level);
+    files_.AddFile(deep + "\\a.mp3");
+    files_.AddFile(deep + "\\side\\b.mp3");
+  }
+  files_.LimitOpenFolders(4);
+  Lines({true, true});
+  EXPECT_TRUE(scan_.unread.empty());
+  EXPECT_EQ(scan_.files, 3u + 2 * 12);
+  EXPECT_LE(files_.most_open_folders(), 4u);
 }
 
 }  // namespace

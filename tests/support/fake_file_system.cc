@@ -144,61 +144,150 @@ platform::EntryKind FakeFileSystem::Probe(const std::string& path) {
   return entry->is_folder ? platform::EntryKind::kFolder : platform::EntryKind::kFile;
 }
 
-// A folder of the fake, by its normalised path; moves by name go through
-// the fake's own rename, so that they are recorded and faults injected alike.
+const FakeFileSystem::Entry* FakeFileSystem::FindByOrder(std::uint64_t order) const {
+  for (const auto& [key, entry] : entries_) {
+    if (entry.order == order) return &entry;
+  }
+  return nullptr;
+}
+
+// A folder of the fake, known by its identity (the order it was made in), so
+// that it stays the folder opened wherever it is moved, as an open
+// descriptor does; moves by name go through the fake's own rename, so that
+// they are recorded and faults injected alike.
 class FakeFileSystem::OpenedFolder : public platform::Folder {
  public:
-  OpenedFolder(FakeFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+  OpenedFolder(FakeFileSystem& files, std::string path, std::uint64_t order,
+               std::shared_ptr<std::size_t> open)
+      : files_(files), path_(std::move(path)), order_(order), open_(std::move(open)) {
+    ++*open_;
+  }
+  ~OpenedFolder() override { --*open_; }
 
-  platform::NameList ListPlainFiles() override {
-    platform::NameList names;
-    for (const std::string& name : files_.PlainFilesIn(path_)) names.Add(name);
-    return names;
-  }
-  Subfolders ListSubfolders() override { return {files_.SubfoldersIn(path_), 0}; }
-  std::unique_ptr<platform::Folder> OpenSubfolder(const std::string& name) override {
-    if (name.empty() || name.find_first_of("\\/:") != std::string::npos || name == "." ||
-        name == "..") {
-      return nullptr;
+  platform::FolderListing List(bool with_subfolders) override {
+    platform::FolderListing listing;
+    const std::optional<std::string> path = Path();
+    if (!path || files_.unlistable_.count(files_.Key(*path)) != 0) {
+      listing.problem =
+          path ? platform::FolderProblem::kNotPermitted : platform::FolderProblem::kMissing;
+      return listing;
     }
-    const std::string path = Child(name);
-    if (!files_.FolderExists(path)) return nullptr;
-    return std::make_unique<OpenedFolder>(files_, files_.Normalize(path));
+    for (const std::string& name : files_.PlainFilesIn(*path)) listing.files.Add(name);
+    if (with_subfolders) {
+      for (const std::string& name : files_.SubfoldersIn(*path)) listing.subfolders.Add(name);
+    }
+    return listing;
   }
-  bool HoldsInstalledPrograms() override { return files_.IsProgramFolder(path_); }
+  platform::FolderIdentity Identity() override { return {1, order_}; }
+  // The fake has no links: an empty file or folder beside one of its kind.
+  bool RemoveClaimLeftover(std::string_view leftover, std::string_view kept) override {
+    const std::optional<std::string> path = Path();
+    if (!path) return false;
+    const std::string extra_path = Child(*path, leftover);
+    const Entry* extra = files_.Find(extra_path);
+    const Entry* held = files_.Find(Child(*path, kept));
+    if (!extra || !held || extra == held || extra->is_folder != held->is_folder) return false;
+    if (extra->is_folder ? !files_.NamesIn(extra_path, [](const Entry&) { return true; }).empty()
+                         : !extra->content.empty()) {
+      return false;
+    }
+    files_.entries_.erase(files_.Key(extra_path));
+    return true;
+  }
+  bool IsMountRoot() override {
+    const std::optional<std::string> path = Path();
+    return path && files_.mount_roots_.count(files_.Key(*path)) != 0;
+  }
+  Opening TryOpenSubfolder(const std::string& name) override {
+    Opening opening;
+    opening.problem = platform::FolderProblem::kMissing;
+    const std::optional<std::string> path = Path();
+    if (!path || name.empty() || name.find_first_of("\\/:") != std::string::npos || name == "." ||
+        name == "..") {
+      return opening;
+    }
+    const std::string child = Child(*path, name);
+    const Entry* entry = files_.Find(child);
+    if (!entry) return opening;
+    if (!entry->is_folder) {
+      opening.problem = platform::FolderProblem::kNotAFolder;
+      return opening;
+    }
+    if (files_.unlistable_.count(files_.Key(child)) != 0) {
+      opening.problem = platform::FolderProblem::kNotPermitted;
+      return opening;
+    }
+    opening.folder = files_.OpenCounted(files_.Normalize(child));
+    if (!opening.folder) opening.problem = platform::FolderProblem::kOutOfDescriptors;
+    return opening;
+  }
+  bool HoldsInstalledPrograms() override {
+    const std::optional<std::string> path = Path();
+    return path && files_.IsProgramFolder(*path);
+  }
   platform::RenameResult MoveNoReplace(std::string_view name, std::string_view new_name) override {
+    const std::optional<std::string> path = Path();
+    if (!path) return platform::RenameResult::kSourceMissing;
     if (name.find_first_of("\\/:") != std::string_view::npos ||
         new_name.find_first_of("\\/:") != std::string_view::npos) {
       return platform::RenameResult::kFailed;
     }
-    return files_.RenameNoReplace(Child(name), Child(new_name));
+    return files_.RenameNoReplace(Child(*path, name), Child(*path, new_name));
   }
 
  private:
-  std::string Child(std::string_view name) const {
-    std::string child = path_;
-    if (child.back() != '\\') child += '\\';
-    return child.append(name);
+  // Where the folder lies now, spelled as it was opened while it is still
+  // there; nothing once it is gone.
+  std::optional<std::string> Path() const {
+    const Entry* opened = files_.Find(path_);
+    if (opened && opened->order == order_) return path_;
+    const Entry* entry = files_.FindByOrder(order_);
+    if (!entry || !entry->is_folder) return std::nullopt;
+    return entry->stored_path;
+  }
+  static std::string Child(std::string path, std::string_view name) {
+    if (path.back() != '\\') path += '\\';
+    return path.append(name);
   }
 
   FakeFileSystem& files_;
-  std::string path_;
+  std::string path_;  // as opened
+  std::uint64_t order_;
+  std::shared_ptr<std::size_t> open_;
 };
+
+std::unique_ptr<platform::Folder> FakeFileSystem::OpenCounted(const std::string& where) {
+  if (*open_folders_ >= open_folder_limit_) return nullptr;
+  const Entry* entry = Find(where);
+  if (!entry || !entry->is_folder) return nullptr;
+  auto folder = std::make_unique<OpenedFolder>(*this, where, entry->order, open_folders_);
+  most_open_folders_ = std::max(most_open_folders_, *open_folders_);
+  return folder;
+}
 
 std::unique_ptr<platform::Folder> FakeFileSystem::OpenFolder(const std::string& folder) {
   // The folder the scan's lines name: "C:" is listed as "C:\\", the root,
   // since its lines read "C:\\name" (not the drive's current folder).
   const std::string where = Normalize(folder.empty() ? current_folder_ : folder + "\\");
   if (!FolderExists(where) || unlistable_.count(Key(where)) != 0) return nullptr;
-  return std::make_unique<OpenedFolder>(*this, where);
+  return OpenCounted(where);
 }
 
 platform::FolderProblem FakeFileSystem::FolderProblemOf(const std::string& folder) {
   const std::string where = Normalize(folder.empty() ? current_folder_ : folder + "\\");
   if (unlistable_.count(Key(where)) != 0) return platform::FolderProblem::kNotPermitted;
-  if (FolderExists(where)) return platform::FolderProblem::kFailed;
+  if (FolderExists(where)) {
+    return *open_folders_ >= open_folder_limit_ ? platform::FolderProblem::kOutOfDescriptors
+                                                : platform::FolderProblem::kFailed;
+  }
   return FileExists(where) ? platform::FolderProblem::kNotAFolder
                            : platform::FolderProblem::kMissing;
+}
+
+std::optional<platform::FolderIdentity> FakeFileSystem::IdentityOf(const std::string& folder) {
+  const Entry* entry = Find(folder.empty() ? current_folder_ : folder);
+  if (!entry || !entry->is_folder) return std::nullopt;
+  return platform::FolderIdentity{1, entry->order};
 }
 
 std::vector<std::string> FakeFileSystem::SubfoldersIn(const std::string& where) const {
@@ -241,7 +330,16 @@ platform::RenameResult FakeFileSystem::RenameNoReplace(const std::string& from,
   if (entries_.count(to_key)) return record(RenameResult::kTargetExists);
   if (to_key.rfind(from_key + "\\", 0) == 0) return record(RenameResult::kFailed);
 
+  RenameEntries(from, to);
+  return record(RenameResult::kRenamed);
+}
+
+void FakeFileSystem::RenameEntries(const std::string& from, const std::string& to) {
   // Move the entry and, for a folder, everything below it.
+  const std::string from_key = Key(from);
+  const std::string to_key = Key(to);
+  const auto source = entries_.find(from_key);
+  if (source == entries_.end()) return;
   const std::string from_stored = source->second.stored_path;
   const std::string to_stored = Normalize(to);
   std::vector<std::pair<std::string, Entry>> moved;
@@ -256,7 +354,6 @@ platform::RenameResult FakeFileSystem::RenameNoReplace(const std::string& from,
     }
   }
   for (auto& [key, entry] : moved) entries_[key] = std::move(entry);
-  return record(RenameResult::kRenamed);
 }
 
 bool FakeFileSystem::RemoveFile(const std::string& path) {

@@ -66,6 +66,17 @@ class FakeFileSystem : public platform::FileSystem {
   // Runs `action` once, just before the first rename is attempted: the world
   // changing between listing and renaming.
   void BeforeFirstRename(std::function<void()> action) { before_first_rename_ = std::move(action); }
+  // Another file system (or a bind mount) is mounted on this folder.
+  void MarkMountRoot(const std::string& folder) { mount_roots_.insert(Key(folder)); }
+  // At most `count` folders may be held open at once, as under a limit of
+  // descriptors; opening one more fails for want of them.
+  void LimitOpenFolders(std::size_t count) { open_folder_limit_ = count; }
+  // How many folders are open now, and the most that ever were at once.
+  std::size_t open_folders() const { return *open_folders_; }
+  std::size_t most_open_folders() const { return most_open_folders_; }
+  // Moves a folder (or file) elsewhere by path, as another process would:
+  // folders held open follow it.
+  void MoveAway(const std::string& from, const std::string& to) { RenameEntries(from, to); }
   // Another run holds the lock of this folder from now on.
   void LockFolderByAnotherRun(const std::string& path) { locked_elsewhere_.insert(Key(path)); }
   void Remove(const std::string& path) { entries_.erase(Key(path)); }  // a file
@@ -95,6 +106,7 @@ class FakeFileSystem : public platform::FileSystem {
   platform::EntryKind Probe(const std::string& path) override;
   std::unique_ptr<platform::Folder> OpenFolder(const std::string& folder) override;
   platform::FolderProblem FolderProblemOf(const std::string& folder) override;
+  std::optional<platform::FolderIdentity> IdentityOf(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
   platform::RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;
@@ -123,6 +135,13 @@ class FakeFileSystem : public platform::FileSystem {
   std::string Key(const std::string& path) const;
   std::string ParentKey(const std::string& key) const;
   const Entry* Find(const std::string& path) const;
+  // The entry whose identity is `order`, wherever it lies now; null when gone.
+  const Entry* FindByOrder(std::uint64_t order) const;
+  // Moves the entry at `from` and all below it to `to`, unchecked.
+  void RenameEntries(const std::string& from, const std::string& to);
+  // An open folder for the entry at the normalised `where`, counted
+  // against the limit; null when the limit is reached.
+  std::unique_ptr<platform::Folder> OpenCounted(const std::string& where);
   // What an open folder lists: `folder` is normalised and exists.
   std::vector<std::string> PlainFilesIn(const std::string& folder) const;
   std::vector<std::string> SubfoldersIn(const std::string& folder) const;
@@ -146,6 +165,11 @@ class FakeFileSystem : public platform::FileSystem {
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_renames_;
   std::set<std::string> unlistable_;
+  std::set<std::string> mount_roots_;
+  std::size_t open_folder_limit_ = static_cast<std::size_t>(-1);
+  // Shared with the open folders, which may outlive this object.
+  std::shared_ptr<std::size_t> open_folders_ = std::make_shared<std::size_t>(0);
+  std::size_t most_open_folders_ = 0;
   std::function<void()> before_first_rename_;
   std::set<std::string> locked_elsewhere_;
   // Shared with the locks handed out, which may outlive this object.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/letter_case_move.h"
+#include "platform/posix/files/long_paths.h"
 #include "platform/posix/search_path.h"
 #include "platform/temporary_names.h"
 #include "text/cp1251.h"
@@ -29,13 +30,19 @@ namespace {
 
 std::string Native(const std::string& path) { return text::Cp1251ToUtf8(path); }
 
-bool IsPlainFile(int dir_fd, const dirent& entry) {
-  if (entry.d_type == DT_REG) return true;
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
-  struct stat st {};
-  // A link counts as a plain file when it leads to one.
-  return fstatat(dir_fd, entry.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
-}
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 RenameResult RenameResultOf(int error) {
   switch (error) {
@@ -98,125 +105,172 @@ RenameResult FailedMoveResult(int folder, const std::string& from) {
   return RenameResultOf(error);
 }
 
-bool IsRealFolder(int dir_fd, const dirent& entry) {
-  if (entry.d_type == DT_DIR) return true;
-  if (entry.d_type != DT_UNKNOWN) return false;  // a link to a folder is never followed
-  struct stat st {};
-  return fstatat(dir_fd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-}
-
-// A name read from a folder, by where it lies in the buffer of all names,
-// with its first sixteen bytes as two numbers that order as the bytes do, so
-// that most comparisons of a sort end without reading the name: names of
-// tracks often begin alike ("01 - Artist - ").
-struct ListedName {
-  std::uint64_t head;  // bytes 0 to 7
-  std::uint64_t next;  // bytes 8 to 15
-  std::size_t begin;
-  std::size_t size;
-};
-
-constexpr std::size_t kKeyBytes = 16;
-
-// The eight bytes of `name` from `from` as a number; a name holds no NUL, so
-// that a shorter name's missing bytes, taken as 0, order first.
-std::uint64_t EightBytesOf(std::string_view name, std::size_t from) {
-  std::uint64_t bytes = 0;
-  for (std::size_t i = from; i < from + 8; ++i) {
-    bytes = (bytes << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+FolderProblem FolderProblemOfError(int error) {
+  switch (error) {
+    case ENOENT:
+      return FolderProblem::kMissing;
+    case ENOTDIR:
+    case ELOOP:  // a link where a folder was, never followed
+      return FolderProblem::kNotAFolder;
+    case EACCES:
+    case EPERM:
+      return FolderProblem::kNotPermitted;
+    case EMFILE:
+    case ENFILE:
+      return FolderProblem::kOutOfDescriptors;
+    case ENAMETOOLONG:
+      return FolderProblem::kPathTooLong;
+    default:
+      return FolderProblem::kFailed;
   }
-  return bytes;
 }
 
-bool Precedes(std::string_view all, const ListedName& a, const ListedName& b) {
-  if (a.head != b.head) return a.head < b.head;
-  if (a.next != b.next) return a.next < b.next;
-  // Alike in their first sixteen bytes: a name of sixteen or fewer is then
-  // the whole of the other's beginning.
-  if (a.size <= kKeyBytes || b.size <= kKeyBytes) return a.size < b.size;
-  return all.substr(a.begin + kKeyBytes, a.size - kKeyBytes) <
-         all.substr(b.begin + kKeyBytes, b.size - kKeyBytes);
+FolderIdentity IdentityOfStat(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// What an entry of a folder is to a listing: a link counts as a plain file
+// when it leads to one, and is never a folder to walk into.
+enum class ListedKind { kOther, kPlainFile, kFolder };
+
+ListedKind KindOf(int dir_fd, const dirent& entry) {
+  switch (entry.d_type) {
+    case DT_REG:
+      return ListedKind::kPlainFile;
+    case DT_DIR:
+      return ListedKind::kFolder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+      break;
+    default:
+      return ListedKind::kOther;
+  }
+  struct stat st {};
+  if (fstatat(dir_fd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return ListedKind::kOther;
+  if (S_ISDIR(st.st_mode)) return ListedKind::kFolder;
+  if (S_ISLNK(st.st_mode) && fstatat(dir_fd, entry.d_name, &st, 0) != 0) return ListedKind::kOther;
+  return S_ISREG(st.st_mode) ? ListedKind::kPlainFile : ListedKind::kOther;
 }
 
 bool HoldsLineBreak(std::string_view name) {
   return name.find('\r') != std::string_view::npos || name.find('\n') != std::string_view::npos;
 }
 
-// The entries of the folder open at `fd` that `wanted` keeps, hidden ones
-// (and "." and "..") passed over, sorted by name as a file manager shows
-// them, so that the list and the undo file come out the same from run to
-// run. Names with no CP1251 form, or holding CR or LF, are counted in
-// `unnamable` and left out.
-template <typename Wanted>
-NameList EntriesIn(int fd, Wanted&& wanted, std::size_t& unnamable) {
+// One reading of the folder open at `fd`: its plain files and, when asked,
+// the folders a walk may enter, hidden ones (and "." and "..") passed over,
+// in the order the file system gives them. Names with no CP1251 form, or
+// holding CR or LF, are left out (folders counted).
+FolderListing ListFolder(int fd, bool with_subfolders) {
+  FolderListing listing;
   // A description of its own, so that reading it moves nobody else's offset.
   const int own = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (own < 0) return {};
-  DIR* dir = fdopendir(own);
+  DIR* dir = own < 0 ? nullptr : fdopendir(own);
   if (dir == nullptr) {
-    close(own);
-    return {};
+    listing.problem = FolderProblemOfError(errno);
+    if (own >= 0) close(own);
+    return listing;
   }
-  // The UTF-8 names one after another in one buffer, no string each, sorted
-  // by their bytes; converted to CP1251 only once in order.
-  std::string buffer;
-  std::vector<ListedName> listed;
-  while (const dirent* entry = readdir(dir)) {
+  std::string converted;  // one buffer for every name
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(dir);
+    if (entry == nullptr) {
+      if (errno != 0) listing.problem = FolderProblemOfError(errno);
+      break;
+    }
     if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
-    if (!wanted(dirfd(dir), *entry)) continue;
-    const std::string_view name = entry->d_name;
-    listed.push_back({EightBytesOf(name, 0), EightBytesOf(name, 8), buffer.size(), name.size()});
-    buffer.append(name);
+    const ListedKind kind = KindOf(dirfd(dir), *entry);
+    if (kind == ListedKind::kOther || (kind == ListedKind::kFolder && !with_subfolders)) continue;
+    const bool named =
+        text::Utf8ToCp1251Into(entry->d_name, converted) && !HoldsLineBreak(converted);
+    if (kind == ListedKind::kPlainFile) {
+      if (named) listing.files.Add(converted);
+    } else if (named) {
+      listing.subfolders.Add(converted);
+    } else {
+      ++listing.unnamable_subfolders;
+    }
   }
   closedir(dir);
-  const std::string_view all = buffer;
-  std::sort(listed.begin(), listed.end(),
-            [all](const ListedName& a, const ListedName& b) { return Precedes(all, a, b); });
-  NameList names;
-  names.Reserve(listed.size(), all.size());  // CP1251 is never longer than UTF-8
-  std::string converted;                     // one buffer for every name
-  for (const ListedName& name : listed) {
-    if (!text::Utf8ToCp1251Into(all.substr(name.begin, name.size), converted) ||
-        HoldsLineBreak(converted)) {
-      ++unnamable;
-      continue;
-    }
-    names.Add(converted);
-  }
-  return names;
+  return listing;
 }
+
+std::unique_ptr<Folder> MakePosixFolder(int fd, std::shared_ptr<NoReplaceMover> mover,
+                                        std::shared_ptr<InstalledProgramFolders> program_folders);
 
 class PosixFolder : public Folder {
  public:
-  PosixFolder(int fd, std::shared_ptr<NoReplaceMover> mover,
+  PosixFolder(int fd, FolderIdentity identity, std::shared_ptr<NoReplaceMover> mover,
               std::shared_ptr<InstalledProgramFolders> program_folders)
-      : fd_(fd), mover_(std::move(mover)), program_folders_(std::move(program_folders)) {}
+      : fd_(fd),
+        identity_(identity),
+        mover_(std::move(mover)),
+        program_folders_(std::move(program_folders)) {}
   PosixFolder(const PosixFolder&) = delete;
   PosixFolder& operator=(const PosixFolder&) = delete;
   ~PosixFolder() override { close(fd_); }
 
-  NameList ListPlainFiles() override {
-    std::size_t unnamable = 0;
-    return EntriesIn(fd_, IsPlainFile, unnamable);
-  }
+  FolderListing List(bool with_subfolders) override { return ListFolder(fd_, with_subfolders); }
 
-  Subfolders ListSubfolders() override {
-    Subfolders subfolders;
-    for (const std::string_view name : EntriesIn(fd_, IsRealFolder, subfolders.unnamable)) {
-      subfolders.names.emplace_back(name);
+  FolderIdentity Identity() override { return identity_; }
+
+  bool IsMountRoot() override {
+#ifdef STATX_ATTR_MOUNT_ROOT
+    struct statx st {};
+    if (statx(fd_, "", AT_EMPTY_PATH, STATX_TYPE, &st) == 0 &&
+        (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+      return (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
     }
-    return subfolders;
+#endif
+    // Without the system's word for it, a mount that is not a bind mount
+    // still shows as another device than the folder above it.
+    struct stat above {};
+    return fstatat(fd_, "..", &above, 0) == 0 &&
+           static_cast<std::uint64_t>(above.st_dev) != identity_.device;
   }
 
-  std::unique_ptr<Folder> OpenSubfolder(const std::string& name) override {
+  Opening TryOpenSubfolder(const std::string& name) override {
+    Opening opening;
     if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
-      return nullptr;
+      opening.problem = FolderProblem::kMissing;
+      return opening;
     }
     // O_NOFOLLOW: a link standing at the name is never followed.
     const int fd =
         openat(fd_, Native(name).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    return std::make_unique<PosixFolder>(fd, mover_, program_folders_);
+    if (fd < 0) {
+      opening.problem = FolderProblemOfError(errno);
+      return opening;
+    }
+    opening.folder = MakePosixFolder(fd, mover_, program_folders_);
+    if (!opening.folder) opening.problem = FolderProblemOfError(errno);
+    return opening;
+  }
+
+  bool RemoveClaimLeftover(std::string_view leftover, std::string_view kept) override {
+    if (leftover.find('/') != std::string_view::npos || kept.find('/') != std::string_view::npos) {
+      return false;
+    }
+    const std::string native_leftover = Native(std::string(leftover));
+    const std::string native_kept = Native(std::string(kept));
+    struct stat extra {};
+    struct stat held {};
+    if (fstatat(fd_, native_leftover.c_str(), &extra, AT_SYMLINK_NOFOLLOW) != 0 ||
+        fstatat(fd_, native_kept.c_str(), &held, AT_SYMLINK_NOFOLLOW) != 0) {
+      return false;
+    }
+    const bool same_file = extra.st_dev == held.st_dev && extra.st_ino == held.st_ino;
+    if (same_file) {
+      // Two names of one file: the second goes, the content stays under `kept`.
+      return S_ISREG(extra.st_mode) && extra.st_nlink > 1 &&
+             unlinkat(fd_, native_leftover.c_str(), 0) == 0;
+    }
+    if (S_ISDIR(extra.st_mode) && S_ISDIR(held.st_mode)) {
+      // Removing a folder succeeds only while it is empty.
+      return unlinkat(fd_, native_leftover.c_str(), AT_REMOVEDIR) == 0;
+    }
+    return S_ISREG(extra.st_mode) && S_ISREG(held.st_mode) && extra.st_size == 0 &&
+           unlinkat(fd_, native_leftover.c_str(), 0) == 0;
   }
 
   bool HoldsInstalledPrograms() override {
@@ -240,6 +294,7 @@ class PosixFolder : public Folder {
 
  private:
   int fd_;
+  FolderIdentity identity_;
   // The last move's names in UTF-8, kept so that each move reuses their memory.
   std::string native_name_;
   std::string native_new_name_;
@@ -247,44 +302,65 @@ class PosixFolder : public Folder {
   std::shared_ptr<InstalledProgramFolders> program_folders_;
 };
 
+// The folder open at `fd`, taken over (closed when it cannot be told who it
+// is); null with errno set then.
+std::unique_ptr<Folder> MakePosixFolder(int fd, std::shared_ptr<NoReplaceMover> mover,
+                                        std::shared_ptr<InstalledProgramFolders> program_folders) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return nullptr;
+  }
+  return std::make_unique<PosixFolder>(fd, IdentityOfStat(st), std::move(mover),
+                                       std::move(program_folders));
+}
+
 constexpr const char* kSystemRoots[] = {"/usr", "/bin", "/sbin", "/opt"};
 
 }  // namespace
 
 EntryKind PosixFileSystem::Probe(const std::string& path) {
-  const std::string native = Native(path);
+  if (path.empty()) return EntryKind::kNothing;
+  // By name from the folder that holds it, so that a path of any length is
+  // looked at (a final "/" names the folder it follows).
+  std::string native = Native(path);
+  const bool folder_asked = native.size() > 1 && native.back() == '/';
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  std::string name;
+  const int folder = native == "/" ? AT_FDCWD : OpenHoldingFolder(native, name);
+  if (folder == -1) return EntryKind::kNothing;
+  const FileDescriptor holder(folder == AT_FDCWD ? -1 : folder);
+  const char* at = native == "/" ? "/" : name.c_str();
   struct stat st {};
-  if (lstat(native.c_str(), &st) != 0) return EntryKind::kNothing;
+  if (fstatat(folder, at, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::kNothing;
   // A link is what it leads to; one that leads nowhere is still an entry.
-  if (S_ISLNK(st.st_mode) && stat(native.c_str(), &st) != 0) return EntryKind::kFile;
-  return S_ISDIR(st.st_mode) ? EntryKind::kFolder : EntryKind::kFile;
+  const bool leads_nowhere = S_ISLNK(st.st_mode) && fstatat(folder, at, &st, 0) != 0;
+  if (!leads_nowhere && S_ISDIR(st.st_mode)) return EntryKind::kFolder;
+  return folder_asked ? EntryKind::kNothing : EntryKind::kFile;
 }
 
 std::unique_ptr<Folder> PosixFileSystem::OpenFolder(const std::string& folder) {
-  const int fd =
-      open(folder.empty() ? "." : Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = OpenFolderPath(Native(folder));
   if (fd < 0) return nullptr;
-  return std::make_unique<PosixFolder>(fd, mover_, program_folders_);
+  return MakePosixFolder(fd, mover_, program_folders_);
 }
 
 FolderProblem PosixFileSystem::FolderProblemOf(const std::string& folder) {
-  const int fd =
-      open(folder.empty() ? "." : Native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = OpenFolderPath(Native(folder));
   if (fd >= 0) {
     close(fd);
     return FolderProblem::kFailed;  // it opens now: whatever stood in the way has gone
   }
-  switch (errno) {
-    case ENOENT:
-      return FolderProblem::kMissing;
-    case ENOTDIR:
-      return FolderProblem::kNotAFolder;
-    case EACCES:
-    case EPERM:
-      return FolderProblem::kNotPermitted;
-    default:
-      return FolderProblem::kFailed;
-  }
+  return FolderProblemOfError(errno);
+}
+
+std::optional<FolderIdentity> PosixFileSystem::IdentityOf(const std::string& folder) {
+  const FileDescriptor fd(OpenFolderPath(Native(folder)));
+  struct stat st {};
+  if (fd.get() < 0 || fstat(fd.get(), &st) != 0) return std::nullopt;
+  return IdentityOfStat(st);
 }
 
 bool PosixFileSystem::RemoveFile(const std::string& path) {

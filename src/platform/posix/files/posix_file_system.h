@@ -51,6 +51,7 @@ class PosixFileSystem : public FileSystem {
   EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
   FolderProblem FolderProblemOf(const std::string& folder) override;
+  std::optional<FolderIdentity> IdentityOf(const std::string& folder) override;
   bool IsProgramFolder(const std::string& folder) override;
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
   bool RemoveFile(const std::string& path) override;

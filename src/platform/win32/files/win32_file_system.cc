@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -133,46 +134,172 @@ RenameResult RenameSystemPaths(const std::wstring& wide_from, const std::wstring
   return RenameResultOf(error);
 }
 
-// A folder by its path: Windows renames by path, so the folder's path is
-// joined to each name here, once, rather than by every caller.
+// What the system tells of the entry at `system_path` itself (a link not
+// followed); nothing when it cannot be opened.
+std::optional<BY_HANDLE_FILE_INFORMATION> InformationOf(const std::wstring& system_path) {
+  const FileHandle handle = OwnHandle(
+      CreateFileW(system_path.c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!handle || !GetFileInformationByHandle(handle.get(), &information)) return std::nullopt;
+  return information;
+}
+
+// A handle on the folder at `system_path` (as the file calls take it) that
+// does not follow a reparse point standing there (a junction, a symbolic
+// link), with who the folder is; null when it does not open or is no plain
+// folder.
+struct HeldFolder {
+  FileHandle handle;
+  FolderIdentity identity;
+  FolderProblem problem = FolderProblem::kFailed;
+};
+
+FolderProblem FolderProblemOfError(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return FolderProblem::kMissing;
+    case ERROR_DIRECTORY:
+      return FolderProblem::kNotAFolder;
+    case ERROR_ACCESS_DENIED:
+      return FolderProblem::kNotPermitted;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return FolderProblem::kOutOfDescriptors;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return FolderProblem::kPathTooLong;
+    default:
+      return FolderProblem::kFailed;
+  }
+}
+
+HeldFolder HoldFolder(const std::wstring& system_path, bool follow_reparse_point) {
+  HeldFolder held;
+  // Every sharing allowed: the folder held open stays free to be renamed
+  // and its entries to be moved.
+  const DWORD flags =
+      FILE_FLAG_BACKUP_SEMANTICS | (follow_reparse_point ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+  held.handle = OwnHandle(CreateFileW(system_path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, flags, nullptr));
+  if (!held.handle) {
+    held.problem = FolderProblemOfError(GetLastError());
+    return held;
+  }
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(held.handle.get(), &information)) {
+    held.problem = FolderProblemOfError(GetLastError());
+    held.handle.reset();
+    return held;
+  }
+  const DWORD attributes = information.dwFileAttributes;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+      (!follow_reparse_point && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)) {
+    held.problem = FolderProblem::kNotAFolder;
+    held.handle.reset();
+    return held;
+  }
+  held.identity = {
+      information.dwVolumeSerialNumber,
+      (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+  return held;
+}
+
+// A folder held open by a handle, which keeps who it is; Windows renames by
+// path, so the folder's path is joined to each name here, once, rather than
+// by every caller.
 class Win32Folder : public Folder {
  public:
-  Win32Folder(Win32FileSystem& files, std::string path)
-      : files_(files), path_(std::move(path)), system_paths_(Wide(path_)) {}
+  Win32Folder(Win32FileSystem& files, std::string path, HeldFolder held)
+      : files_(files),
+        path_(std::move(path)),
+        system_paths_(Wide(path_)),
+        handle_(std::move(held.handle)),
+        identity_(held.identity) {}
 
-  NameList ListPlainFiles() override {
-    std::size_t unnamable = 0;
-    NameList names;
-    for (const std::string& name : EntriesWhere(
-             [](DWORD attributes) { return (attributes & kNotAPlainFile) == 0; }, unnamable)) {
-      names.Add(name);
+  FolderListing List(bool with_subfolders) override {
+    FolderListing listing;
+    if (!StillAtItsPath()) {
+      listing.problem = FolderProblem::kMissing;
+      return listing;
     }
-    return names;
+    WIN32_FIND_DATAW entry;
+    const FindHandle find = FindFirst(SystemForm(Child("*.*")), entry);
+    if (!find) {
+      const DWORD error = GetLastError();
+      if (error != ERROR_FILE_NOT_FOUND) listing.problem = FolderProblemOfError(error);
+      return listing;
+    }
+    do {
+      const std::wstring_view wide_name = entry.cFileName;
+      if (wide_name == L"." || wide_name == L"..") continue;
+      const DWORD attributes = entry.dwFileAttributes;
+      const bool plain_file = (attributes & kNotAPlainFile) == 0;
+      const bool walked_folder = with_subfolders && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                                 (attributes & kNotAWalkedFolder) == 0;
+      if (!plain_file && !walked_folder) continue;
+      const std::optional<std::string> name = Narrow(wide_name);
+      const bool named = name && name->find_first_of("\r\n") == std::string::npos;
+      if (plain_file) {
+        if (named) listing.files.Add(*name);
+      } else if (named) {
+        listing.subfolders.Add(*name);
+      } else {
+        ++listing.unnamable_subfolders;
+      }
+    } while (FindNextFileW(find.get(), &entry));
+    const DWORD error = GetLastError();
+    if (error != ERROR_NO_MORE_FILES) listing.problem = FolderProblemOfError(error);
+    return listing;
   }
 
-  Subfolders ListSubfolders() override {
-    Subfolders subfolders;
-    subfolders.names = EntriesWhere(
-        [](DWORD attributes) {
-          return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-                 (attributes & kNotAWalkedFolder) == 0;
-        },
-        subfolders.unnamable);
-    return subfolders;
+  bool RemoveClaimLeftover(std::string_view leftover, std::string_view kept) override {
+    if (leftover.find_first_of("\\/:") != std::string_view::npos ||
+        kept.find_first_of("\\/:") != std::string_view::npos || !StillAtItsPath()) {
+      return false;
+    }
+    const std::wstring extra_path = system_paths_.Child(Wide(leftover));
+    const std::optional<BY_HANDLE_FILE_INFORMATION> extra = InformationOf(extra_path);
+    const std::optional<BY_HANDLE_FILE_INFORMATION> held =
+        InformationOf(system_paths_.Child(Wide(kept)));
+    if (!extra || !held) return false;
+    const bool extra_folder = (extra->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const bool held_folder = (held->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (extra_folder != held_folder) return false;
+    // Removing a folder succeeds only while it is empty.
+    if (extra_folder) return RemoveDirectoryW(extra_path.c_str()) != 0;
+    const bool same_file = extra->dwVolumeSerialNumber == held->dwVolumeSerialNumber &&
+                           extra->nFileIndexHigh == held->nFileIndexHigh &&
+                           extra->nFileIndexLow == held->nFileIndexLow;
+    const bool empty = extra->nFileSizeHigh == 0 && extra->nFileSizeLow == 0;
+    if (same_file ? extra->nNumberOfLinks < 2 : !empty) return false;
+    return DeleteFileW(extra_path.c_str()) != 0;
   }
 
-  std::unique_ptr<Folder> OpenSubfolder(const std::string& name) override {
+  FolderIdentity Identity() override { return identity_; }
+  // Mounted volumes and junctions are reparse points, which no walk enters.
+  bool IsMountRoot() override { return false; }
+
+  Opening TryOpenSubfolder(const std::string& name) override {
+    Opening opening;
     if (name.empty() || name.find_first_of("\\/:") != std::string::npos || name == "." ||
         name == "..") {
-      return nullptr;
+      opening.problem = FolderProblem::kMissing;
+      return opening;
+    }
+    if (!StillAtItsPath()) {
+      opening.problem = FolderProblem::kMissing;
+      return opening;
     }
     const std::string path = Child(name);
-    const DWORD attributes = GetFileAttributesW(SystemForm(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
-        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-      return nullptr;
+    HeldFolder held = HoldFolder(SystemForm(path), /*follow_reparse_point=*/false);
+    if (!held.handle) {
+      opening.problem = held.problem;
+      return opening;
     }
-    return std::make_unique<Win32Folder>(files_, path);
+    opening.folder = std::make_unique<Win32Folder>(files_, path, std::move(held));
+    return opening;
   }
 
   bool HoldsInstalledPrograms() override { return files_.IsProgramFolder(path_); }
@@ -183,12 +310,23 @@ class Win32Folder : public Folder {
         new_name.find_first_of("\\/:") != std::string_view::npos) {
       return RenameResult::kFailed;
     }
+    // Windows moves by path: only while the path still leads to the folder
+    // held is a move made through it.
+    if (!StillAtItsPath()) return RenameResult::kSourceMissing;
     // The folder's full path was found once; only the names are joined here.
     return RenameSystemPaths(system_paths_.Child(Wide(name)), system_paths_.Child(Wide(new_name)),
                              name, new_name);
   }
 
  private:
+  // Whether the folder's path still leads to the folder held: one moved
+  // away, or swapped for another or for a link, is never acted on by path.
+  bool StillAtItsPath() const {
+    const HeldFolder now = HoldFolder(SystemForm(path_.empty() ? "." : path_),
+                                      /*follow_reparse_point=*/true);
+    return now.handle && now.identity == identity_;
+  }
+
   // The separator is added whatever the folder's last character: after a
   // root ("d:\") the doubled one is read as one.
   std::string Child(std::string_view name) const {
@@ -197,31 +335,11 @@ class Win32Folder : public Folder {
     return child.append(name);
   }
 
-  // The names of the entries whose attributes `wanted` keeps, "." and ".."
-  // never; those with no CP1251 form, or holding CR or LF, counted in
-  // `unnamable` instead.
-  template <typename Wanted>
-  std::vector<std::string> EntriesWhere(Wanted&& wanted, std::size_t& unnamable) {
-    WIN32_FIND_DATAW entry;
-    const FindHandle find = FindFirst(SystemForm(Child("*.*")), entry);
-    if (!find) return {};
-    std::vector<std::string> names;
-    do {
-      const std::wstring_view wide_name = entry.cFileName;
-      if (wide_name == L"." || wide_name == L".." || !wanted(entry.dwFileAttributes)) continue;
-      std::optional<std::string> name = Narrow(wide_name);
-      if (!name || name->find_first_of("\r\n") != std::string::npos) {
-        ++unnamable;
-        continue;
-      }
-      names.push_back(*std::move(name));
-    } while (FindNextFileW(find.get(), &entry));
-    return names;
-  }
-
   Win32FileSystem& files_;
   std::string path_;
   FolderSystemPaths system_paths_;
+  FileHandle handle_;
+  FolderIdentity identity_;
 };
 
 }  // namespace
@@ -235,7 +353,19 @@ EntryKind Win32FileSystem::Probe(const std::string& path) {
 std::unique_ptr<Folder> Win32FileSystem::OpenFolder(const std::string& folder) {
   if (!folder.empty() && !FolderExists(folder)) return nullptr;
   if (FolderProblemOf(folder) == FolderProblem::kNotPermitted) return nullptr;
-  return std::make_unique<Win32Folder>(*this, folder);
+  // The folder named, even through a junction or a link: only a walk's own
+  // steps refuse to follow one.
+  HeldFolder held = HoldFolder(SystemForm(folder.empty() ? "." : folder),
+                               /*follow_reparse_point=*/true);
+  if (!held.handle) return nullptr;
+  return std::make_unique<Win32Folder>(*this, folder, std::move(held));
+}
+
+std::optional<FolderIdentity> Win32FileSystem::IdentityOf(const std::string& folder) {
+  const HeldFolder held = HoldFolder(SystemForm(folder.empty() ? "." : folder),
+                                     /*follow_reparse_point=*/true);
+  if (!held.handle) return std::nullopt;
+  return held.identity;
 }
 
 FolderProblem Win32FileSystem::FolderProblemOf(const std::string& folder) {

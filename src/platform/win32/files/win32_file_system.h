@@ -27,6 +27,7 @@ class Win32FileSystem : public FileSystem {
   EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
   FolderProblem FolderProblemOf(const std::string& folder) override;
+  std::optional<FolderIdentity> IdentityOf(const std::string& folder) override;
   // The user chooses where the program lives; no folder is refused.
   bool IsProgramFolder(const std::string&) override { return false; }
   RenameResult RenameNoReplace(const std::string& from, const std::string& to) override;
