@@ -42,9 +42,8 @@ void RemoveSaveLeftovers(FileSystem& files, const std::string& path) {
 std::string FileSystem::ReadWholeFile(const std::string& path, LinkAtName link) {
   const std::unique_ptr<FileReader> reader = OpenToRead(path, link);
   // Read straight into the string, sized once from what the file held when
-  // opened and a byte more, so that the read that finds the end needs no
-  // room made: no second copy of a large file is ever made.
-  std::string content(static_cast<std::size_t>(reader->SizeWhenOpened()) + 1, '\0');
+  // opened: no second copy of a large file is ever made.
+  std::string content(static_cast<std::size_t>(reader->SizeWhenOpened()), '\0');
   std::size_t filled = 0;
   for (;;) {
     if (filled == content.size()) {
