@@ -14,7 +14,9 @@
 
 namespace zuleko::control {
 
-// Nothing when neither dictionary is there or can be read.
+// Nothing when neither dictionary is there or can be read. The dictionary
+// and the English words are compiled once into the user's cache folder
+// (CompiledCache) and read from there while their files stay the same.
 std::optional<convert::Lexicon> LoadLexicon(platform::FileSystem& files);
 
 // The English words that tell a Latin word that stays English: the common

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "convert/line_index.h"
 #include "text/cp1251.h"
+#include "text/digest.h"
 
 namespace zuleko::convert {
 namespace {
@@ -105,16 +107,26 @@ std::optional<Lexicon> Lexicon::FromHunspell(std::string_view dic_text, std::str
 }
 
 namespace {
-constexpr std::string_view kCompiledMark = "ZuLeKo lexicon 1\n";
+// The compiled form: this mark, the source key, the digest of all that
+// follows the digest's line (so that a damaged copy is refused, wherever the
+// damage is), the size of the rules and the number of entries, the rules,
+// where each entry starts, and the entries.
+constexpr std::string_view kCompiledMark = "ZuLeKo lexicon 2\n";
 }  // namespace
 
 std::string Lexicon::Compiled(std::string_view source_key) const {
+  std::string body =
+      std::to_string(rule_lines_.size()) + ' ' + std::to_string(entry_starts_.size());
+  body += '\n';
+  const std::string_view entries = Entries();
+  body.reserve(body.size() + rule_lines_.size() + entry_starts_.size() * 4 + entries.size());
+  body += rule_lines_;
+  AppendLineIndex(entry_starts_, body);
+  body += entries;
   std::string compiled(kCompiledMark);
   compiled.append(source_key).append("\n");
-  compiled.append(std::to_string(rule_lines_.size())).append("\n");
-  compiled += rule_lines_;
-  compiled += entries_;
-  return compiled;
+  compiled.append(text::DigestOf(body)).append("\n");
+  return compiled + body;
 }
 
 std::optional<Lexicon> Lexicon::FromCompiled(std::string compiled, std::string_view source_key) {
@@ -130,10 +142,15 @@ std::optional<Lexicon> Lexicon::FromCompiled(std::string compiled, std::string_v
   rest.remove_prefix(kCompiledMark.size());
   const std::optional<std::string_view> key = take_line();
   if (!key || *key != source_key) return std::nullopt;
-  const std::optional<std::string_view> size_line = take_line();
-  if (!size_line) return std::nullopt;
-  const std::size_t rules_size = std::strtoul(std::string(*size_line).c_str(), nullptr, 10);
-  if (rules_size > rest.size()) return std::nullopt;
+  const std::optional<std::string_view> digest = take_line();
+  if (!digest || *digest != text::DigestOf(rest)) return std::nullopt;
+  const std::optional<std::string_view> sizes_line = take_line();
+  if (!sizes_line) return std::nullopt;
+  const std::string sizes(*sizes_line);
+  char* after_rules_size = nullptr;
+  const std::size_t rules_size = std::strtoul(sizes.c_str(), &after_rules_size, 10);
+  const std::size_t entry_count = std::strtoul(after_rules_size, nullptr, 10);
+  if (rules_size > rest.size() || entry_count == 0) return std::nullopt;
 
   Lexicon lexicon;
   std::string_view rules = rest.substr(0, rules_size);
@@ -155,10 +172,15 @@ std::optional<Lexicon> Lexicon::FromCompiled(std::string compiled, std::string_v
     }
   });
   if (!readable) return std::nullopt;
-  // The entries are the rest: one move of the text, no copy.
-  compiled.erase(0, compiled.size() - rest.size());
+  const std::size_t index_size = entry_count * sizeof(std::uint32_t);
+  if (index_size > rest.size()) return std::nullopt;
+  std::optional<std::vector<std::uint32_t>> starts =
+      ReadLineIndex(rest, entry_count, rest.substr(index_size));
+  if (!starts) return std::nullopt;
+  lexicon.entry_starts_ = std::move(*starts);
+  // The entries are the rest: the text is kept whole, neither moved nor copied.
+  lexicon.entries_at_ = compiled.size() - rest.size() + index_size;
   lexicon.entries_ = std::move(compiled);
-  if (!lexicon.IndexEntries() || lexicon.entry_starts_.empty()) return std::nullopt;
   return lexicon;
 }
 
@@ -205,19 +227,21 @@ bool Lexicon::IndexEntries() {
   entry_starts_.clear();
   if (!entries_.empty() && entries_.back() != '\n') return false;
   if (entries_.size() > UINT32_MAX) return false;
-  std::size_t at = 0;
-  while (at < entries_.size()) {
-    const std::size_t end = entries_.find('\n', at);
-    const std::size_t tab = entries_.find('\t', at);
-    if (tab == std::string::npos || tab > end || tab == at) return false;
-    entry_starts_.push_back(static_cast<std::uint32_t>(at));
-    at = end + 1;
+  // One pass over the bytes; the last is a line end, which stops each scan.
+  for (std::size_t at = 0; at < entries_.size(); ++at) {
+    const std::size_t start = at;
+    for (; entries_[at] != '\t'; ++at) {
+      if (entries_[at] == '\n') return false;  // a line without a word and a tab
+    }
+    if (at == start) return false;
+    entry_starts_.push_back(static_cast<std::uint32_t>(start));
+    while (entries_[at] != '\n') ++at;
   }
   return true;
 }
 
 std::optional<std::string_view> Lexicon::FlagsOf(std::string_view word) const {
-  const std::string_view entries = entries_;
+  const std::string_view entries = Entries();
   const auto word_at = [&](std::uint32_t start) {
     return entries.substr(start, entries.find('\t', start) - start);
   };
@@ -226,6 +250,7 @@ std::optional<std::string_view> Lexicon::FlagsOf(std::string_view word) const {
       [&](std::uint32_t start, std::string_view wanted) { return word_at(start) < wanted; });
   if (found == entry_starts_.end() || word_at(*found) != word) return std::nullopt;
   const std::size_t flags_at = *found + word.size() + 1;
+  if (flags_at > entries.size()) return std::nullopt;  // a line without its tab
   return entries.substr(flags_at, entries.find('\n', flags_at) - flags_at);
 }
 

@@ -31,11 +31,12 @@ class Lexicon {
   // hold are left out. Nothing when the texts are no hunspell dictionary.
   static std::optional<Lexicon> FromHunspell(std::string_view dic_text, std::string_view aff_text);
 
-  // The compiled form, marked with `source_key` (whatever names the
-  // dictionary it was built from, such as a digest of its files).
+  // The compiled form, marked with `source_key` (one line naming the
+  // dictionary it was built from, such as its files' versions).
   std::string Compiled(std::string_view source_key) const;
   // The lexicon of a compiled form made with the same `source_key`; nothing
-  // for any other text (another key, another version, damage that shows).
+  // for any other text (another key, another version, a copy damaged or cut
+  // short anywhere).
   static std::optional<Lexicon> FromCompiled(std::string compiled, std::string_view source_key);
 
   // `word` in small letters, CP1251.
@@ -76,7 +77,11 @@ class Lexicon {
   static bool ConditionHolds(const SuffixRule& rule, std::string_view stem);
 
   // "word\tflags\n" for every listed word, sorted by word, one line a word.
+  // (In a lexicon read from its compiled form, they are the end of that
+  // text, from `entries_at_` on.)
   std::string entries_;
+  std::size_t entries_at_ = 0;
+  std::string_view Entries() const { return std::string_view(entries_).substr(entries_at_); }
   std::vector<std::uint32_t> entry_starts_;
   // Each rule as read ("flag\tstrip\tadd\tcondition\n"), for the compiled form.
   std::string rule_lines_;

@@ -4,12 +4,17 @@
 // after the word, which are passed over, as are empty lines, lines that
 // start with # (a comment) or * (a word hunspell is told to refuse) and
 // words that Windows-1251 cannot hold.
+//
+// The words are held sorted in one text, searched by halves, so that the
+// list also has a compiled form that a later run reads without sorting.
 #ifndef ZULEKO_CONVERT_WORD_LIST_H_
 #define ZULEKO_CONVERT_WORD_LIST_H_
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace zuleko::convert {
 
@@ -25,11 +30,24 @@ class WordList {
 
   // `word` in small CP1251 letters.
   bool Contains(std::string_view word) const;
-  bool Empty() const { return words_.empty(); }
-  std::size_t Size() const { return words_.size(); }
+  bool Empty() const { return starts_.empty(); }
+  std::size_t Size() const { return starts_.size(); }
+
+  // The compiled form, marked with `source_key` (one line naming the list
+  // it was made from), and the list read back from it: nothing for any
+  // other text (another key, another version, a copy damaged anywhere).
+  std::string Compiled(std::string_view source_key) const;
+  static std::optional<WordList> FromCompiled(std::string compiled, std::string_view source_key);
 
  private:
-  std::unordered_set<std::string> words_;
+  std::string_view WordAt(std::uint32_t start) const;
+
+  // "word\n" for every word, sorted, each once; in a list read from its
+  // compiled form, the end of that text, from `words_at_` on.
+  std::string words_;
+  std::size_t words_at_ = 0;
+  std::string_view Words() const { return std::string_view(words_).substr(words_at_); }
+  std::vector<std::uint32_t> starts_;
 };
 
 }  // namespace zuleko::convert

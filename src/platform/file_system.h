@@ -257,6 +257,19 @@ class FileSystem {
   // hunspell's personal dictionary ~/.hunspell_ru_RU; Windows words.txt in
   // %APPDATA%\ZuLeKo. None where the folders cannot be told.
   virtual std::vector<std::string> OwnWordFiles() { return {}; }
+  // The folder where the program keeps what it can always make again (the
+  // compiled dictionary of /smart), whether it exists or not: Linux
+  // $XDG_CACHE_HOME/zuleko (else ~/.cache/zuleko), Windows
+  // %LOCALAPPDATA%\ZuLeKo. Nothing where it cannot be told.
+  virtual std::optional<std::string> CacheFolder() { return std::nullopt; }
+  // Creates `folder` and the missing folders above it, for the user alone
+  // where the system has such rights; true when it is a folder afterwards.
+  virtual bool MakeFolders(const std::string& /*folder*/) { return false; }
+  // A short text that tells this version of the file at `path` from any
+  // other: its size and last-write time (and on POSIX its identity), so that
+  // a file written anew or put in its place gives another. Nothing when it
+  // cannot be told.
+  virtual std::optional<std::string> VersionOf(const std::string& /*path*/) { return std::nullopt; }
 
   // What the path names, asked once: a folder (a link to one counts as
   // one), another existing entry, or nothing (the empty path among them).

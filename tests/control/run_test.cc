@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control/help.h"
 #include "control/messages.h"
 #include "tests/support/fake_conversation.h"
@@ -565,6 +567,51 @@ TEST_F(RunTest, SmartReadsTheDictionaryBesideTheProgram) {
   EXPECT_EQ(Run({"/silent", "/smart", "C:\\Music\\Eto - kon.mp3"}), 0);
   EXPECT_EQ(files_.FileNamesIn("C:\\Music"),
             (std::vector<std::string>{Cp("Это - конь.mp3"), kUndoNameCp1251}));
+}
+
+TEST_F(RunTest, SmartKeepsTheCompiledDictionaryInTheCacheAndMakesItAgainWhenItIsStale) {
+  const std::string cache = "C:\\Users\\Me\\AppData\\Local\\ZuLeKo\\ru_RU.compiled";
+  files_.SetCacheFolder("C:\\Users\\Me\\AppData\\Local\\ZuLeKo");
+  files_.AddFile("C:\\Tools\\zuleko.ru_RU.dic", testing::kSmallDic);
+  files_.AddFile("C:\\Tools\\zuleko.ru_RU.aff", testing::kSmallAff);
+  const auto cache_writes = [&] {
+    return std::count(files_.written_paths().begin(), files_.written_paths().end(), cache);
+  };
+  int runs = 0;
+  const auto converts = [&](const std::string& latin, const std::string& cyrillic) {
+    const std::string folder = "C:\\Music\\" + std::to_string(++runs) + "\\";
+    files_.AddFile(folder + latin);
+    EXPECT_EQ(Run({"/silent", "/smart", folder + latin}), 0);
+    EXPECT_TRUE(files_.Exists(Cp(folder + cyrillic))) << runs << ": " << latin;
+  };
+
+  converts("kon.mp3", "конь.mp3");
+  ASSERT_EQ(cache_writes(), 1) << "made at first use, folders and all";
+  const std::string compiled = files_.ContentOf(cache);
+  converts("eto.mp3", "это.mp3");
+  EXPECT_EQ(cache_writes(), 1) << "read, not made again";
+
+  for (const std::string& damaged :
+       {std::string("ZuLeKo"), compiled.substr(0, compiled.size() / 2)}) {
+    files_.AddFile(cache, damaged);
+    converts("kon.mp3", "конь.mp3");
+    EXPECT_EQ(files_.ContentOf(cache), compiled) << "a damaged cache is made again";
+  }
+
+  // Another dictionary: the cache made from the old one is not believed.
+  files_.AddFile("C:\\Tools\\zuleko.ru_RU.dic", "1\nкон\n");
+  converts("kon.mp3", "кон.mp3");
+  EXPECT_NE(files_.ContentOf(cache), compiled);
+}
+
+TEST_F(RunTest, SmartConvertsAsWellWhenTheCacheCannotBeWritten) {
+  files_.SetCacheFolder("C:\\Cache\\ZuLeKo");
+  files_.AddFile("C:\\Cache", "a file where the folder should be");
+  files_.AddFile("C:\\Tools\\zuleko.ru_RU.dic", testing::kSmallDic);
+  files_.AddFile("C:\\Tools\\zuleko.ru_RU.aff", testing::kSmallAff);
+  files_.AddFile("C:\\Music\\kon.mp3");
+  EXPECT_EQ(Run({"/silent", "/smart", "C:\\Music\\kon.mp3"}), 0);
+  EXPECT_TRUE(files_.Exists(Cp("C:\\Music\\конь.mp3")));
 }
 
 TEST_F(CommandLineToolRunTest, SmartReadsTheSystemDictionaryAndIsAlsoSpelledTheLinuxWay) {

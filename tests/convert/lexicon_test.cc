@@ -62,6 +62,9 @@ TEST(LexiconCompiled, ReadsBackTheSameLexiconForTheSameSourceOnly) {
   EXPECT_FALSE(Lexicon::FromCompiled(compiled, "source 2")) << "another dictionary's";
   EXPECT_FALSE(Lexicon::FromCompiled(compiled.substr(0, compiled.size() - 1), "source 1"))
       << "cut short";
+  std::string damaged = compiled;
+  damaged[damaged.size() / 2] ^= 0x20;  // one letter of a word in the other case
+  EXPECT_FALSE(Lexicon::FromCompiled(damaged, "source 1")) << "damaged inside";
   EXPECT_FALSE(Lexicon::FromCompiled("", "source 1"));
   EXPECT_FALSE(Lexicon::FromCompiled("ZuLeKo lexicon 1\nsource 1\n999\nS\n", "source 1"));
 }

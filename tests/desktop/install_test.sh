@@ -12,6 +12,8 @@ build=$1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# /smart keeps its compiled dictionary in the user's cache: here, not in $HOME.
+export XDG_CACHE_HOME="$work/cache"
 prefix="$work/pre fix 'q' \$HOME"
 
 fail() {

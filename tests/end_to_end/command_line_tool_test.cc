@@ -123,7 +123,9 @@ TEST_F(CommandLineTool, ADryRunShowsTheListAndTouchesNothing) {
 TEST_F(CommandLineTool, SmartRenamesAsWrittenAndTheUndoFileGivesTheNamesBack) {
   folder_.Write("Zhanna - YA SVOBODEN.mp3", "one");
   folder_.Write("01_kino_-_noch'.MP3", "two");
-  ProcessResult result = Run({"/silent", "--smart", folder_.path()});
+  const TestFolder cache;
+  ProcessResult result = RunProgram(ZulekoBinary(), {"/silent", "--smart", folder_.path()},
+                                    folder_.path(), "", {"XDG_CACHE_HOME=" + cache.path()});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(folder_.Names(),
             Sorted(Names{"01_кино_-_ночь.MP3", "Жанна - Я СВОБОДЕН.mp3", kUndoName}));
@@ -133,6 +135,30 @@ TEST_F(CommandLineTool, SmartRenamesAsWrittenAndTheUndoFileGivesTheNamesBack) {
   EXPECT_EQ(result.exit_code, 0) << result.err;
   // Given back, the record is used up.
   EXPECT_EQ(folder_.Names(), Sorted(Names{"01_kino_-_noch'.MP3", "Zhanna - YA SVOBODEN.mp3"}));
+}
+
+TEST_F(CommandLineTool, SmartCompilesTheDictionaryIntoTheUsersCacheAndSurvivesADamagedOne) {
+  if (access("/usr/share/hunspell/ru_RU.dic", R_OK) != 0) {
+    GTEST_SKIP() << "skipped, no Russian dictionary (hunspell-ru) here";
+  }
+  const TestFolder cache;
+  const auto smart_names = [&](const std::string& name) {
+    const TestFolder music;
+    music.Write(name);
+    const ProcessResult result =
+        RunProgram(ZulekoBinary(), {"--dry-run", "--smart", music.path()}, music.path(), "",
+                   {"XDG_CACHE_HOME=" + cache.path(), "HOME=" + cache.path()});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    return result.out.substr(result.out.find('=') + 1 + music.path().size() + 1);
+  };
+  EXPECT_EQ(smart_names("eto zhizn.mp3"), "это жизнь.mp3\n");
+  const std::string compiled = cache.Read("zuleko/ru_RU.compiled");
+  EXPECT_EQ(compiled.rfind("ZuLeKo lexicon", 0), 0u) << "made at the first run";
+  EXPECT_EQ(smart_names("eto zhizn.mp3"), "это жизнь.mp3\n") << "read from the cache";
+
+  cache.Write("zuleko/ru_RU.compiled", compiled.substr(0, compiled.size() / 2));
+  EXPECT_EQ(smart_names("eto zhizn.mp3"), "это жизнь.mp3\n") << "cut short";
+  EXPECT_EQ(cache.Read("zuleko/ru_RU.compiled"), compiled) << "and made again";
 }
 
 TEST_F(CommandLineTool, ARunThatMovedNothingLeavesTheUndoFileItFound) {

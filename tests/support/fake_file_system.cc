@@ -363,6 +363,18 @@ bool FakeFileSystem::RemoveFile(const std::string& path) {
   return true;
 }
 
+bool FakeFileSystem::MakeFolders(const std::string& folder) {
+  AddFolder(folder);  // leaves an existing entry as it is
+  const auto made = entries_.find(Key(folder));
+  return made != entries_.end() && made->second.is_folder;
+}
+
+std::optional<std::string> FakeFileSystem::VersionOf(const std::string& path) {
+  const auto found = entries_.find(Key(path));
+  if (found == entries_.end() || found->second.is_folder) return std::nullopt;
+  return std::to_string(found->second.content.size()) + ':' + std::to_string(found->second.order);
+}
+
 bool FakeFileSystem::IsProgramFolder(const std::string& folder) {
   return program_folders_.count(Key(folder)) != 0;
 }

@@ -50,6 +50,8 @@ class FakeFileSystem : public platform::FileSystem {
   void AddLink(const std::string& path, const std::string& content);
   void SetCurrentFolder(const std::string& path) { current_folder_ = path; }
   void SetOwnPath(std::optional<std::string> path) { own_path_ = std::move(path); }
+  // The user's cache folder (none by default); MakeFolders creates it.
+  void SetCacheFolder(std::optional<std::string> path) { cache_folder_ = std::move(path); }
   // The Windows program's conventions by default; a test may take on those
   // of a command-line tool while keeping the fake's Windows paths.
   void SetTraits(const platform::PlatformTraits& traits) { traits_ = traits; }
@@ -97,6 +99,10 @@ class FakeFileSystem : public platform::FileSystem {
   const platform::PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override { return own_path_; }
   std::optional<std::string> CurrentFolder() override { return current_folder_; }
+  std::optional<std::string> CacheFolder() override { return cache_folder_; }
+  bool MakeFolders(const std::string& folder) override;
+  // Its size and the order in which it was last written.
+  std::optional<std::string> VersionOf(const std::string& path) override;
   platform::EntryKind Probe(const std::string& path) override;
   std::unique_ptr<platform::Folder> OpenFolder(const std::string& folder) override;
   platform::FolderProblem FolderProblemOf(const std::string& folder) override;
@@ -154,6 +160,7 @@ class FakeFileSystem : public platform::FileSystem {
   std::uint64_t next_order_ = 0;
   std::string current_folder_ = "C:\\Work";
   std::optional<std::string> own_path_ = std::string("C:\\Tools\\zuleko.exe");
+  std::optional<std::string> cache_folder_;
   std::set<std::string> failing_reads_;
   std::set<std::string> failing_writes_;
   std::set<std::string> failing_renames_;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -416,19 +417,61 @@ std::optional<std::string> PosixFileSystem::OwnPath() {
   return text::Utf8ToCp1251(buffer);
 }
 
+namespace {
+
+// The folder an environment variable names, in CP1251. Only an absolute
+// folder counts: a relative one would follow the current folder.
+std::optional<std::string> AbsoluteFolderIn(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  return text::Utf8ToCp1251(value);
+}
+
+// $XDG_..._HOME, else `fallback` in the home folder.
+std::optional<std::string> UserFolder(const char* variable, const char* fallback) {
+  if (std::optional<std::string> folder = AbsoluteFolderIn(variable)) return folder;
+  const std::optional<std::string> home = AbsoluteFolderIn("HOME");
+  if (!home) return std::nullopt;
+  return *home + "/" + fallback;
+}
+
+}  // namespace
+
 std::vector<std::string> PosixFileSystem::OwnWordFiles() {
-  // Only an absolute folder counts: a relative one would follow the current folder.
-  const auto absolute = [](const char* value) -> std::optional<std::string> {
-    if (value == nullptr || value[0] != '/') return std::nullopt;
-    return text::Utf8ToCp1251(value);
-  };
-  const std::optional<std::string> home = absolute(std::getenv("HOME"));
-  std::optional<std::string> config = absolute(std::getenv("XDG_CONFIG_HOME"));
-  if (!config && home) config = *home + "/.config";
   std::vector<std::string> files;
-  if (config) files.push_back(*config + "/zuleko/words.txt");
-  if (home) files.push_back(*home + "/.hunspell_ru_RU");
+  if (const std::optional<std::string> config = UserFolder("XDG_CONFIG_HOME", ".config")) {
+    files.push_back(*config + "/zuleko/words.txt");
+  }
+  if (const std::optional<std::string> home = AbsoluteFolderIn("HOME")) {
+    files.push_back(*home + "/.hunspell_ru_RU");
+  }
   return files;
+}
+
+std::optional<std::string> PosixFileSystem::CacheFolder() {
+  const std::optional<std::string> cache = UserFolder("XDG_CACHE_HOME", ".cache");
+  if (!cache) return std::nullopt;
+  return *cache + "/zuleko";
+}
+
+bool PosixFileSystem::MakeFolders(const std::string& folder) {
+  const std::string native = Native(folder);
+  // Each missing folder from the top down, readable by the user alone.
+  for (std::size_t end = native.find('/', 1);; end = native.find('/', end + 1)) {
+    const std::string above = native.substr(0, end);
+    if (mkdir(above.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (end == std::string::npos) break;
+  }
+  struct stat made {};
+  return stat(native.c_str(), &made) == 0 && S_ISDIR(made.st_mode);
+}
+
+std::optional<std::string> PosixFileSystem::VersionOf(const std::string& path) {
+  struct stat file {};
+  if (stat(Native(path).c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
+  return std::to_string(file.st_size) + ':' + std::to_string(file.st_mtim.tv_sec) + '.' +
+         std::to_string(file.st_mtim.tv_nsec) + ':' + std::to_string(file.st_dev) + '.' +
+         std::to_string(file.st_ino);
 }
 
 std::optional<std::string> PosixFileSystem::CurrentFolder() {

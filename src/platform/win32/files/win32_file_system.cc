@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/letter_case_move.h"
@@ -399,15 +400,55 @@ std::optional<std::string> Win32FileSystem::OwnPath() {
   }
 }
 
-std::vector<std::string> Win32FileSystem::OwnWordFiles() {
-  const DWORD needed = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
-  if (needed == 0) return {};
+namespace {
+
+// The folder an environment variable names, in CP1251.
+std::optional<std::string> FolderIn(const wchar_t* variable) {
+  const DWORD needed = GetEnvironmentVariableW(variable, nullptr, 0);
+  if (needed == 0) return std::nullopt;
   std::wstring buffer(needed, L'\0');
-  const DWORD length = GetEnvironmentVariableW(L"APPDATA", buffer.data(), needed);
-  if (length == 0 || length >= needed) return {};
-  const std::optional<std::string> folder = Narrow(std::wstring_view(buffer.data(), length));
+  const DWORD length = GetEnvironmentVariableW(variable, buffer.data(), needed);
+  if (length == 0 || length >= needed) return std::nullopt;
+  return Narrow(std::wstring_view(buffer.data(), length));
+}
+
+}  // namespace
+
+std::vector<std::string> Win32FileSystem::OwnWordFiles() {
+  const std::optional<std::string> folder = FolderIn(L"APPDATA");
   if (!folder) return {};
   return {*folder + "\\ZuLeKo\\words.txt"};
+}
+
+std::optional<std::string> Win32FileSystem::CacheFolder() {
+  const std::optional<std::string> folder = FolderIn(L"LOCALAPPDATA");
+  if (!folder) return std::nullopt;
+  return *folder + "\\ZuLeKo";
+}
+
+bool Win32FileSystem::MakeFolders(const std::string& folder) {
+  // Each missing folder from the top down; a drive or share root exists.
+  for (std::size_t end = folder.find_first_of("\\/");; end = folder.find_first_of("\\/", end + 1)) {
+    const std::string above = folder.substr(0, end);
+    if (!above.empty() && above.back() != ':') CreateDirectoryW(SystemForm(above).c_str(), nullptr);
+    if (end == std::string::npos) break;
+  }
+  const DWORD attributes = GetFileAttributesW(SystemForm(folder).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::optional<std::string> Win32FileSystem::VersionOf(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA file{};
+  if (!GetFileAttributesExW(SystemForm(path).c_str(), GetFileExInfoStandard, &file) ||
+      (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  const auto number = [](DWORD high, DWORD low) {
+    return std::to_string((static_cast<unsigned long long>(high) << 32) | low);
+  };
+  return number(file.nFileSizeHigh, file.nFileSizeLow) + ':' +
+         number(file.ftLastWriteTime.dwHighDateTime, file.ftLastWriteTime.dwLowDateTime) + ':' +
+         number(file.ftCreationTime.dwHighDateTime, file.ftCreationTime.dwLowDateTime);
 }
 
 std::optional<std::string> Win32FileSystem::CurrentFolder() {

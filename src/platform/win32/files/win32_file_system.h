@@ -20,6 +20,9 @@ class Win32FileSystem : public FileSystem {
   const PlatformTraits& Traits() const override { return traits_; }
   std::optional<std::string> OwnPath() override;
   std::vector<std::string> OwnWordFiles() override;
+  std::optional<std::string> CacheFolder() override;
+  bool MakeFolders(const std::string& folder) override;
+  std::optional<std::string> VersionOf(const std::string& path) override;
   std::optional<std::string> CurrentFolder() override;
   EntryKind Probe(const std::string& path) override;
   std::unique_ptr<Folder> OpenFolder(const std::string& folder) override;
