@@ -271,7 +271,10 @@ TEST_F(UndoFileSafety, NoRunGivesAFileTheUndoFilesName) {
   // Read as people write it, "Starye imena" is the undo file's name: the
   // next run there would take the user's file for its record.
   folder_.Write("Kino/Starye imena.txt", "mine");
-  const ProcessResult result = RunZuleko({"--smart", "Kino"}, folder_.path(), "y\n");
+  // The compiled dictionary goes to a cache of the test's own, not the home's.
+  const TestFolder cache;
+  const ProcessResult result = RunProgram(ZulekoBinary(), {"--smart", "Kino"}, folder_.path(),
+                                          "y\n", {"XDG_CACHE_HOME=" + cache.path()});
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.out.find("Переименовать?"), std::string::npos) << result.out;
   EXPECT_NE(result.err.find("Пропущена строка: Kino/Starye imena.txt=Kino/Старые имена.txt "
