@@ -205,6 +205,8 @@ inline std::string RenameFailureReason(platform::RenameResult result) {
       return text::Cp1251FromUtf8Literal("имя слишком длинное для файловой системы");
     case platform::RenameResult::kNotPermitted:
       return text::Cp1251FromUtf8Literal("нет прав на переименование");
+    case platform::RenameResult::kFolderReplaced:
+      return text::Cp1251FromUtf8Literal("папка уже не та, что была в списке");
     case platform::RenameResult::kFailed:
       break;
   }

@@ -88,7 +88,7 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
     if (!progress.undo_file_of_moves.empty()) progress.undo_file_of_moves += ", ";
     progress.undo_file_of_moves += report.UndoFileShown(folder);
   }
-  const ApplyOutcome outcome = ApplyList(list, plan, files);
+  const ApplyOutcome outcome = ApplyList(list, plan, files, gathered.listed_folders);
   records.WriteAfter(list, plan, outcome);
   report.TellLinksReplaced(records.LinksReplaced());
   report.TellOutcome(gathered, plan, outcome);

@@ -637,6 +637,48 @@ TEST_F(TreeRunTest, AFolderReachedByTwoArgumentsIsGatheredOnceAndAGivenOneNeverR
   }
 }
 
+// A folder replaced by another between the question and the moves (as a
+// neighbour would, or by a link to a folder elsewhere): its lines fail with
+// why, nothing in either folder is touched, and the record holds only the
+// moves that were made.
+TEST_F(TreeRunTest, AFolderReplacedBeforeTheMovesFailsItsLinesAndNothingBehindItIsTouched) {
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.BeforeFirstRename([this] {
+    files_.MoveAway("C:\\Music\\Kino", "C:\\Music\\Kino_real");
+    files_.AddFile("C:\\Music\\Kino\\kukushka.mp3", "victim");
+  });
+  std::vector<Argument> arguments{std::string("/nocap"), std::string("/sd"), std::string("/dn"),
+                                  std::string("C:\\Music")};
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(RunAndReport(arguments, LinuxToolConventions(), files_, conversation_), 2);
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\Kino\\kukushka.mp3"), "victim");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\Kino_real\\kukushka.mp3"), "track");
+  EXPECT_FALSE(files_.Exists(Cp("C:\\Music\\Кино")));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("vesna.mp3=весна.mp3\r\n"));
+  ASSERT_EQ(conversation_.outcomes().size(), 1u);
+  std::string failures;
+  for (const std::string& failure : conversation_.outcomes()[0].failures) failures += Utf8(failure);
+  EXPECT_NE(failures.find("Kino\\kukushka.mp3 -> "), std::string::npos) << failures;
+  EXPECT_NE(failures.find("(папка уже не та, что была в списке)"), std::string::npos) << failures;
+}
+
+// The moves of a deep tree close and reopen the folders on the way, each
+// checked, when descriptors run short: every name is given all the same.
+TEST_F(TreeRunTest, ADeepTreeIsRenamedWhateverTheLimitOfOpenFolders) {
+  std::string deep = "C:\\Music\\Kino";
+  for (int level = 0; level < 12; ++level) {
+    deep += "\\p" + std::to_string(level);
+    files_.AddFile(deep + "\\a.mp3");
+  }
+  files_.LimitOpenFolders(4);
+  EXPECT_EQ(Run({"/silent", "/nocap", "/sd", "/dn", "C:\\Music"}), 0);
+  for (const testing::RecordedRename& rename : files_.renames()) {
+    EXPECT_TRUE(rename.succeeded) << rename.from;
+  }
+  EXPECT_EQ(files_.renames().size(), 1u + 2 * 12 + 1);  // Kino, each level and its file, kukushka
+  EXPECT_LE(files_.most_open_folders(), 4u);
+}
+
 // A subfolder that cannot be read is said, with its path, and the run
 // counts as not done whole; the rest of the tree is renamed.
 TEST_F(TreeRunTest, ASubfolderThatCannotBeReadIsSaid) {
