@@ -65,6 +65,13 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
     if (result == platform::RenameResult::kRenamed) {
       outcome.lines[i] = LineOutcome::kMoved;
       outcome.moved.push_back(i);
+    } else if (result == platform::RenameResult::kTargetExists && plan.IsGivenBack(i) && mover &&
+               mover->RemoveClaimLeftover(old_part, new_part)) {
+      // A run killed in the middle of the move claimed the new name (a second
+      // name of the file, an empty folder or file beside it) and never took
+      // it: the file bears its old name still, and the claim is gone now.
+      outcome.lines[i] = LineOutcome::kSettled;
+      ++outcome.settled;
     } else if (result == platform::RenameResult::kSourceMissing && plan.IsGivenBack(i)) {
       // Judged now, before a later line (of an earlier run) moves the file
       // on; and judged again once every move is made, in case a later line

@@ -165,4 +165,16 @@ std::optional<platform::RenameResult> FolderMover::Move(std::string_view old_pat
   return reached.folder->MoveNoReplace(name, new_path.substr(new_folder_size));
 }
 
+bool FolderMover::RemoveClaimLeftover(std::string_view leftover_path, std::string_view kept_path) {
+  const std::string_view folder_path = syntax_.PathPrefix(leftover_path);
+  if (syntax_.IsAbsolute(leftover_path) || syntax_.SystemPathPrefix(leftover_path) != folder_path ||
+      syntax_.SystemPathPrefix(kept_path) != folder_path || !IsPlainDescent(folder_path, syntax_)) {
+    return false;
+  }
+  const Reached reached = Reach(folder_path);
+  return reached.folder != nullptr &&
+         reached.folder->RemoveClaimLeftover(leftover_path.substr(folder_path.size()),
+                                             kept_path.substr(folder_path.size()));
+}
+
 }  // namespace zuleko::control

@@ -42,6 +42,13 @@ class FolderMover {
   // the one above when needed, each checked to be the folder it was.
   std::optional<platform::RenameResult> Move(std::string_view old_path, std::string_view new_path);
 
+  // Where a move back finds its old name taken by what a run killed between
+  // claiming a new name and taking it left there: removes the entry at
+  // `leftover_path` when it is such a leftover beside `kept_path` (both
+  // relative to the top, in one folder; Folder::RemoveClaimLeftover). True
+  // when it removed it.
+  bool RemoveClaimLeftover(std::string_view leftover_path, std::string_view kept_path);
+
  private:
   struct Level {
     std::string name;                          // in the level above; empty for the top

@@ -552,6 +552,31 @@ TEST_F(RunTest, AnUndoFileLoadedUnderSmartGivesBackTheOldNamesCapitalisedAsBefor
             testing::Sorted({"Vesna.Mp3", kUndoNameCp1251}));
 }
 
+// Where the file system refuses the rename that cannot replace, a run killed
+// between claiming a new name and taking it leaves the claim beside the old
+// name (an empty file or folder, or a second name of the file): the give-back
+// removes it, so that the folder is as it was before the run.
+TEST_F(RunTest, AGiveBackRemovesWhatAKilledClaimLeftBeside) {
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
+                 Cp("vesna.mp3=Весна.mp3\r\nAlisa=Алиса\r\nzima.mp3=Зима.mp3\r\n"));
+  files_.AddFile("C:\\Music\\vesna.mp3", "song");
+  files_.AddFile(Cp("C:\\Music\\Весна.mp3"));
+  files_.AddFile("C:\\Music\\Alisa\\track.mp3");
+  files_.AddFolder(Cp("C:\\Music\\Алиса"));
+  // A file of the user's own with content is never taken for a claim.
+  files_.AddFile("C:\\Music\\zima.mp3", "zima");
+  files_.AddFile(Cp("C:\\Music\\Зима.mp3"), "mine");
+  Run({"/silent", "/nocap", "C:\\Music\\" + kUndoNameCp1251});
+  EXPECT_EQ(testing::Sorted(files_.FileNamesIn("C:\\Music")),
+            testing::Sorted({"vesna.mp3", "zima.mp3", Cp("Зима.mp3"), kUndoNameCp1251}));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\vesna.mp3"), "song");
+  EXPECT_FALSE(files_.Exists(Cp("C:\\Music\\Алиса")));
+  EXPECT_TRUE(files_.Exists("C:\\Music\\Alisa\\track.mp3"));
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\Зима.mp3")), "mine");
+  // Only the line that could not be carried out is kept.
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("zima.mp3=Зима.mp3\r\n"));
+}
+
 class TreeRunTest : public RunTest {
  protected:
   void SetUp() override {
