@@ -687,6 +687,22 @@ TEST_F(TreeRunTest, AFolderReplacedBeforeTheMovesFailsItsLinesAndNothingBehindIt
   EXPECT_NE(failures.find("(папка уже не та, что была в списке)"), std::string::npos) << failures;
 }
 
+// The top moved away while the moves are made, and another folder made at
+// its path: the moves go on in the folder listed, whose record written ahead
+// stays with it, and nothing is written in the other.
+TEST_F(TreeRunTest, ATopMovedAwayKeepsItsRecordAndTheFolderAtItsPathGetsNone) {
+  files_.BeforeFirstRename([this] {
+    files_.MoveAway("C:\\Music", "C:\\Moved");
+    files_.AddFolder("C:\\Music");
+  });
+  Run({"/silent", "/nocap", "/sd", "/dn", "C:\\Music"});
+  // (The fake moves away after the first move's path was taken: that one
+  // finds nothing; the folder's own move comes later.)
+  EXPECT_TRUE(files_.FolderExists(Cp("C:\\Moved\\Кино")));
+  EXPECT_TRUE(files_.Exists("C:\\Moved\\" + kUndoNameCp1251));
+  EXPECT_TRUE(files_.FileNamesIn("C:\\Music").empty());
+}
+
 // The moves of a deep tree close and reopen the folders on the way, each
 // checked, when descriptors run short: every name is given all the same.
 TEST_F(TreeRunTest, ADeepTreeIsRenamedWhateverTheLimitOfOpenFolders) {

@@ -79,5 +79,23 @@ TEST(ChangesBeforeRenaming, AFolderSwappedForALinkWhileTheQuestionWaits) {
   EXPECT_EQ(folder.Read("sw/Старые имена.txt"), Cp("vesna.mp3=весна.mp3\r\n"));
 }
 
+// The folder given swapped for a link while the question waits: nothing is
+// written nor renamed through the link, and the run says why.
+TEST(ChangesBeforeRenaming, TheFolderGivenSwappedForALinkWhileTheQuestionWaits) {
+  TestFolder folder;
+  folder.Write("d/vesna.mp3", "vesna");
+  folder.Write("victim/vesna.mp3", "victim");
+  ChildProcess run({"/nocap", "d"}, folder.path());
+  run.ReadUntil("(да/нет)");
+  std::filesystem::rename(folder / "d", folder / "d_real");
+  ASSERT_EQ(symlink((folder / "victim").c_str(), (folder / "d").c_str()), 0);
+  run.Answer("y\n");
+  const std::string said = run.ReadToEnd();
+  EXPECT_NE(run.Wait(), 0);
+  EXPECT_NE(said.find("папка уже не та, что была в списке"), std::string::npos) << said;
+  EXPECT_EQ(folder.Names("victim"), Names{"vesna.mp3"});
+  EXPECT_EQ(folder.Names("d_real"), Names{"vesna.mp3"});
+}
+
 }  // namespace
 }  // namespace zuleko::testing
