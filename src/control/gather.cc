@@ -1,6 +1,7 @@
 #include "control/gather.h"
 
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "control/argument_spellings.h"
@@ -68,8 +69,10 @@ class Gatherer {
     StartSmartBefore(request.sources.size(), request);
     out_.silent = request.options.silent;
     if (need_default_scan_ && request.ending == Ending::kNone) {
+      named_something_ = true;
       ListFolder(base_folder_, request.options);
     }
+    out_.named_nothing = !named_something_ && !out_.unnamed.empty();
     // A run that gives an undo file back keeps its record there, so that it
     // never rewrites two undo files; otherwise the last source decides.
     if (out_.given_back) out_.undo_folder = out_.given_back->folder;
@@ -113,9 +116,11 @@ class Gatherer {
         if (conventions_.unnamed_paths_reported) out_.unnamed.push_back({true, std::string()});
         return true;
       case SourceKind::kProgramFolder:
+        named_something_ = true;
         ListProgramFolder(source.options);
         return true;
       case SourceKind::kCurrentFolder:
+        named_something_ = true;
         ListCurrentFolder(source.options);
         return true;
       case SourceKind::kPath:
@@ -140,9 +145,13 @@ class Gatherer {
       }
       return true;
     }
-    // An empty path names no entry, whatever a platform makes of it.
-    const platform::EntryKind kind =
-        path.empty() ? platform::EntryKind::kNothing : files_.Probe(path);
+    // An empty path names no entry, whatever a platform makes of it; nor
+    // does a file written as a folder, with a separator at its end.
+    platform::EntryKind kind = path.empty() ? platform::EntryKind::kNothing : files_.Probe(path);
+    if (kind == platform::EntryKind::kFile && syntax_.IsDelimiter(path.back())) {
+      kind = platform::EntryKind::kNothing;
+    }
+    if (kind != platform::EntryKind::kNothing) named_something_ = true;
     switch (kind) {
       case platform::EntryKind::kFolder:
         ListFolder(path, source.options);
@@ -189,18 +198,22 @@ class Gatherer {
     }
     base_folder_ = folder;
     // Its lines lie in its own folder, wherever the run was started from.
-    std::optional<sources::UndoFileLines> lines =
-        sources::LoadUndoFile(path, syntax_.PrefixOf(base_folder_), out_.list, files_);
+    std::optional<sources::UndoFileLines> lines;
+    try {
+      lines = sources::LoadUndoFile(path, syntax_.PrefixOf(base_folder_), out_.list, files_);
+    } catch (const platform::FileError& error) {
+      out_.undo_load_failure = UndoLoadFailure{error};
+    } catch (const std::bad_alloc&) {
+      out_.undo_load_failure = UndoLoadFailure{};
+    }
     // Pairs gathered before it are gone, and so are their files left out.
     out_.left_out.clear();
+    out_.left_out_folders.clear();
     out_.unlisted.clear();
     out_.walks.clear();
     out_.listed_folders.clear();
     out_.given_back.reset();
-    if (!lines) {
-      out_.undo_file_unloadable = true;
-      return false;
-    }
+    if (!lines) return false;
     out_.given_back = GivenBackUndoFile{base_folder_, *std::move(lines)};
     return true;
   }
@@ -256,6 +269,10 @@ class Gatherer {
         folder, scan, {options.subfolders, options.folder_names}, out_.list, files_, run_folders_);
     for (std::string& path : walk.left_out) out_.left_out.push_back(std::move(path));
     walk.left_out.clear();
+    for (std::string& path : walk.left_out_folders) {
+      out_.left_out_folders.push_back(std::move(path));
+    }
+    walk.left_out_folders.clear();
     if (walk.problem) {
       out_.unlisted.push_back({folder, *walk.problem});
       return;
@@ -306,6 +323,7 @@ class Gatherer {
   // Where bare-name lines are applied: set by /prog and by an undo file.
   std::string base_folder_;
   bool need_default_scan_ = true;  // no argument has named a source yet
+  bool named_something_ = false;   // a source named an entry that exists
 };
 
 }  // namespace

@@ -54,6 +54,10 @@ struct UnnamedArgument {
   std::string shown;      // as typed, for a path
 };
 
+struct UndoLoadFailure {
+  std::optional<platform::FileError> error;  // nothing: it did not fit in memory
+};
+
 struct UnlistedFolder {
   std::string folder;  // as given: empty for the current folder
   platform::FolderProblem problem;
@@ -69,12 +73,17 @@ struct Gathered {
   // The folders listed (scanned or walked), for the moves: at most one for
   // each folder of the list, by its number.
   std::vector<sources::ListedFolder> listed_folders;
-  std::vector<std::string> left_out;     // files a pair line cannot name
-  std::vector<UnlistedFolder> unlisted;  // folders that could not be listed, and why
-  std::vector<Notice> notices;           // in the order met
-  std::vector<UnnamedArgument> unnamed;  // reported together, where the run reports them
-  // An undo file given could not be loaded: the run ends there.
-  bool undo_file_unloadable = false;
+  std::vector<std::string> left_out;          // files a pair line cannot name
+  std::vector<std::string> left_out_folders;  // folders of a walk it cannot name
+  std::vector<UnlistedFolder> unlisted;       // folders that could not be listed, and why
+  std::vector<Notice> notices;                // in the order met
+  std::vector<UnnamedArgument> unnamed;       // reported together, where the run reports them
+  // Why an undo file given could not be loaded, when it could not: the run
+  // ends there.
+  std::optional<UndoLoadFailure> undo_load_failure;
+  // Every source given named nothing: the warning that said so is all there
+  // is to tell.
+  bool named_nothing = false;
   // The silence in force where gathering stopped.
   bool silent = false;
 };

@@ -11,6 +11,7 @@
 #include "control/run_plan.h"
 #include "platform/conversation.h"
 #include "platform/file_system.h"
+#include "sources/undo_file.h"
 #include "text/cp1251.h"
 
 namespace zuleko::control {
@@ -37,8 +38,10 @@ inline std::string ConfirmCaption() { return text::Cp1251FromUtf8Literal("Пер
 inline std::string NothingToDoMessage() {
   return text::Cp1251FromUtf8Literal("Нечего переименовывать!");
 }
-inline std::string UndoLoadErrorMessage() {
-  return text::Cp1251FromUtf8Literal("Ошибка при загрузке файла отмены!");
+// An undo file given could not be loaded; `why` is the description of the
+// error (FileErrorDescription, OutOfMemoryDescription).
+inline std::string UndoLoadErrorMessage(const std::string& why) {
+  return text::Cp1251FromUtf8Literal("Ошибка при загрузке файла отмены!\r\n") + why;
 }
 // The report of an error the run did not handle: what failed, and what has
 // become of the files. `undo_file` is the undo file that holds every move
@@ -234,6 +237,9 @@ inline std::string PassedOverReason(LinePlan plan) {
       return text::Cp1251FromUtf8Literal("строка переносит файл в другую папку");
     case LinePlan::kUnrecordable:
       return text::Cp1251FromUtf8Literal("путь к файлу нельзя записать в файл отмены");
+    case LinePlan::kUndoFileName:
+      return text::Cp1251FromUtf8Literal("имя \"") + sources::UndoFileName() +
+             text::Cp1251FromUtf8Literal("\" принадлежит файлу отмены");
     case LinePlan::kControlBytes:
       return text::Cp1251FromUtf8Literal("в строке есть нулевые или управляющие символы");
     case LinePlan::kInvalidText:
@@ -259,9 +265,16 @@ inline std::string LinkReplacedMessage(const std::string& undo_file) {
              "указывала, не прочитано и не изменено: ") +
          undo_file;
 }
-// A file whose name holds "=", which a pair line would read as its separator.
-inline std::string LeftOutFileMessage(std::string_view path) {
+// A file whose name (`in_name`) or path holds "=", which a pair line would
+// read as its separator.
+inline std::string LeftOutFileMessage(std::string_view path, bool in_name = true) {
   return text::Cp1251FromUtf8Literal("Пропущен файл: ") + std::string(path) +
+         text::Cp1251FromUtf8Literal(in_name ? " (в имени" : " (в пути") +
+         text::Cp1251FromUtf8Literal(" есть знак =, его нельзя записать в файл отмены)");
+}
+// The same for a folder of a walk, which then keeps its name.
+inline std::string LeftOutFolderMessage(std::string_view path) {
+  return text::Cp1251FromUtf8Literal("Пропущена папка: ") + std::string(path) +
          text::Cp1251FromUtf8Literal(" (в имени есть знак =, его нельзя записать в файл отмены)");
 }
 

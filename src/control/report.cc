@@ -27,9 +27,13 @@ bool Report::TellGathered(const Gathered& gathered, Ending ending) {
     unnamed += argument.unusable ? UnusableArgumentMessage() : NoSuchPathMessage(argument.shown);
   }
   if (!unnamed.empty()) Warn(unnamed, gathered.silent);
-  if (gathered.undo_file_unloadable) {
+  if (const std::optional<UndoLoadFailure>& failure = gathered.undo_load_failure) {
     if (!gathered.silent) {
-      conversation_.ShowBox(UndoLoadErrorMessage(), ProgramCaption(), platform::BoxKind::kError);
+      const std::optional<platform::FileError>& error = failure->error;
+      const std::string why =
+          error ? FileErrorDescription(error->operation(), error->path(), error->reason())
+                : OutOfMemoryDescription();
+      conversation_.ShowBox(UndoLoadErrorMessage(why), ProgramCaption(), platform::BoxKind::kError);
     }
     something_failed_ = true;
     return true;
@@ -54,7 +58,14 @@ bool Report::TellPassedOver(const Gathered& gathered, const RunPlan& plan) {
   for (const UnlistedFolder& unlisted : gathered.unlisted) {
     text += UnlistedFolderMessage(FolderShown(unlisted.folder), unlisted.problem) + "\r\n";
   }
-  for (const std::string& path : gathered.left_out) text += LeftOutFileMessage(path) + "\r\n";
+  for (const std::string& path : gathered.left_out_folders) {
+    text += LeftOutFolderMessage(path) + "\r\n";
+  }
+  for (const std::string& path : gathered.left_out) {
+    // The "=" that keeps it out lies in its name, or in a folder on its way.
+    const bool in_name = syntax_.FileNamePart(path).find('=') != std::string_view::npos;
+    text += LeftOutFileMessage(path, in_name) + "\r\n";
+  }
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     if (!IsPassedOver(plan.lines[i])) continue;
     // A line given back is shown as the undo file holds it, swapped; a line
@@ -103,8 +114,8 @@ void Report::TellOutcome(const Gathered& gathered, const RunPlan& plan,
   }
   const std::size_t moves = plan.Count(LinePlan::kMove) - outcome.settled;
   const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed) + outcome.settled;
-  const std::size_t passed_over =
-      plan.PassedOverCount() + gathered.left_out.size() + gathered.unlisted.size();
+  const std::size_t passed_over = plan.PassedOverCount() + gathered.left_out.size() +
+                                  gathered.left_out_folders.size() + gathered.unlisted.size();
   conversation_.ReportOutcome(
       RenamedCountMessage(outcome.moved.size(), moves, already_named, passed_over), failures,
       ProgramCaption());

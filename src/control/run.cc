@@ -13,6 +13,7 @@
 #include "control/rename_question.h"
 #include "control/report.h"
 #include "control/run_plan.h"
+#include "control/settled_lines.h"
 #include "control/undo_records.h"
 #include "convert/capitalization.h"
 
@@ -43,12 +44,17 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
       UndoFoldersOf(gathered.undo_folder, gathered.walks, gives_back, syntax);
   KnowRecordFolders(undo_folders, files);
   const std::size_t given_back = gives_back ? gathered.given_back->lines.size() : 0;
-  const RunPlan plan = PlanRun(list, given_back, syntax.PrefixOf(gathered.undo_folder), files,
-                               undo_folders.tree_prefixes);
+  RunPlan plan = PlanRun(list, given_back, syntax.PrefixOf(gathered.undo_folder), files,
+                         undo_folders.tree_prefixes);
+  const std::size_t settled = SettleGivenBackLines(list, plan, files);
   const bool passed_over = report.TellPassedOver(gathered, plan);
-  if (plan.Count(LinePlan::kMove) == 0) {
-    // The warning said why; only a list without a word of it is nothing to do.
-    if (!passed_over) report.TellNothingToDo();
+  const bool moves = plan.Count(LinePlan::kMove) > 0;
+  // A give-back whose files all bear their old names already (a give-back
+  // stopped after its last move) still takes those lines out of its record.
+  if (!moves && settled == 0) {
+    // A warning said why (lines passed over, or arguments that all named
+    // nothing); only a list without a word of it is nothing to do.
+    if (!passed_over && !gathered.named_nothing) report.TellNothingToDo();
     return report.ExitCode();
   }
   if (request.dry_run) {
@@ -69,9 +75,10 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
       return report.ExitCode();
     }
   }
-  // Built only to be asked: a silent run shows nothing.
-  const bool go_ahead =
-      gathered.silent || conversation.AskToRename(ShownList(list, plan, syntax).Question());
+  // Built only to be asked: a silent run shows nothing, and nothing is asked
+  // where nothing will be renamed.
+  const bool go_ahead = gathered.silent || !moves ||
+                        conversation.AskToRename(ShownList(list, plan, syntax).Question());
   if (!go_ahead) {
     report.TellNothingRenamed();
     return report.ExitCode();

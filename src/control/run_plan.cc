@@ -43,6 +43,19 @@ LinePlan PlanOfDamage(list::LineDamage damage) {
   return LinePlan::kNothing;
 }
 
+// Whether a move to or from `path` would touch the undo file of its folder,
+// under any spelling the system takes for its name. A scan never lists that
+// name, and no move may make it: a file of the user's there would be taken
+// for the record, and the record would be lost under another name.
+bool NamesAnUndoFile(std::string_view path, const PlanSetting& setting) {
+  std::string_view name = setting.syntax.FileNamePart(path);
+  if (setting.name_ends_dropped) {
+    const std::size_t kept = name.find_last_not_of(". ");
+    name = name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
+  }
+  return sources::IsUndoFileName(name);
+}
+
 }  // namespace
 
 std::size_t RunPlan::Count(LinePlan plan) const {
@@ -56,8 +69,10 @@ std::size_t RunPlan::PassedOverCount() const {
 RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
                 const std::string& undo_prefix, platform::FileSystem& files,
                 const std::vector<std::string>& tree_prefixes) {
+  const platform::PlatformTraits& traits = files.Traits();
   return PlanRun(list, given_back, undo_prefix,
-                 {files.Syntax(), files.Traits().names_ignore_case, files.CurrentFolder()},
+                 {files.Syntax(), traits.names_ignore_case, files.CurrentFolder(),
+                  !traits.paths_exactly_as_given},
                  tree_prefixes);
 }
 
@@ -89,7 +104,12 @@ RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
       plan.lines.push_back(PlanOfDamage(damage));
       continue;
     }
-    LinePlan line = PlanOfKind(list::KindOfLine(list.LineAt(i), syntax, ignore_case));
+    const std::string_view text = list.LineAt(i);
+    LinePlan line = PlanOfKind(list::KindOfLine(text, syntax, ignore_case));
+    if (line == LinePlan::kMove && (NamesAnUndoFile(list::OldPartOf(text), setting) ||
+                                    NamesAnUndoFile(list::NewPartOf(text), setting))) {
+      line = LinePlan::kUndoFileName;
+    }
     if (line == LinePlan::kMove && !plan.IsGivenBack(i) &&
         !plan.recorded_prefixes[list.FolderNumberAt(i)]) {
       line = LinePlan::kUnrecordable;

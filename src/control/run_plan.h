@@ -24,6 +24,7 @@ enum class LinePlan : std::uint8_t {
   kAnotherFolder,    // the parts lie in different folders
   kUnrecordable,     // the undo file could not name the file (a "=" in its
                      // folder, or a folder that cannot be told from here)
+  kUndoFileName,     // it would move an entry to or from the undo file's name
   // A line of an undo file that cannot be read as two names:
   kControlBytes,  // a NUL or another control character
   kInvalidText,   // bytes that are no text in the file's encoding
@@ -59,6 +60,9 @@ struct PlanSetting {
   const text::PathSyntax& syntax;
   bool names_ignore_case = false;
   std::optional<std::string> current_folder;  // nothing when it cannot be told
+  // The system drops blanks and dots at the end of a name it is given, so
+  // that "a.txt." names "a.txt".
+  bool name_ends_dropped = false;
 };
 
 // Plans every line of `list`, whose first `given_back` lines come from an

@@ -86,12 +86,13 @@ void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan
       }
       // The undo file given back is held already, as its lines: read again it
       // would be held twice. A run that gives one back records nowhere else,
-      // so that nothing is ever put back from `before` there.
-      if (r != 0 || given_back_ == nullptr) {
-        record.before = sources::ReadUndoFileBefore(record.folder, files_);
-      }
+      // so that nothing is ever put back from `before` there; it is always
+      // written, since what it holds was not kept to be compared with.
+      const bool gives_back_here = r == 0 && given_back_ != nullptr;
+      if (!gives_back_here) record.before = sources::ReadUndoFileBefore(record.folder, files_);
       std::string ahead = UndoTextAhead(list, plan, EarlierOf(r), r);
-      if (ahead != record.OnDisk() && record.Rewrite(std::move(ahead), files_)) {
+      if ((gives_back_here || ahead != record.OnDisk()) &&
+          record.Rewrite(std::move(ahead), files_)) {
         links_replaced_.push_back(record.folder);
       }
     } catch (...) {

@@ -85,10 +85,10 @@ void AppendGivenBack(std::string& text, const list::RenamingList& list, std::str
     text.append(original).append("\r\n");
     return;
   }
-  // The list holds the line swapped and perhaps capitalised: its new part is
-  // the name the file gets. Where that is not the old name the line records
-  // (a give-back without /nocap), the file bears a new name still, and a line
-  // says which, so that the old name is never lost.
+  // The list holds the line swapped: its new part is the name the file gets.
+  // Where that is not the old name the line records (a name corrected in the
+  // question), the file bears a new name still, and a line says which, so
+  // that the old name is never lost.
   const std::string_view old_name = list::OldPartOf(original);
   const std::string_view target = list::NewPartOf(list.LineAt(index));
   if (target != old_name) AppendLine(text, old_name, target);

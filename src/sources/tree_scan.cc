@@ -174,6 +174,8 @@ class TreeWalk {
                           line_prefix + options_.converter->ConvertFolderName(name), folder_tag,
                           list_)) {
       scan_.folder_lines.push_back(list_.LineCount() - 1);
+    } else {
+      scan_.left_out_folders.push_back(folder_prefix_ + line_prefix + name);
     }
   }
 

@@ -55,6 +55,9 @@ struct TreeScan {
   std::vector<std::string> unnamable_in;
   // The paths of files whose lines cannot be written, as in a folder scan.
   std::vector<std::string> left_out;
+  // The same for folders whose names a pair line cannot hold: they keep
+  // their names.
+  std::vector<std::string> left_out_folders;
   // Why the top could not be listed at all; nothing when it was.
   std::optional<platform::FolderProblem> problem;
   // True when the top's files were listed already by this run, through

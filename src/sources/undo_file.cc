@@ -42,26 +42,23 @@ bool IsUndoFileName(std::string_view name) {
          });
 }
 
-std::optional<UndoFileLines> LoadUndoFile(const std::string& path, const std::string& prefix,
-                                          list::RenamingList& list, platform::FileSystem& files) {
+UndoFileLines LoadUndoFile(const std::string& path, const std::string& prefix,
+                           list::RenamingList& list, platform::FileSystem& files) {
   list.SetListText("");
-  try {
-    UndoFileLines lines(files.ReadWholeFile(path, platform::LinkAtName::kRefuse));
-    list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kGivenBack};
-    list.Reserve(lines.size(), lines.ByteCount() + lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      tag.damage = lines.DamageAt(i);
-      if (tag.damage != list::LineDamage::kNone) {
-        list.AddLine(lines.ReadableLine(i), tag);
-        continue;
-      }
-      const std::string_view line = lines[i];
-      list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)}, tag);
+  UndoFileLines lines(files.ReadWholeFile(path, platform::LinkAtName::kRefuse));
+  // A give-back restores names exactly: the capitals pass never touches it.
+  list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kGivenBack, /*keeps_case=*/true};
+  list.Reserve(lines.size(), lines.ByteCount() + lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    tag.damage = lines.DamageAt(i);
+    if (tag.damage != list::LineDamage::kNone) {
+      list.AddLine(lines.ReadableLine(i), tag);
+      continue;
     }
-    return lines;
-  } catch (...) {  // every kind alike: a read error, exhausted memory
-    return std::nullopt;
+    const std::string_view line = lines[i];
+    list.AddLine({list::NewPartOf(line), "=", list::OldPartOf(line)}, tag);
   }
+  return lines;
 }
 
 platform::StandingKind SaveUndoFile(const std::string& undo_folder, const std::string& text,

@@ -28,11 +28,11 @@ bool IsUndoFileName(std::string_view name);
 // in the folder `prefix` (the undo file's own, empty or ending in a
 // delimiter); a line that cannot be carried out goes in as a damaged line,
 // by its readable rendering. Returns the file's lines as a record keeps them.
-// A link standing at the undo file's name is never read through. Catches
-// every error alike (the file cannot be read, memory runs out) and then
-// returns nothing; what the list holds after a failure means nothing.
-std::optional<UndoFileLines> LoadUndoFile(const std::string& path, const std::string& prefix,
-                                          list::RenamingList& list, platform::FileSystem& files);
+// A link standing at the undo file's name is never read through. Throws
+// platform::FileError when the file cannot be read, std::bad_alloc when it
+// does not fit in memory; what the list holds after a failure means nothing.
+UndoFileLines LoadUndoFile(const std::string& path, const std::string& prefix,
+                           list::RenamingList& list, platform::FileSystem& files);
 
 // Writes `text` as "Старые имена.txt" in `undo_folder` (the current folder
 // when empty), replacing an existing undo file, or a link at its name; an

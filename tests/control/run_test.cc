@@ -351,7 +351,8 @@ TEST_F(CommandLineToolRunTest, GivingBackAStoppedRunCountsMovesAndFoldsTheFilesA
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "22=2\r\n11=1\r\n");
   conversation_.QueueAnswer(true);
   EXPECT_EQ(Run({"C:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_EQ(QuestionText(), "c:\\music\\2=c:\\music\\22\r\nc:\\music\\1=c:\\music\\11\r\n");
+  // The line already so is settled before the question: counted, not listed.
+  EXPECT_EQ(Utf8(QuestionText()), "c:\\music\\2=c:\\music\\22\r\nещё 1 файл уже назван так\r\n");
   ASSERT_EQ(conversation_.outcomes().size(), 1u);
   EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary),
             "Переименовано файлов: 1 из 1; 1 файл уже назван так.");
@@ -424,17 +425,32 @@ TEST_F(ReportingUnnamedPathsRunTest, ArgumentsThatNameNothingAreToldInOneBoxAndN
                                   std::nullopt, std::string("*.mp3")};
   EXPECT_EQ(RunAndReport(arguments, conventions_, files_, conversation_),
             0);  // the program's own ends keep 0
-  ASSERT_EQ(conversation_.boxes().size(), 3u);
+  // That box alone: no "nothing to do" and no help after it.
+  ASSERT_EQ(conversation_.boxes().size(), 1u);
   EXPECT_EQ(conversation_.boxes()[0].kind, BoxKind::kWarning);
   EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
             "Нет такого файла или папки: C:\\Music\\no-such-folder\r\n"
             "Нет такого файла или папки: Muisc\r\n"
             "Пропущен аргумент с символами, которых нет в кодировке Windows-1251.\r\n"
             "Нет такого файла или папки: *.mp3");
-  // Then the list is empty, as for a folder without files.
-  EXPECT_EQ(Utf8(conversation_.boxes()[1].text), "Нечего переименовывать!");
   EXPECT_TRUE(files_.renames().empty());
   EXPECT_TRUE(files_.written_paths().empty());
+}
+
+TEST_F(ReportingUnnamedPathsRunTest, AFileWrittenAsAFolderNamesNothing) {
+  EXPECT_EQ(Run({"C:\\Work\\vesna.mp3\\"}), 0);
+  ASSERT_EQ(conversation_.boxes().size(), 1u);
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Нет такого файла или папки: C:\\Work\\vesna.mp3\\");
+  EXPECT_TRUE(files_.renames().empty());
+}
+
+TEST_F(ReportingUnnamedPathsRunTest, BesideAnEmptyFolderTheMissingPathIsNotAllThereIsToTell) {
+  files_.AddFolder("C:\\Empty");
+  EXPECT_EQ(Run({"C:\\Nowhere", "C:\\Empty"}), 0);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{Utf8(ProgramCaption()), Utf8(ProgramCaption()),
+                                                  Utf8(ShortHelpCaption())}));
+  EXPECT_EQ(Utf8(conversation_.boxes()[1].text), "Нечего переименовывать!");
 }
 
 TEST_F(ReportingUnnamedPathsRunTest, BesideARealFolderTheMissingPathIsToldBeforeTheQuestion) {
@@ -543,13 +559,53 @@ TEST_F(CommandLineToolRunTest, SmartReadsTheSystemDictionaryAndIsAlsoSpelledTheL
   EXPECT_TRUE(conversation_.boxes().empty());
 }
 
-TEST_F(RunTest, AnUndoFileLoadedUnderSmartGivesBackTheOldNamesCapitalisedAsBefore) {
+TEST_F(RunTest, AnUndoFileLoadedUnderSmartGivesBackTheOldNamesExactly) {
   files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
                  Cp("C:\\Music\\vesna.mp3=C:\\Music\\весна.mp3\r\n"));
   files_.AddFile(Cp("C:\\Music\\весна.mp3"));
   EXPECT_EQ(Run({"/silent", "/smart", "C:\\Music\\" + kUndoNameCp1251}), 0);
-  EXPECT_EQ(testing::Sorted(files_.FileNamesIn("C:\\Music")),
-            testing::Sorted({"Vesna.Mp3", kUndoNameCp1251}));
+  EXPECT_EQ(files_.FileNamesIn("C:\\Music"), std::vector<std::string>{"vesna.mp3"});
+}
+
+TEST_F(RunTest, AGiveBackAfterAStoppedRunListsOnlyWhatIsLeftToMove) {
+  // The stopped run wrote its record, then moved vesna and not zima.
+  files_.AddFile(Cp("C:\\Music\\Весна.mp3"));
+  files_.AddFile("C:\\Music\\zima.mp3");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
+                 Cp("zima.mp3=Зима.mp3\r\nvesna.mp3=Весна.mp3\r\n"));
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(Utf8(QuestionText()),
+            "c:\\music\\Весна.mp3=c:\\music\\vesna.mp3\r\nещё 1 файл уже назван так\r\n");
+  EXPECT_EQ(files_.FileNamesIn("C:\\Music"), (std::vector<std::string>{"vesna.mp3", "zima.mp3"}));
+  EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
+TEST_F(RunTest, AGiveBackWhoseFilesAllBearTheirOldNamesUsesItsRecordUpAskingNothing) {
+  // As after a give-back stopped once its last move was made.
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.AddFile("C:\\Music\\zima.mp3");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
+                 Cp("zima.mp3=Зима.mp3\r\nvesna.mp3=Весна.mp3\r\n"));
+  EXPECT_EQ(Run({"C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(QuestionText(), "<no question>");
+  ASSERT_EQ(conversation_.outcomes().size(), 1u);
+  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary),
+            "Переименовано файлов: 0 из 0; 2 файла уже названы так.");
+  EXPECT_TRUE(files_.renames().empty());
+  EXPECT_FALSE(files_.Exists("C:\\Music\\" + kUndoNameCp1251));
+}
+
+TEST_F(RunTest, AGiveBackLeavesALineToTheMovesWhenAnEarlierLineMovesOneOfItsNames) {
+  // Two runs: b.mp3 became c.mp3, then x.mp3 took the name b.mp3; c.mp3 has
+  // since been deleted. Giving back frees b.mp3 first, so the file that
+  // bears it now is no sign that the older line is settled.
+  files_.AddFile("C:\\Music\\b.mp3", "x");
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251, "x.mp3=b.mp3\r\nb.mp3=c.mp3\r\n");
+  EXPECT_EQ(Run({"/silent", "C:\\Music\\" + kUndoNameCp1251}), 0);
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\x.mp3"), "x");
+  // The line of the file that is gone stays on record.
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "b.mp3=c.mp3\r\n");
 }
 
 // Where the file system refuses the rename that cannot replace, a run killed

@@ -30,12 +30,16 @@ TEST_F(CommandLineTool, AMistypedPathRenamesNothingAndSaysSo) {
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(folder_.Names(), Names{"vesna.mp3"});
 
-  result = Run({folder_ / "Muisc"});
-  EXPECT_EQ(result.exit_code, 2);
-  EXPECT_NE(result.err.find("Нет такого файла или папки: " + (folder_ / "Muisc")),
-            std::string::npos)
-      << result.err;
-  EXPECT_EQ(folder_.Names(), Names{"vesna.mp3"});
+  // One warning, all there is to say: no "nothing to do", no help after it.
+  // A file written as a folder names nothing either.
+  folder_.Write("notes.txt");
+  for (const std::string& path : {folder_ / "Muisc", folder_ / "notes.txt/"}) {
+    result = Run({path});
+    EXPECT_EQ(result.exit_code, 2) << path;
+    EXPECT_EQ(result.err, "ZuLeKo v0.2\nНет такого файла или папки: " + path + "\n");
+    EXPECT_EQ(result.out, "") << path;
+  }
+  EXPECT_EQ(folder_.Names(), (Names{"notes.txt", "vesna.mp3"}));
 }
 
 TEST_F(CommandLineTool, HelpAndVersionNeverOfferTheCurrentFolder) {

@@ -154,7 +154,14 @@ TEST_F(EndToEnd, AnUnreadableUndoFileShowsItsErrorAndMovesNothing) {
   ASSERT_EQ(mkfifo((folder_ / kUndoName).c_str(), 0600), 0);
   const ProcessResult result = Run({folder_ / "vesna.mp3", folder_ / kUndoName}, "y\n");
   EXPECT_EQ(result.exit_code, 2);
-  EXPECT_EQ(result.err, ProgramCaptionUtf8() + "\nОшибка при загрузке файла отмены!\n");
+  // And why: what was refused, and the system's reason.
+  EXPECT_EQ(result.err.rfind(ProgramCaptionUtf8() +
+                                 "\nОшибка при загрузке файла отмены!\n"
+                                 "не удалось открыть файл " +
+                                 (folder_ / kUndoName) + ": ",
+                             0),
+            0u)
+      << result.err;
   EXPECT_EQ(folder_.Names(), Sorted(Names{"vesna.mp3", kUndoName}));
 }
 

@@ -119,6 +119,20 @@ TEST_F(GivingBack, ACopiedFoldersUndoFileActsOnTheCopy) {
   EXPECT_EQ(folder_.Names("Album"), Sorted(Names{kUndoName, "Весна.Mp3", "Зима.Mp3"}));
 }
 
+TEST_F(GivingBack, WithoutNocapATreeComesBackExactly) {
+  WriteOriginals("m", {"cover.jpg", "vesna.mp3"});
+  WriteOriginals("m/vnutri", {"zima.mp3"});
+  ASSERT_EQ(RunZuleko({"/s", "/subdirs", "/dirnames", "m"}, folder_.path()).exit_code, 0);
+  ASSERT_EQ(folder_.Names("m"), Sorted(Names{kUndoName, "Внутри", "Весна.Mp3", "Цовер.Jpg"}));
+  // As the plain shortcut sends it, or as it is dropped on the program.
+  const ProcessResult result = RunZuleko({"m/" + kUndoName}, folder_.path(), "y\n");
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(folder_.Names("m"), Sorted(Names{"cover.jpg", "vesna.mp3", "vnutri"}));
+  EXPECT_EQ(folder_.Read("m/cover.jpg"), "cover.jpg");
+  ExpectOriginals("m/vnutri", {"zima.mp3"});
+}
+
 TEST_F(GivingBack, ThreeRunsThenOneGiveBackBringTheNamesFromBeforeTheFirst) {
   // The first two runs without capitals; a fourth file comes between them;
   // the third run gives capitals, renaming again what the first two renamed.
@@ -163,6 +177,11 @@ TEST_F(GivingBack, AnInterruptedRunIsGivenBackWithoutFailures) {
   const ProcessResult result = RunZuleko({"/nocap", kUndoName}, folder_.path(), "y\n");
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(result.err, "");
+  // Only what is left to move is asked about; the rest is counted.
+  EXPECT_EQ(result.terminal.find("Песня 15.Mp3="), std::string::npos) << result.terminal;
+  EXPECT_NE(result.terminal.find("Песня 5.Mp3=pesnya 5.mp3"), std::string::npos) << result.terminal;
+  EXPECT_NE(result.terminal.find("ещё 10 файлов уже названы так"), std::string::npos)
+      << result.terminal;
   EXPECT_NE(result.out.find("Переименовано файлов: 10 из 10; 10 файлов уже названы так."),
             std::string::npos)
       << result.out;

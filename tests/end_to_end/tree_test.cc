@@ -202,6 +202,24 @@ TEST_F(Tree, FoldersWithoutAWindows1251NameAreSkippedAndToldOnce) {
   EXPECT_NE(run.err.find(Music()), std::string::npos) << run.err;
 }
 
+TEST_F(Tree, AFolderWhoseNameHoldsAnEqualsSignIsReportedAsAFileIs) {
+  folder_.Write("top/a=b/vesna.mp3");
+  // Its own name cannot be recorded: it is said, and kept.
+  ProcessResult run = RunZuleko({"/dn", "top"}, folder_.path(), "y\n");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.err,
+            "ZuLeKo v0.2\nПропущена папка: top/a=b (в имени есть знак =, его нельзя записать в "
+            "файл отмены)\n");
+  EXPECT_EQ(folder_.Names("top"), Names{"a=b"});
+  // Nor can its files' paths from the top, where the walk records them.
+  run = RunZuleko({"/sd", "top"}, folder_.path(), "y\n");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.err,
+            "ZuLeKo v0.2\nПропущен файл: top/a=b/vesna.mp3 (в пути есть знак =, его нельзя "
+            "записать в файл отмены)\n");
+  EXPECT_EQ(folder_.Names("top/a=b"), Names{"vesna.mp3"});
+}
+
 // A tree deeper than the longest path the system takes: made, and looked at,
 // one folder at a time relative to the one above.
 TEST_F(Tree, ATreePastTheLongestPathIsRenamedAllTheWayDown) {

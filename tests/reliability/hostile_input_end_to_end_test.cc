@@ -82,7 +82,8 @@ TEST_F(HostileEndToEnd, MemoryRunningOutWhileReadingEndsTheRunAsALoadErrorAndMov
   run.Answer("y\n");
   const std::string output = run.ReadToEnd();
   EXPECT_EQ(run.Wait(), 2) << output;
-  EXPECT_EQ(output, ProgramCaptionUtf8() + "\nОшибка при загрузке файла отмены!\n");
+  EXPECT_EQ(output,
+            ProgramCaptionUtf8() + "\nОшибка при загрузке файла отмены!\nНедостаточно памяти.\n");
   EXPECT_EQ(folder_.Names(), (Names{"b.mp3", "c.mp3", "x.mp3", kUndoName}));
   std::ifstream undo_file(folder_ / kUndoName, std::ios::binary);
   std::string start(content.size(), '\0');

@@ -265,5 +265,50 @@ TEST_F(UndoFileSafety, TheTemporaryFilesOfKilledSavesGoWithTheNextSave) {
             Sorted(Names{".zuleko-save-1-2-3", ".zuleko-save-notes", kUndoName, "весна.mp3"}));
 }
 
+// --- The undo file's name belongs to the record ---
+
+TEST_F(UndoFileSafety, NoRunGivesAFileTheUndoFilesName) {
+  // Read as people write it, "Starye imena" is the undo file's name: the
+  // next run there would take the user's file for its record.
+  folder_.Write("Kino/Starye imena.txt", "mine");
+  const ProcessResult result = RunZuleko({"--smart", "Kino"}, folder_.path(), "y\n");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.out.find("Переименовать?"), std::string::npos) << result.out;
+  EXPECT_NE(result.err.find("Пропущена строка: Kino/Starye imena.txt=Kino/Старые имена.txt "
+                            "(имя \"Старые имена.txt\" принадлежит файлу отмены)\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(folder_.Names("Kino"), Names{"Starye imena.txt"});
+  EXPECT_EQ(folder_.Read("Kino/Starye imena.txt"), "mine");
+}
+
+TEST_F(UndoFileSafety, AGiveBackNeitherMovesTheUndoFileNorMakesItsName) {
+  // A hand-edited record: one line would rename the undo file itself away,
+  // one would give a file its name (in another letter case), one would do
+  // so in a folder below.
+  folder_.Write("a.txt", "a");
+  folder_.Write("sub/b.txt", "b");
+  folder_.Write("vesna.mp3", "vesna");
+  const std::string record =
+      Cp("Весна.Mp3=vesna.mp3\r\nstarye.txt=Старые имена.txt\r\n"
+         "СТАРЫЕ ИМЕНА.TXT=a.txt\r\nsub/старые имена.txt=sub/b.txt\r\n");
+  folder_.Write(kUndoName, record);
+  const ProcessResult result = RunZuleko({"/nocap", kUndoName}, folder_.path(), "y\n");
+  EXPECT_EQ(result.exit_code, 2);
+  for (const char* line : {"Старые имена.txt=starye.txt", "a.txt=СТАРЫЕ ИМЕНА.TXT",
+                           "sub/b.txt=sub/старые имена.txt"}) {
+    EXPECT_NE(result.err.find("Пропущена строка: " + std::string(line) +
+                              " (имя \"Старые имена.txt\" принадлежит файлу отмены)\n"),
+              std::string::npos)
+        << result.err;
+  }
+  EXPECT_EQ(folder_.Names(), Sorted(Names{"a.txt", "sub", kUndoName, "Весна.Mp3"}));
+  EXPECT_EQ(folder_.Names("sub"), Names{"b.txt"});
+  // The lines passed over stay on record; the one carried out is gone.
+  EXPECT_EQ(folder_.Read(kUndoName),
+            Cp("starye.txt=Старые имена.txt\r\n"
+               "СТАРЫЕ ИМЕНА.TXT=a.txt\r\nsub/старые имена.txt=sub/b.txt\r\n"));
+}
+
 }  // namespace
 }  // namespace zuleko::testing

@@ -96,10 +96,10 @@ TEST_F(UndoFileTest, LoadingSwapsEveryLineInOrder) {
                  Cp("c:\\music\\vesna.mp3=c:\\music\\Весна.Mp3\r\nabc\n\ra=b=c\r"));
   list::RenamingList list;
   list.AddLine("dropped=line");
-  const auto lines = LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, files_);
-  ASSERT_TRUE(lines);
-  EXPECT_EQ(lines->size(), 4u);  // as they stand, to be kept or taken out
-  EXPECT_EQ((*lines)[3], "a=b=c");
+  const UndoFileLines lines =
+      LoadUndoFile("c:\\music\\" + kUndoNameCp1251, "c:\\music\\", list, files_);
+  EXPECT_EQ(lines.size(), 4u);  // as they stand, to be kept or taken out
+  EXPECT_EQ(lines[3], "a=b=c");
   ASSERT_EQ(list.LineCount(), 4u);
   EXPECT_EQ(list.FolderAt(3), "c:\\music\\");  // where its relative lines lie
   EXPECT_EQ(Utf8(list.LineAt(0)), "c:\\music\\Весна.Mp3=c:\\music\\vesna.mp3");
@@ -136,11 +136,10 @@ TEST_F(UndoFileTest, ASecondUndoFileEmptiesTheListAgain) {
   files_.AddFile("D:\\Two\\" + kUndoNameCp1251, "c=d\r\n");
   files_.AddFile("D:\\Two\\d", "d");
   Run({"/s", "D:\\One\\" + kUndoNameCp1251, "D:\\Two\\" + kUndoNameCp1251});
-  EXPECT_EQ(files_.ContentOf("D:\\Two\\C"), "d");  // applied inside the second file's folder
-  // Capitalised, the file did not get back its old name "c": the line says
-  // which name it bears now.
-  EXPECT_EQ(files_.StoredPath("D:\\Two\\C"), "d:\\two\\C");
-  EXPECT_EQ(files_.ContentOf("D:\\Two\\" + kUndoNameCp1251), "c=C\r\n");
+  // Applied inside the second file's folder, which alone it uses up.
+  EXPECT_EQ(files_.ContentOf("D:\\Two\\c"), "d");
+  EXPECT_EQ(files_.StoredPath("D:\\Two\\c"), "d:\\two\\c");
+  EXPECT_FALSE(files_.Exists("D:\\Two\\" + kUndoNameCp1251));
   EXPECT_EQ(files_.ContentOf("D:\\One\\" + kUndoNameCp1251), "a=b\r\n");
 }
 
@@ -217,7 +216,10 @@ TEST_F(UndoFileTest, AnUnreadableUndoFileEndsTheRunWithItsOwnMessage) {
   ASSERT_EQ(conversation_.boxes().size(), 1u);
   EXPECT_EQ(conversation_.boxes()[0].kind, platform::BoxKind::kError);
   EXPECT_EQ(conversation_.boxes()[0].caption, control::ProgramCaption());
-  EXPECT_EQ(Utf8(conversation_.boxes()[0].text), "Ошибка при загрузке файла отмены!");
+  // And why, as the read failed.
+  EXPECT_EQ(Utf8(conversation_.boxes()[0].text),
+            "Ошибка при загрузке файла отмены!\r\nне удалось открыть файл "
+            "d:\\music\\старые имена.txt: cannot open");
   EXPECT_TRUE(files_.renames().empty());
   EXPECT_TRUE(files_.written_paths().empty());
 }
@@ -246,29 +248,49 @@ TEST_F(UndoFileTest, ARunAndItsUndoRestoreEveryNameExactlyWithNoCap) {
   EXPECT_EQ(files_.ContentOf("D:\\Music\\vesna-zima.mp3"), "1");
 }
 
-TEST_F(UndoFileTest, WithoutNoCapTheRestoredNamesGetCapitals) {
-  files_.AddFile(Cp("D:\\Music\\Весна-Зима.mp3"));
-  files_.AddFile("D:\\Music\\" + kUndoNameCp1251,
-                 Cp("d:\\music\\vesna-zima.mp3=d:\\music\\Весна-Зима.mp3\r\n"));
-  Run({"/s", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_TRUE(files_.Exists("D:\\Music\\Vesna-Zima.mp3"));
-  EXPECT_EQ(files_.StoredPath("D:\\Music\\Vesna-Zima.mp3"), "d:\\music\\Vesna-Zima.mp3");
-  // The file did not get back its old name, so the record keeps that name,
-  // beside the name the file bears now.
-  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251),
-            "d:\\music\\vesna-zima.mp3=d:\\music\\Vesna-Zima.mp3\r\n");
+TEST_F(UndoFileTest, WithOrWithoutNoCapAGiveBackRestoresEveryNameExactly) {
+  // As the plain shortcut sends it, or as it is dropped on the program: no
+  // /nocap. A folder of a tree is given back before the files in it, which
+  // are then found under its old name.
+  for (const char* nocap : {"", "/nocap"}) {
+    files_.AddFile(Cp("D:\\Music\\Весна-Зима.mp3"), "1");
+    files_.AddFile(Cp("D:\\Music\\Жара.Mp3"), "2");
+    files_.AddFile(Cp("D:\\Music\\Кино\\Кукушка.Mp3"), "3");
+    files_.AddFile(
+        "D:\\Music\\" + kUndoNameCp1251,
+        Cp("d:\\music\\vesna-zima.mp3=d:\\music\\Весна-Зима.mp3\r\n"
+           "жара.mp3=Жара.Mp3\r\nkino=Кино\r\nkino\\kukushka.mp3=kino\\Кукушка.Mp3\r\n"));
+    std::vector<std::string> arguments{"/s", "D:\\Music\\" + kUndoNameCp1251};
+    if (*nocap != '\0') arguments.push_back(nocap);
+    EXPECT_EQ(Run(arguments), 0) << nocap;
+    EXPECT_EQ(files_.FileNamesIn("D:\\Music"),
+              (std::vector<std::string>{"vesna-zima.mp3", Cp("жара.mp3")}))
+        << nocap;
+    EXPECT_EQ(files_.StoredPath("D:\\Music\\kino\\kukushka.mp3"), "d:\\music\\kino\\kukushka.mp3")
+        << nocap;
+    EXPECT_EQ(files_.ContentOf("D:\\Music\\kino\\kukushka.mp3"), "3") << nocap;
+    // Every line carried out: the record is used up.
+    EXPECT_FALSE(files_.Exists("D:\\Music\\" + kUndoNameCp1251)) << nocap;
+    files_ = FakeFileSystem();
+  }
 }
 
-TEST_F(UndoFileTest, AGiveBackWhoseCapitalsLeaveTheNameAsItIsKeepsItsLine) {
-  // Capitalised again, "жара.mp3" would come back as the "Жара.Mp3" it is:
-  // nothing moves, and the old name stays on record.
-  files_.AddFile(Cp("D:\\Music\\Жара.Mp3"));
-  files_.AddFile("D:\\Music\\" + kUndoNameCp1251, Cp("жара.mp3=Жара.Mp3\r\n"));
-  Run({"/s", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_TRUE(files_.renames().empty());
-  EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251), Cp("жара.mp3=Жара.Mp3\r\n"));
-  Run({"/s", "/nocap", "D:\\Music\\" + kUndoNameCp1251});
-  EXPECT_EQ(files_.FileNamesIn("D:\\Music"), std::vector<std::string>{Cp("жара.mp3")});
+TEST_F(UndoFileTest, NoLineMovesAnEntryToOrFromTheUndoFilesNameInAnySpelling) {
+  // Windows drops blanks and dots at the end of a name, and ignores case.
+  for (const std::string spelling :
+       {"Старые имена.txt", "старые ИМЕНА.TXT", "Старые имена.txt. .", "Sub\\Старые имена.txt"}) {
+    files_ = FakeFileSystem();
+    files_.AddFile("D:\\Music\\a.txt", "a");
+    files_.AddFile("D:\\Music\\Sub\\a.txt", "sub");
+    files_.AddFile("D:\\Music\\Sub\\" + kUndoNameCp1251, "sub record\r\n");
+    const std::string folder = spelling.rfind("Sub", 0) == 0 ? "Sub\\" : "";
+    const std::string record =
+        Cp(spelling + "=" + folder + "a.txt\r\n" + folder + "b.txt=" + spelling + "\r\n");
+    files_.AddFile("D:\\Music\\" + kUndoNameCp1251, record);
+    EXPECT_EQ(Run({"/s", "D:\\Music\\" + kUndoNameCp1251}), 0) << spelling;
+    EXPECT_TRUE(files_.renames().empty()) << spelling;
+    EXPECT_EQ(files_.ContentOf("D:\\Music\\" + kUndoNameCp1251), record) << spelling;
+  }
 }
 
 TEST_F(UndoFileTest, AnUndoFileThatMayNotBeReplacedEndsTheRunBeforeAnyMove) {

@@ -55,12 +55,8 @@ test_paths_that_name_nothing_are_told_in_one_box_and_the_current_folder_is_left(
   grep -q "no-such-folder$" <<<"$text" || fail "the missing folder is not named: $text"
   expect_equal "$(grep -c "^Нет такого файла или папки: " <<<"$text")" 2 "lines of the warning"
   answer Return
-  # Nothing else was given, so nothing is listed: the list is empty.
-  next_box "$PROGRAM_CAPTION" "nothing to do" || { kill "$pid"; return; }
-  expect_equal "$(box_text "$probe")" "Нечего переименовывать!" "the second box"
-  answer Return
-  next_box "О программе " "the short help" || { kill "$pid"; return; }
-  answer Return
+  # Nothing else was given: that warning is all there is, no "nothing to
+  # do" and no help after it.
   exit_code_of "$pid"
   expect_equal "$?" 0 "exit code"
   expect_names "$folder" vesna.mp3
@@ -139,8 +135,7 @@ test_boxes_that_quote_long_paths_fit_the_screen_and_the_error_is_russian() {
   pid=$!
   next_box "$PROGRAM_CAPTION" "the warning for a long path" || { kill "$pid"; return; }
   answer Return
-  next_box "$PROGRAM_CAPTION" "nothing to do" && answer Return
-  next_box "О программе " "the short help" && answer Return
+  # The warning is all there is: the path was all that was given.
   exit_code_of "$pid"
 
   # The undo file cannot be replaced: the run stops before any move.
