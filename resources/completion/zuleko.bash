@@ -12,7 +12,7 @@ _zuleko() {
   done
   if ((i == COMP_CWORD)); then
     case $cur in
-      -*) options=(--help --version --dry-run --recursive --dirnames -h -V -n -r --) ;;
+      -*) options=(--help --version --dry-run --edit --recursive --dirnames -h -V -n -r --) ;;
       # The program's own options start with "/" like an absolute path:
       # both are offered.
       /*) options=(/help /silent /nocap /nodic /nofilt /subdirs /dirnames /prog /work) ;;

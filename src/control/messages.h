@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "control/new_name_check.h"
 #include "control/program_identity.h"
 #include "control/run_plan.h"
 #include "platform/conversation.h"
@@ -125,6 +126,9 @@ inline std::string LinuxFormsHelp() {
              "Ключи для Linux:\r\n"
              "  -n, --dry-run   вывести список переименования и закончить: ничего\r\n"
              "                  не спрашивать, не переименовывать и не записывать\r\n"
+             "  --edit          открыть список в редакторе ($VISUAL, $EDITOR) строками\r\n"
+             "                  старое=новое: удалённая строка пропускается, исправленное\r\n"
+             "                  новое имя берётся\r\n"
              "  --              все следующие аргументы - пути, даже /work или -n\r\n"
              "  -h, --help      эта справка\r\n"
              "  -V, --version   название и версия программы\r\n"
@@ -226,6 +230,36 @@ inline std::string FailedMoveMessage(std::string_view old_path, std::string_view
          std::string(new_path) + " (" + RenameFailureReason(result) + ")";
 }
 
+// Why a row is offered unticked.
+inline std::string NameTakenReason() { return text::Cp1251FromUtf8Literal("имя занято"); }
+// Why a new name cannot be taken, typed over the one offered or made by the
+// run.
+inline std::string NameProblemReason(NameProblem problem) {
+  switch (problem) {
+    case NameProblem::kEmpty:
+      return text::Cp1251FromUtf8Literal("имя пусто");
+    case NameProblem::kSeparator:
+      return text::Cp1251FromUtf8Literal("в имени есть знак / или \\");
+    case NameProblem::kEqualsSign:
+      return text::Cp1251FromUtf8Literal("в имени есть знак =, его нельзя записать в файл отмены");
+    case NameProblem::kDotName:
+      return text::Cp1251FromUtf8Literal("имена . и .. называют папки");
+    case NameProblem::kUndoFileName:
+      return text::Cp1251FromUtf8Literal("так называется файл отмены");
+    case NameProblem::kTooLong:
+      return text::Cp1251FromUtf8Literal("имя длиннее 255 знаков");
+    case NameProblem::kControlCharacter:
+      return text::Cp1251FromUtf8Literal("в имени есть перевод строки или другой управляющий знак");
+    case NameProblem::kNoWindows1251Form:
+      return text::Cp1251FromUtf8Literal(
+          "в имени есть знак, которого нет в кодировке Windows-1251 файла отмены");
+    case NameProblem::kTaken:
+      return NameTakenReason();
+    case NameProblem::kNone:
+      break;
+  }
+  return std::string();
+}
 // Why a line is passed over without being carried out.
 inline std::string PassedOverReason(LinePlan plan) {
   switch (plan) {
@@ -249,6 +283,8 @@ inline std::string PassedOverReason(LinePlan plan) {
           "в строке есть знаки, которых нет в кодировке Windows-1251");
     case LinePlan::kTooLong:
       return text::Cp1251FromUtf8Literal("строка слишком длинная");
+    case LinePlan::kNewNameTooLong:
+      return NameProblemReason(NameProblem::kTooLong);
     default:
       break;
   }
@@ -308,32 +344,44 @@ inline std::string UnlistedFolderMessage(const std::string& folder,
 // --- The confirmation ---
 
 // The last line of the confirmation asked in lines of text: the number of
-// files to rename, so that the end of a long list still says how many, and
-// the answers; beside it the buttons' labels and every answer that counts as
-// Yes when typed, in any letter case.
-inline std::string ConfirmPrompt(std::size_t files) {
-  return text::Cp1251FromUtf8Literal("Переименовать ") + std::to_string(files) +
-         text::Cp1251FromUtf8Literal(RussianPlural(files, " файл", " файла", " файлов")) +
-         text::Cp1251FromUtf8Literal("? (да/нет): ");
-}
-// The prompt of a question that renames folders too: "Переименовать 3 файла
-// и 4 папки? (да/нет): ", or the files' prompt alone when there is none.
-inline std::string ConfirmPrompt(std::size_t files, std::size_t folders) {
-  if (folders == 0) return ConfirmPrompt(files);
+// files (and folders) to rename, so that the end of a long list still says
+// how many, and the answers: "Переименовать 3 файла и 4 папки? (да/нет): ".
+// Asked on a terminal, where the rows are numbered, the numbers of the rows
+// to leave out are an answer too. Beside it the buttons' labels and every
+// answer that counts as Yes when typed, in any letter case.
+inline std::string ConfirmPrompt(std::size_t files, std::size_t folders, bool numbered = false) {
   std::string prompt = text::Cp1251FromUtf8Literal("Переименовать ");
-  if (files > 0) {
+  if (files > 0 || folders == 0) {
     prompt += std::to_string(files) +
-              text::Cp1251FromUtf8Literal(RussianPlural(files, " файл", " файла", " файлов")) +
-              text::Cp1251FromUtf8Literal(" и ");
+              text::Cp1251FromUtf8Literal(RussianPlural(files, " файл", " файла", " файлов"));
+    if (folders > 0) prompt += text::Cp1251FromUtf8Literal(" и ");
   }
-  return prompt + std::to_string(folders) +
-         text::Cp1251FromUtf8Literal(RussianPlural(folders, " папку", " папки", " папок")) +
-         text::Cp1251FromUtf8Literal("? (да/нет): ");
+  if (folders > 0) {
+    prompt += std::to_string(folders) +
+              text::Cp1251FromUtf8Literal(RussianPlural(folders, " папку", " папки", " папок"));
+  }
+  return prompt + text::Cp1251FromUtf8Literal(
+                      numbered ? "? (да/нет/номера строк, которые пропустить): " : "? (да/нет): ");
 }
+inline std::string ConfirmPrompt(std::size_t files) { return ConfirmPrompt(files, 0); }
 inline platform::RenameAnswers ConfirmAnswers() {
   return {text::Cp1251FromUtf8Literal("Да"),
           text::Cp1251FromUtf8Literal("Нет"),
-          {"y", "yes", text::Cp1251FromUtf8Literal("д"), text::Cp1251FromUtf8Literal("да")}};
+          {"y", "yes", text::Cp1251FromUtf8Literal("д"), text::Cp1251FromUtf8Literal("да")},
+          text::Cp1251FromUtf8Literal("Выбрать все"),
+          text::Cp1251FromUtf8Literal("Снять все"),
+          text::Cp1251FromUtf8Literal("Нет строки с таким номером: "),
+          text::Cp1251FromUtf8Literal("Ничего не переименовано: этой строки не было в списке: "),
+          text::Cp1251FromUtf8Literal(
+              "Список нельзя открыть в редакторе: в имени есть перевод строки.")};
+}
+inline std::string RefusedNameMessage(std::string_view name, NameProblem problem) {
+  return text::Cp1251FromUtf8Literal("Новое имя не подходит: ") + std::string(name) + " (" +
+         NameProblemReason(problem) + ")";
+}
+// The line above the rows of a question that gives an undo file back.
+inline std::string GiveBackLine(const std::string& undo_file) {
+  return text::Cp1251FromUtf8Literal("Вернуть старые имена из файла ") + undo_file;
 }
 // The headings of the confirmation table.
 inline std::string FolderColumn() { return text::Cp1251FromUtf8Literal("Папка"); }

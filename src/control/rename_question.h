@@ -3,10 +3,12 @@
 #define ZULEKO_CONTROL_RENAME_QUESTION_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "control/new_name_check.h"
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
 #include "platform/conversation.h"
@@ -34,21 +36,56 @@ class ShownList : public platform::RenameRows {
   // never hides where a file goes.
   platform::RenameRow Row(std::size_t i) const override;
   std::string_view Line(std::size_t i) const override;
+  std::size_t OldPathSize(std::size_t i) const override;
 
   // The question over these rows, which outlive it.
   platform::RenameQuestion Question() const;
 
+  // Before the question: a row whose new name another file bears already
+  // (one that is not moving away before it), or that an earlier row asks
+  // for, is offered unticked and says so.
+  void UntickTakenNames(platform::FileSystem& files);
+
+  // Takes the user's choice, once the question has been answered Yes. Returns
+  // nothing when every row kept can go ahead; else the message that says
+  // which corrected name cannot be taken and why, and the rows are offered
+  // again as the user left them.
+  std::optional<std::string> Take(const platform::RenameAnswer& answer,
+                                  platform::FileSystem& files);
+
+  // Once taken: the names corrected written into the list, so that they are
+  // moved and recorded as any line, and the rows left out marked in the plan
+  // so that they are neither.
+  void Settle(list::RenamingList& list, RunPlan& plan) const;
+
+  // The rows the user left out.
+  std::size_t LeftOutCount() const;
+  // Whether one of them was offered unticked because its name is taken: the
+  // run has not done all it was asked.
+  bool LeftOutATakenName() const;
+
  private:
+  // The row `i`'s new path with its corrected name, where the user typed one.
+  void AppendNewPath(std::size_t i, std::string& out) const;
+  // For each row ticked, the problem with the name it goes to among the
+  // others (kNone for a row not ticked); `only_typed`: only the problems
+  // that a name typed by the user brings.
+  std::vector<NameProblem> Problems(platform::FileSystem& files, bool only_typed) const;
+
   // Whether the rows show more than one folder.
   bool ShowsSeveralFolders() const;
   // Appends the old or new path of the row `i` to `out`.
   void AppendPath(std::size_t i, bool new_part, std::string& out) const;
 
-  // A line of the list that is a move, and how it is shown.
+  // A line of the list that is a move, how it is shown, and what the user
+  // chose for it.
   struct Move {
     std::size_t line;
     bool walked;     // a walk's: its folder column starts below the folder walked
     bool is_folder;  // a folder's own rename
+    bool ticked = true;
+    bool taken = false;                    // offered unticked: its new name is taken
+    std::optional<std::string> corrected;  // the new name the user typed
   };
 
   const list::RenamingList& list_;
@@ -61,6 +98,8 @@ class ShownList : public platform::RenameRows {
   mutable std::string row_old_path_;
   mutable std::string row_new_path_;
   mutable std::string line_;
+  std::string taken_reason_;
+  bool names_ignore_case_ = false;
 };
 
 // What a dry run prints: the list text, in pieces, through Print.

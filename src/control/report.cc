@@ -54,6 +54,14 @@ bool Report::TellGathered(const Gathered& gathered, Ending ending) {
 
 bool Report::TellPassedOver(const Gathered& gathered, const RunPlan& plan) {
   const list::RenamingList& list = gathered.list;
+  // A silent run builds no text it would not show: a hostile undo file of
+  // lines that are all passed over would cost as much again.
+  if (silent_) {
+    const bool any = !gathered.unlisted.empty() || !gathered.left_out_folders.empty() ||
+                     !gathered.left_out.empty() || plan.PassedOverCount() > 0;
+    if (any) something_failed_ = true;
+    return any;
+  }
   std::string text;
   for (const UnlistedFolder& unlisted : gathered.unlisted) {
     text += UnlistedFolderMessage(FolderShown(unlisted.folder), unlisted.problem) + "\r\n";
@@ -99,6 +107,8 @@ void Report::TellNothingRenamed() {
   if (!silent_) conversation_.ReportOutcome(NothingRenamedMessage(), {}, ProgramCaption());
 }
 
+void Report::TellRefusedNames(const std::string& refusals) { Warn(refusals, silent_); }
+
 void Report::TellOutcome(const Gathered& gathered, const RunPlan& plan,
                          const ApplyOutcome& outcome) {
   if (!outcome.failed.empty()) something_failed_ = true;
@@ -114,8 +124,9 @@ void Report::TellOutcome(const Gathered& gathered, const RunPlan& plan,
   }
   const std::size_t moves = plan.Count(LinePlan::kMove) - outcome.settled;
   const std::size_t already_named = plan.Count(LinePlan::kAlreadyNamed) + outcome.settled;
-  const std::size_t passed_over = plan.PassedOverCount() + gathered.left_out.size() +
-                                  gathered.left_out_folders.size() + gathered.unlisted.size();
+  const std::size_t passed_over = plan.PassedOverCount() + plan.Count(LinePlan::kLeftOut) +
+                                  gathered.left_out.size() + gathered.left_out_folders.size() +
+                                  gathered.unlisted.size();
   conversation_.ReportOutcome(
       RenamedCountMessage(outcome.moved.size(), moves, already_named, passed_over), failures,
       ProgramCaption());

@@ -44,6 +44,11 @@ class Report {
   void TellAnotherRun(const std::string& folder);
   // The answer was No.
   void TellNothingRenamed();
+  // New names typed in the question that cannot be taken, and why.
+  void TellRefusedNames(const std::string& refusals);
+  // A row offered unticked because its name is taken was left out: not all
+  // that was asked is done.
+  void TellTakenNamesLeftOut() { something_failed_ = true; }
   // Links that stood at the undo file's name in `folders` and were replaced
   // by the record, once for all.
   void TellLinksReplaced(const std::vector<std::string>& folders);

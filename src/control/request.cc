@@ -25,6 +25,7 @@ enum class OptionAction {
   kVersion,
   kEndOfOptions,
   kDryRun,
+  kEditList,
 };
 
 // How an option is written: the program's own form ("/nocap", in any letter
@@ -39,7 +40,7 @@ struct OptionSpellingEntry {
 };
 
 // Every option, each spelling once.
-constexpr std::array<OptionSpellingEntry, 32> kOptions = {{
+constexpr std::array<OptionSpellingEntry, 33> kOptions = {{
     {"/?", OptionForm::kProgram, OptionAction::kHelp},
     {"/h", OptionForm::kProgram, OptionAction::kHelp},
     {"/help", OptionForm::kProgram, OptionAction::kHelp},
@@ -68,6 +69,7 @@ constexpr std::array<OptionSpellingEntry, 32> kOptions = {{
     {"--", OptionForm::kTool, OptionAction::kEndOfOptions},
     {"--dry-run", OptionForm::kTool, OptionAction::kDryRun},
     {"-n", OptionForm::kTool, OptionAction::kDryRun},
+    {"--edit", OptionForm::kTool, OptionAction::kEditList},
     {"--smart", OptionForm::kTool, OptionAction::kSmart},
     {"--recursive", OptionForm::kTool, OptionAction::kSubfolders},
     {"-r", OptionForm::kTool, OptionAction::kSubfolders},
@@ -154,6 +156,9 @@ class RequestReader {
         break;
       case OptionAction::kDryRun:
         request_.dry_run = true;
+        break;
+      case OptionAction::kEditList:
+        request_.edit_list = true;
         break;
       case OptionAction::kHelp:
         request_.ending = Ending::kHelp;

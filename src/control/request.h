@@ -58,8 +58,9 @@ struct RunRequest {
   // In force after the last argument read: for the current folder listed
   // when no source is given, and for everything after gathering.
   SourceOptions options;
-  bool no_cap = false;   // no capitals pass, wherever it stands
-  bool dry_run = false;  // show the list and end: nothing asked, renamed or written
+  bool no_cap = false;     // no capitals pass, wherever it stands
+  bool dry_run = false;    // show the list and end: nothing asked, renamed or written
+  bool edit_list = false;  // the question is asked in the user's text editor
   // Where /smart was first read: before which source (sources.size() when
   // after the last), with the silence in force there. The dictionary is
   // looked for once, there.

@@ -27,6 +27,28 @@ struct RunProgress {
   std::string undo_file_of_moves;
 };
 
+// Asks until the user answers No, or Yes with rows that can all go ahead: a
+// corrected name that cannot be taken is said and asked again with the
+// rows as the user left them, or, where it cannot be asked again (a text
+// editor), ends the run with nothing renamed.
+bool Ask(ShownList& shown, const Gathered& gathered, const RunRequest& request, Report& report,
+         platform::FileSystem& files, platform::Conversation& conversation) {
+  shown.UntickTakenNames(files);
+  platform::RenameQuestion question = shown.Question();
+  if (gathered.given_back) {
+    question.give_back = GiveBackLine(report.UndoFileShown(gathered.given_back->folder));
+  }
+  question.in_editor = request.edit_list;
+  for (;;) {
+    const platform::RenameAnswer answer = conversation.AskToRename(question);
+    if (!answer) return false;
+    const std::optional<std::string> refusal = shown.Take(answer, files);
+    if (!refusal) return true;
+    report.TellRefusedNames(*refusal);
+    if (!answer.may_ask_again) return false;
+  }
+}
+
 // The run, stage by stage: read, gather, plan, ask, record and apply, each
 // handing its result to the next; the report tells what each came to.
 int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
@@ -75,13 +97,18 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
       return report.ExitCode();
     }
   }
-  // Built only to be asked: a silent run shows nothing, and nothing is asked
-  // where nothing will be renamed.
-  const bool go_ahead = gathered.silent || !moves ||
-                        conversation.AskToRename(ShownList(list, plan, syntax).Question());
-  if (!go_ahead) {
-    report.TellNothingRenamed();
-    return report.ExitCode();
+  // What the user chose: the rows left out are marked in it, and the names
+  // corrected are written into the list. Built only to be asked: a silent
+  // run shows nothing, and nothing is asked where nothing will be renamed.
+  RunPlan chosen = plan;
+  if (!gathered.silent && moves) {
+    ShownList shown(list, plan, syntax);
+    if (!Ask(shown, gathered, request, report, files, conversation)) {
+      report.TellNothingRenamed();
+      return report.ExitCode();
+    }
+    shown.Settle(list, chosen);
+    if (shown.LeftOutATakenName()) report.TellTakenNamesLeftOut();
   }
 
   // The undo files are written whole before any file is moved: if a write
@@ -91,15 +118,15 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
   // a move that did not happen; a record left with no line is removed.
   UndoRecords records(undo_folders.records, undo_folders.identities,
                       gives_back ? &gathered.given_back->lines : nullptr, files);
-  records.WriteAhead(list, plan);
+  records.WriteAhead(list, chosen);
   for (const std::string& folder : records.FoldersWritten()) {
     if (!progress.undo_file_of_moves.empty()) progress.undo_file_of_moves += ", ";
     progress.undo_file_of_moves += report.UndoFileShown(folder);
   }
-  const ApplyOutcome outcome = ApplyList(list, plan, files, gathered.listed_folders);
-  records.WriteAfter(list, plan, outcome);
+  const ApplyOutcome outcome = ApplyList(list, chosen, files, gathered.listed_folders);
+  records.WriteAfter(list, chosen, outcome);
   report.TellLinksReplaced(records.LinksReplaced());
-  report.TellOutcome(gathered, plan, outcome);
+  report.TellOutcome(gathered, chosen, outcome);
   return report.ExitCode();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/new_name_check.h"
 #include "list/pair_line.h"
 #include "sources/undo_file.h"
 
@@ -41,6 +42,17 @@ LinePlan PlanOfDamage(list::LineDamage damage) {
       return LinePlan::kTooLong;
   }
   return LinePlan::kNothing;
+}
+
+// A new name this run made obeys the rules a name typed in the question
+// does. The length is the one a converted name can break (letters that the
+// table lengthens); the undo file's name is kept out of every line above,
+// and the other rules come from the old name, whose line is passed over
+// before (a second "=") or never listed (a line break).
+LinePlan PlanOfNewName(std::string_view line, const text::PathSyntax& syntax) {
+  return CheckNewName(syntax.FileNamePart(list::NewPartOf(line))) == NameProblem::kTooLong
+             ? LinePlan::kNewNameTooLong
+             : LinePlan::kMove;
 }
 
 // Whether a move to or from `path` would touch the undo file of its folder,
@@ -110,9 +122,9 @@ RunPlan PlanRun(const list::RenamingList& list, std::size_t given_back,
                                     NamesAnUndoFile(list::NewPartOf(text), setting))) {
       line = LinePlan::kUndoFileName;
     }
-    if (line == LinePlan::kMove && !plan.IsGivenBack(i) &&
-        !plan.recorded_prefixes[list.FolderNumberAt(i)]) {
-      line = LinePlan::kUnrecordable;
+    if (line == LinePlan::kMove && !plan.IsGivenBack(i)) {
+      line = plan.recorded_prefixes[list.FolderNumberAt(i)] ? PlanOfNewName(text, syntax)
+                                                            : LinePlan::kUnrecordable;
     }
     plan.lines.push_back(line);
   }

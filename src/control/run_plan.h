@@ -18,6 +18,7 @@ enum class LinePlan : std::uint8_t {
   kNothing,       // an empty line or a lone "=": passed over without a word
   kMove,          // given its new name, if the file system lets it
   kAlreadyNamed,  // the file bears the asked name already: no move, no failure
+  kLeftOut,       // left out by the user in the question: not moved, not recorded
   // Passed over with a reason, never carried out:
   kEmptyPart,        // one part is empty
   kSecondSeparator,  // a second "="
@@ -26,14 +27,16 @@ enum class LinePlan : std::uint8_t {
                      // folder, or a folder that cannot be told from here)
   kUndoFileName,     // it would move an entry to or from the undo file's name
   // A line of an undo file that cannot be read as two names:
-  kControlBytes,  // a NUL or another control character
-  kInvalidText,   // bytes that are no text in the file's encoding
-  kNoCp1251Form,  // characters that Windows-1251 cannot hold
-  kTooLong,       // longer than two paths can be
+  kControlBytes,    // a NUL or another control character
+  kInvalidText,     // bytes that are no text in the file's encoding
+  kNoCp1251Form,    // characters that Windows-1251 cannot hold
+  kTooLong,         // longer than two paths can be
+  kNewNameTooLong,  // a new name this run made, longer than a file system keeps
 };
 
 inline bool IsPassedOver(LinePlan plan) {
-  return plan != LinePlan::kNothing && plan != LinePlan::kMove && plan != LinePlan::kAlreadyNamed;
+  return plan != LinePlan::kNothing && plan != LinePlan::kMove && plan != LinePlan::kAlreadyNamed &&
+         plan != LinePlan::kLeftOut;
 }
 
 struct RunPlan {

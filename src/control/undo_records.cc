@@ -42,10 +42,7 @@ UndoRecords::UndoRecords(std::vector<std::string> folders,
                          const sources::UndoFileLines* given_back, platform::FileSystem& files)
     : given_back_(given_back), files_(files) {
   for (std::size_t r = 0; r < folders.size(); ++r) {
-    records_.push_back({std::move(folders[r]),
-                        std::nullopt,
-                        {},
-                        false,
+    records_.push_back({std::move(folders[r]), std::nullopt, false, false,
                         r < identities.size() ? identities[r] : std::nullopt});
   }
 }
@@ -64,14 +61,14 @@ EarlierRecord UndoRecords::EarlierOf(std::size_t record) const {
   return earlier;
 }
 
-std::string_view UndoRecords::Record::OnDisk() const {
-  if (rewritten) return written;
-  return before ? std::string_view(*before) : std::string_view();
+bool UndoRecords::Record::MayDifferFrom(std::string_view text) const {
+  if (rewritten) return true;
+  return text != (before ? std::string_view(*before) : std::string_view());
 }
 
 bool UndoRecords::Record::Rewrite(std::string text, platform::FileSystem& files) {
   const platform::StandingKind replaced = sources::SaveUndoFile(folder, text, files);
-  written = std::move(text);
+  holds_lines = !text.empty();
   rewritten = true;
   return replaced == platform::StandingKind::kLink;
 }
@@ -91,7 +88,7 @@ void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan
       const bool gives_back_here = r == 0 && given_back_ != nullptr;
       if (!gives_back_here) record.before = sources::ReadUndoFileBefore(record.folder, files_);
       std::string ahead = UndoTextAhead(list, plan, EarlierOf(r), r);
-      if ((gives_back_here || ahead != record.OnDisk()) &&
+      if ((gives_back_here || record.MayDifferFrom(ahead)) &&
           record.Rewrite(std::move(ahead), files_)) {
         links_replaced_.push_back(record.folder);
       }
@@ -113,7 +110,7 @@ void UndoRecords::WriteAfter(const list::RenamingList& list, const RunPlan& plan
     Record& record = records_[r];
     if (!record.StillThere(files_)) continue;
     std::string after = UndoTextAfter(list, plan, outcome, EarlierOf(r), r);
-    if (after != record.OnDisk() && record.Rewrite(std::move(after), files_)) {
+    if (record.MayDifferFrom(after) && record.Rewrite(std::move(after), files_)) {
       links_replaced_.push_back(record.folder);
     }
   }
@@ -122,7 +119,10 @@ void UndoRecords::WriteAfter(const list::RenamingList& list, const RunPlan& plan
 std::vector<std::string> UndoRecords::FoldersWritten() const {
   std::vector<std::string> folders;
   for (const Record& record : records_) {
-    if (!record.OnDisk().empty()) folders.push_back(record.folder);
+    const bool holds_lines = record.rewritten
+                                 ? record.holds_lines
+                                 : record.before.has_value() && !record.before->empty();
+    if (holds_lines) folders.push_back(record.folder);
   }
   return folders;
 }

@@ -76,16 +76,19 @@ class UndoRecords {
  private:
   struct Record {
     std::string folder;
-    std::optional<std::string> before;                 // the undo file found there, if any
-    std::string written;                               // what this run wrote there last
-    bool rewritten;                                    // whether it wrote there at all
+    std::optional<std::string> before;  // the undo file found there, if any
+    // Whether this run wrote there, and whether what it wrote last holds a
+    // line. The text itself is not kept: a record can be as large as the
+    // undo file given back.
+    bool rewritten;
+    bool holds_lines;
     std::optional<platform::FolderIdentity> identity;  // who the folder was
 
     // Whether the folder's path still leads to the folder it was.
     bool StillThere(platform::FileSystem& files) const;
 
-    // What the undo file holds now: held once, not copied for each state.
-    std::string_view OnDisk() const;
+    // Whether `text` may differ from what the undo file holds now.
+    bool MayDifferFrom(std::string_view text) const;
     // Writes `text` there, and returns whether that replaced a link. Throws
     // platform::FileError.
     bool Rewrite(std::string text, platform::FileSystem& files);

@@ -8,6 +8,7 @@
 #define ZULEKO_PLATFORM_CONVERSATION_H_
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,12 +29,16 @@ class BoxError : public std::runtime_error {
 
 // One file of the confirmation: the folder it is in (empty for a bare name),
 // its name now and its new name. A row of a folder's own rename is marked,
-// so that a table can tell it from a file's.
+// so that a table can tell it from a file's. A row is offered ticked unless
+// the user left it out before or it cannot be done as it stands; `reason`
+// then says why ("имя занято").
 struct RenameRow {
   std::string_view folder;
   std::string_view old_name;
   std::string_view new_name;
   bool is_folder = false;
+  bool ticked = true;
+  std::string_view reason = {};
 };
 
 // The headings of a confirmation table's columns.
@@ -45,11 +50,19 @@ struct RenameColumns {
 
 // How the user answers the question: the labels of its two buttons, and the
 // answers that count as Yes when typed (in any letter case; anything else,
-// or nothing, is No).
+// or nothing, is No). Typed, an answer may also be the numbers of the rows to
+// leave out; `no_such_row` says that a number typed names no row. In a text
+// editor, `not_from_list` starts the report of a line that is no row's, and
+// `not_editable` says that the rows cannot be put in lines.
 struct RenameAnswers {
   std::string yes_label;
   std::string no_label;
   std::vector<std::string> yes_words;
+  std::string select_all_label = {};
+  std::string clear_all_label = {};
+  std::string no_such_row = {};
+  std::string not_from_list = {};
+  std::string not_editable = {};
 };
 
 // The files of the confirmation, read one at a time, so that a question of
@@ -64,6 +77,8 @@ class RenameRows {
   // The row `i` as a line of the list's text form, "old path=new path",
   // without a line end. Valid until the next call of Line.
   virtual std::string_view Line(std::size_t i) const = 0;
+  // How long the old path is at the start of that line.
+  virtual std::size_t OldPathSize(std::size_t i) const = 0;
 };
 
 // The confirmation question. `rows` are the files whose name changes, what a
@@ -79,10 +94,53 @@ struct RenameQuestion {
   RenameColumns columns;
   RenameAnswers answers;
   std::string count;  // a line that counts the rows, shown above a table
+  // The prompt of a question asked on a terminal, where the rows are
+  // numbered and their numbers may be typed.
+  std::string numbered_prompt = {};
+  // A line above the rows of a question that gives an undo file back, which
+  // names it; empty otherwise.
+  std::string give_back = {};
+  // The rows are handed to the user's text editor as lines of the list's
+  // text form, where they may be deleted or their new names changed; what
+  // the editor leaves is the answer.
+  bool in_editor = false;
   // The rows lie in more than one folder: a table gives them a folder column
   // instead of naming the one folder above it.
   bool several_folders = false;
 };
+
+// A new name the user typed over the one a row offered: the new file name
+// alone, in the folder the offered one lies in; nothing when what was typed
+// has no Windows-1251 form.
+struct CorrectedName {
+  std::size_t row = 0;
+  std::optional<std::string> name;
+};
+
+// The user's answer. On Yes, the rows to leave out (ascending) and the new
+// names corrected; every other row goes ahead with the name it offered.
+// `may_ask_again` is false where a refused correction cannot be asked about
+// again (the text editor): such an answer is then refused whole.
+struct RenameAnswer {
+  bool yes = false;
+  std::vector<std::size_t> left_out;
+  std::vector<CorrectedName> corrected;
+  bool may_ask_again = true;
+
+  explicit operator bool() const { return yes; }
+};
+
+// The answer of a question that offers no choice of rows (a plain box): on
+// Yes, every row goes ahead that the question offered ticked.
+inline RenameAnswer AnswerAsOffered(const RenameRows& rows, bool yes) {
+  RenameAnswer answer;
+  answer.yes = yes;
+  if (!yes) return answer;
+  for (std::size_t i = 0; i < rows.Count(); ++i) {
+    if (!rows.Row(i).ticked) answer.left_out.push_back(i);
+  }
+  return answer;
+}
 
 // How much of a list text is handed on at a time: little beside a long list,
 // and few calls.
@@ -128,9 +186,11 @@ class Conversation {
   virtual void Print(const std::string& text) = 0;
 
   // Asks whether to rename, with the question's own buttons or typed
-  // answers; true only on Yes. Throws BoxError when the question cannot be
-  // shown at all. A conversation without a table view shows the list text.
-  virtual bool AskToRename(const RenameQuestion& question) = 0;
+  // answers, and which rows, where the conversation lets the user choose;
+  // yes only on Yes. Throws BoxError when the question cannot be shown at
+  // all. A conversation without a table view shows the list text, and a row
+  // offered unticked is never renamed through it (AnswerAsOffered).
+  virtual RenameAnswer AskToRename(const RenameQuestion& question) = 0;
 
   // What a run did, after applying: one summary line and one line per move
   // that did not happen, finished texts, and the caption of a box that shows

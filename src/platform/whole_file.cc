@@ -46,7 +46,13 @@ std::string FileSystem::ReadWholeFile(const std::string& path, LinkAtName link) 
   std::string content(static_cast<std::size_t>(reader->SizeWhenOpened()), '\0');
   std::size_t filled = 0;
   for (;;) {
-    if (filled == content.size()) content.resize(content.size() + kGrowth);
+    if (filled == content.size()) {
+      // Grown only if the file has: growing a full string would copy it.
+      char next = 0;
+      if (reader->Read(&next, 1) == 0) break;
+      content.resize(content.size() + kGrowth);
+      content[filled++] = next;
+    }
     const std::size_t n = reader->Read(content.data() + filled, content.size() - filled);
     if (n == 0) break;
     filled += n;

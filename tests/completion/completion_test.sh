@@ -58,6 +58,7 @@ cases=(
   "zuleko /su|/subdirs|/silent"
   "zuleko --r|--recursive|--dirnames"
   "zuleko --di|--dirnames|--dry-run"
+  "zuleko --e|--edit|--dry-run"
 )
 
 failures=0

@@ -96,6 +96,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinesBetweenFolders,
                                            "a.mp3=x/b.mp3",  // "/" separates folders too
                                            "x/../a.mp3=b.mp3"));
 
+// A new name this run made obeys the rules of a name typed in the
+// question: one longer than a file system keeps is passed over. A
+// given-back line puts an old name back, whatever its length.
+TEST(PlanOfNewNames, ANameLongerThanAFileSystemKeepsIsPassedOverUnlessGivenBack) {
+  FakeFileSystem fake;
+  const std::string longest(255, 'a');
+  const struct {
+    std::string line;
+    LinePlan own;
+  } cases[] = {
+      {"a.mp3=" + longest + "a", LinePlan::kNewNameTooLong},
+      {"a.mp3=" + longest, LinePlan::kMove},
+      {Cp("starye imena.mp3=старые имена.mp3"), LinePlan::kMove},
+  };
+  for (const auto& [line, own] : cases) {
+    for (const std::size_t given_back : {0, 1}) {
+      list::RenamingList list;
+      list.AddLine(line, {list.AddFolder("c:\\music\\")});
+      EXPECT_EQ(PlanRun(list, given_back, "c:\\music\\", fake).lines[0],
+                given_back ? LinePlan::kMove : own)
+          << line << (given_back ? " given back" : "");
+    }
+  }
+}
+
 TEST_F(ApplyListTest, AGivenBackLineWhoseFileBearsItsOldNameIsSettled) {
   // A run stopped half way: "old" was never moved to "new", so giving back
   // finds "old" there and "new" gone. Without a file on either side it fails.

@@ -285,6 +285,23 @@ TEST_F(RunTest, AFileTheUndoFileCouldNotNameIsPassedOverBeforeTheQuestion) {
   EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("zima.mp3=зима.mp3\r\n"));
 }
 
+TEST_F(RunTest, AConvertedNameLongerThanAFileSystemKeepsIsPassedOverBeforeTheQuestion) {
+  // Each "krov" becomes "кровь": 244 characters become 304.
+  std::string long_name;
+  for (int i = 0; i < 60; ++i) long_name += "krov";
+  files_.AddFile("C:\\Music\\" + long_name + ".mp3", "l");
+  files_.AddFile("C:\\Music\\zima.mp3", "z");
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(Run({"/nc", "C:\\Music"}), 0);
+  ASSERT_EQ(conversation_.boxes().size(), 2u);
+  const std::string warning = Utf8(conversation_.boxes()[0].text);
+  EXPECT_EQ(warning.rfind("Пропущена строка: c:\\music\\" + long_name + ".mp3=", 0), 0u) << warning;
+  EXPECT_NE(warning.find(".mp3 (имя длиннее 255 знаков)\r\n"), std::string::npos) << warning;
+  EXPECT_EQ(QuestionText(), Cp("c:\\music\\zima.mp3=c:\\music\\зима.mp3\r\n"));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + long_name + ".mp3"), "l");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("zima.mp3=зима.mp3\r\n"));
+}
+
 TEST_F(RunTest, AFolderWhosePathHoldsAnEqualsSignIsRenamedAndRecordedByBareNames) {
   files_.AddFile("C:\\a=b\\vesna.mp3", "v");
   files_.AddFile("C:\\a=b\\x=y.mp3", "left out");
@@ -366,12 +383,15 @@ TEST_F(CommandLineToolRunTest, SaysWhatHappenedAndEndsWithTwoWhenSomethingWasNot
   files_.AddFile("C:\\Music\\yama.mp3");
   files_.AddFile("C:\\Music\\leto.mp3");
   conversation_.QueueAnswer(true);
+  // yama.mp3 would take the name jama.mp3 is given first: it is offered
+  // unticked, and a run that leaves it out has not done everything.
   EXPECT_EQ(Run({"/nc", "C:\\Music"}), 2);
   ASSERT_EQ(conversation_.outcomes().size(), 1u);
-  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary), "Переименовано файлов: 2 из 3.");
-  ASSERT_EQ(conversation_.outcomes()[0].failures.size(), 1u);
-  EXPECT_EQ(Utf8(conversation_.outcomes()[0].failures[0]),
-            "Не переименован: c:\\music\\yama.mp3 -> c:\\music\\яма.mp3 (новое имя уже занято)");
+  EXPECT_EQ(Utf8(conversation_.outcomes()[0].summary),
+            "Переименовано файлов: 2 из 2; пропущено: 1.");
+  EXPECT_TRUE(conversation_.outcomes()[0].failures.empty());
+  // The rows in the characters' order: jama, leto, yama.
+  EXPECT_EQ(Utf8(conversation_.asked_rows()[0][2].reason), "имя занято");
 }
 
 TEST_F(CommandLineToolRunTest, ProgWithoutAKnownFolderOrInAFolderOfProgramsListsNothing) {

@@ -2,8 +2,9 @@
 # The question dialog on a real (virtual) X display: starts zuleko with no
 # terminal on folders of real names, finds its "Переименовать?" window,
 # answers it with xdotool and checks the folders. The files are shown as a
-# table (zenity --list) whose rows carry the names as they are; a click on a
-# row answers nothing; Да renames, Нет and Escape do not. Times how long the
+# check list (zenity --list) whose rows carry the names as they are; a
+# double click in it answers nothing; Да renames what is ticked, Нет and
+# Escape do not. Times how long the
 # question takes to appear for a large table and for 100,000 files, and
 # leaves screenshots in the given folder (question-table.png among them).
 #
@@ -97,6 +98,7 @@ make_music() {
 make_music "$work/yes"
 ask "$work/yes"
 dialog_has "--list"
+dialog_has "--editable"
 dialog_has "--text=Файлов к переименованию: 3"
 dialog_has "Папка: $work/yes"
 dialog_has "ещё 1 файл уже назван так"
@@ -106,10 +108,11 @@ dialog_has "DDT - Osen'.mp3"
 dialog_has "ДДТ - Осень.mp3"
 grep -qxF "Кино - Звезда.mp3" <<<"$dialog" && fail "an unchanged name is a row of the table"
 screenshot question-table.png
-# A double click on a row is no answer.
-xdotool mousemove "$((X + 100))" "$((Y + 110))" click --repeat 2 --delay 100 1
+# A double click in the list is no answer. (On a row it toggles the row's
+# box, as a check list does; below the rows it does nothing.)
+xdotool mousemove "$((X + 100))" "$((Y + 300))" click --repeat 2 --delay 100 1
 sleep 1
-kill -0 "$zuleko_pid" 2>/dev/null || fail "a double click on a row answered the question"
+kill -0 "$zuleko_pid" 2>/dev/null || fail "a double click in the list answered the question"
 press_yes
 ended
 for name in "Весна-Зима.mp3" "ДДТ - Осень.mp3" "Ночь и день.Mp3" "Кино - Звезда.mp3" \

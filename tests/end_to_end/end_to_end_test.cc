@@ -28,9 +28,11 @@ TEST_F(EndToEnd, AFileArgumentIsRenamedAfterYes) {
   EXPECT_EQ(folder_.Read("весна-зима.mp3"), "track");
   // With the output sent to a file, the question is asked on the terminal
   // the answer is typed on, and the file gets what was done.
-  EXPECT_EQ(result.terminal, "Переименовать?\n" + (folder_ / "vesna-zima.mp3") + "=" +
-                                 (folder_ / "весна-зима.mp3") +
-                                 "\nПереименовать 1 файл? (да/нет): ");
+  // Asked on a terminal, the lines are numbered.
+  EXPECT_EQ(result.terminal,
+            "Переименовать?\n 1  " + (folder_ / "vesna-zima.mp3") + "=" +
+                (folder_ / "весна-зима.mp3") +
+                "\nПереименовать 1 файл? (да/нет/номера строк, которые пропустить): ");
   EXPECT_EQ(result.out, "Переименовано файлов: 1 из 1.\n");
 }
 
@@ -102,8 +104,9 @@ TEST_F(EndToEnd, AnOptionIsOnlyAnOption) {
   // "/work", which may exist on this machine.
   folder_.Write("vesna.mp3");
   const ProcessResult result = Run({"/w", "/nc"}, "n\n");
-  EXPECT_EQ(result.terminal, "Переименовать?\n" + folder_.path() + "/vesna.mp3=" + folder_.path() +
-                                 "/весна.mp3\nПереименовать 1 файл? (да/нет): ");
+  EXPECT_EQ(result.terminal,
+            "Переименовать?\n 1  " + folder_.path() + "/vesna.mp3=" + folder_.path() +
+                "/весна.mp3\nПереименовать 1 файл? (да/нет/номера строк, которые пропустить): ");
   EXPECT_EQ(result.out, "Ничего не переименовано.\n");
 }
 

@@ -80,12 +80,10 @@ TEST_F(FileSystemRealism, TwoNamesThatMeetKeepBothFilesAndTheUndoRestoresThem) {
   folder_.Write("jama.mp3", "j");
   folder_.Write("yama.mp3", "y");
   const ProcessResult first = Run({"/nc", folder_.path()}, "y\n");
+  // yama.mp3 asks for the name jama.mp3 takes first: offered unticked, left out.
   EXPECT_EQ(first.exit_code, 2);
-  EXPECT_NE(first.err.find("Не переименован: " + (folder_ / "yama.mp3") + " -> " +
-                           (folder_ / "яма.mp3") + " (новое имя уже занято)"),
-            std::string::npos)
-      << first.err;
-  EXPECT_NE(first.out.find("Переименовано файлов: 1 из 2."), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("Переименовано файлов: 1 из 1; пропущено: 1."), std::string::npos)
+      << first.out;
   EXPECT_EQ(folder_.Names(), Sorted(Names{kUndoName, "yama.mp3", "яма.mp3"}));
   // The undo file names only the move that happened.
   EXPECT_EQ(folder_.Read(kUndoName), Cp("jama.mp3=яма.mp3\r\n"));

@@ -115,7 +115,9 @@ TEST(TerminalOutput, TheQuestionEndsWithTheNumberOfFiles) {
   // Only the files whose name changes are counted: "осень.mp3" keeps its own.
   for (const char* name : {"vesna.mp3", "leto.mp3", "zima.mp3", "осень.mp3"}) folder.Write(name);
   const std::string shown = RunOnTerminal({"/nocap", folder.path()}, folder.path(), "n\n").shown;
-  EXPECT_NE(shown.find("\r\nПереименовать 3 файла? (да/нет): "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\r\nПереименовать 3 файла? (да/нет/номера строк, которые пропустить): "),
+            std::string::npos)
+      << shown;
 }
 
 TEST(TerminalOutput, WithOutputToAFileTheQuestionIsAskedOnTheTerminal) {
@@ -124,10 +126,11 @@ TEST(TerminalOutput, WithOutputToAFileTheQuestionIsAskedOnTheTerminal) {
   folder.Write("leto.mp3");
   const TerminalRun run = RunOnTerminal({folder.path()}, folder.path(), "y\n", true);
   // The terminal ends its lines with CR LF.
-  EXPECT_NE(run.shown.find("Переименовать?\r\n" + folder / "leto.mp3=" + folder / "Лето.Mp3\r\n" +
-                           folder / "vesna.mp3=" + folder / "Весна.Mp3\r\n" +
-                           "Переименовать 2 файла? (да/нет): "),
-            std::string::npos)
+  EXPECT_NE(
+      run.shown.find("Переименовать?\r\n 1  " + folder / "leto.mp3=" + folder / "Лето.Mp3\r\n 2  " +
+                     folder / "vesna.mp3=" + folder / "Весна.Mp3\r\n" +
+                     "Переименовать 2 файла? (да/нет/номера строк, которые пропустить): "),
+      std::string::npos)
       << run.shown;
   // The file gets what was done, and no part of the question.
   EXPECT_EQ(run.out, "Переименовано файлов: 2 из 2.\n");

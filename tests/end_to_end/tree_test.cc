@@ -136,16 +136,9 @@ TEST_F(Tree, AClashAtEachLevelIsPassedOverAndReported) {
   folder_.Write("Music/Kino/Звезда по имени Солнце/.keep", "");
   folder_.Write("Music/Kino/Zvezda po imeni Solnce/Кукушка.Mp3", "mine");
   const ProcessResult run = RunZuleko({"/sd", "/dn", Music()}, folder_.path(), "y\n");
+  // Each clash is offered unticked, as its name is taken, and left out.
   EXPECT_EQ(run.exit_code, 2) << run.err;
-  for (const std::string& clash : {
-           std::string("Music/DDT -> "),
-           std::string("Music/Kino/Zvezda po imeni Solnce -> "),
-           std::string("Music/Kino/Zvezda po imeni Solnce/kukushka.mp3 -> "),
-       }) {
-    EXPECT_NE(run.err.find("Не переименован: " + folder_.path() + "/" + clash), std::string::npos)
-        << clash << "\n"
-        << run.err;
-  }
+  EXPECT_NE(run.out.find("; пропущено: 3."), std::string::npos) << run.out;
   EXPECT_EQ(folder_.Read("Music/ДДТ/Моё.Txt"), "mine");
   EXPECT_EQ(folder_.Read("Music/Кино/Zvezda po imeni Solnce/Кукушка.Mp3"), "mine");
   EXPECT_EQ(folder_.Read("Music/Кино/Zvezda po imeni Solnce/kukushka.mp3"),

@@ -159,6 +159,7 @@ class DialogBoxesWithStandIn : public ::testing::Test {
                    "#!/bin/sh\n"
                    "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.args\"\n"
                    "cat > \"$0.input\"\n"
+                   "if [ -f \"$0.out\" ]; then cat \"$0.out\"; fi\n"
                    "exit $(cat \"$0.code\")\n");
   }
   void Show(const BoxMessage& message, int exit_code) {
@@ -231,18 +232,120 @@ TEST_F(DialogBoxesWithStandIn, TheTableArrivesCellForCellAndOnlyTheButtonsAnswer
                             kTrickyNote + "\n");
 }
 
+// What the check list prints for the rows kept: number, new name, number.
+std::string Printed(const std::vector<std::pair<int, std::string>>& kept) {
+  std::string out;
+  for (const auto& [row, name] : kept) {
+    if (!out.empty()) out += '\x1e';
+    out += std::to_string(row) + '\x1e' + name + '\x1e' + std::to_string(row);
+  }
+  return out + "\n";
+}
+
+TEST_F(DialogBoxesWithStandIn, TheCheckListAnswersWithTheRowsKeptAndTheNamesTyped) {
+  const HandMadeQuestion question({{"/m", "a.mp3", "А.mp3"},
+                                   {"/m", "b.mp3", "Б.mp3"},
+                                   {"/m", "c.mp3", "Ц.mp3", false, false, "имя занято"},
+                                   {"/m", "d", "Д", true}});
+  DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
+  folder_.Write("zenity.code", "0");
+
+  // Row 2 unticked, row 1 typed over, row 4 (a folder, shown with its mark)
+  // kept as offered; a hostile name is handed on for the run to refuse.
+  folder_.Write("zenity.out", Printed({{1, "Новое=имя/x\nmp3"}, {4, "Д/"}}));
+  RenameAnswer answer = boxes.Ask(question);
+  EXPECT_TRUE(answer.yes);
+  EXPECT_EQ(answer.left_out, (std::vector<std::size_t>{1, 2}));
+  ASSERT_EQ(answer.corrected.size(), 1u);
+  EXPECT_EQ(answer.corrected[0].row, 0u);
+  EXPECT_EQ(answer.corrected[0].name, testing::Cp("Новое=имя/x\nmp3"));
+
+  // A name the undo file's code page cannot hold.
+  folder_.Write("zenity.out", Printed({{1, "a\u263A.mp3"}}));
+  answer = boxes.Ask(question);
+  ASSERT_EQ(answer.corrected.size(), 1u);
+  EXPECT_FALSE(answer.corrected[0].name.has_value());
+
+  // Nothing ticked: Yes, with every row left out.
+  folder_.Write("zenity.out", "\n");
+  EXPECT_EQ(boxes.Ask(question).left_out, (std::vector<std::size_t>{0, 1, 2, 3}));
+
+  // A name typed with the separator in it, so as to forge row 2, is read as
+  // nothing: No, and the list goes to the error stream.
+  folder_.Write("zenity.out", Printed({{1,
+                                        "x\x1e"
+                                        "2\x1eБ.mp3"}}));
+  EXPECT_FALSE(boxes.Ask(question).yes);
+  EXPECT_NE(err_.str().find("/m/a.mp3=/m/А.mp3"), std::string::npos);
+
+  // Cancel.
+  folder_.Write("zenity.out", Printed({{1, "А.mp3"}}));
+  folder_.Write("zenity.code", "1");
+  EXPECT_FALSE(boxes.Ask(question).yes);
+}
+
+TEST_F(DialogBoxesWithStandIn, TheCheckListTakesItsSeparatorFromNoCell) {
+  const HandMadeQuestion question({{"/m", "a\x1e\x1f.mp3", "А.mp3"}});
+  folder_.Write("zenity.code", "0");
+  folder_.Write("zenity.out",
+                "1\x1d"
+                "B.mp3\x1d"
+                "1\n");
+  DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
+  const RenameAnswer answer = boxes.Ask(question);
+  EXPECT_NE(std::find(RecordedArguments().begin(), RecordedArguments().end(), "--separator=\x1d"),
+            RecordedArguments().end());
+  ASSERT_EQ(answer.corrected.size(), 1u);
+  EXPECT_EQ(answer.corrected[0].name, std::string("B.mp3"));
+}
+
+TEST_F(DialogBoxesWithStandIn, KdialogsCheckListAnswersWithTags) {
+  MakeExecutable(folder_, "kdialog",
+                 "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.args\"\n"
+                 "cat \"$0.out\"\nexit 0\n");
+  const HandMadeQuestion question({{"/m", "a.mp3", "А.mp3"},
+                                   {"/m", "b.mp3", "Б.mp3"},
+                                   {"/m", "c.mp3", "Ц.mp3", false, false, "имя занято"}});
+  DialogBoxes boxes(DialogTool::kKdialog, folder_ / "kdialog", err_);
+  folder_.Write("kdialog.out", "2\n");
+  RenameAnswer answer = boxes.Ask(question);
+  EXPECT_TRUE(answer.yes);
+  EXPECT_EQ(answer.left_out, (std::vector<std::size_t>{0, 2}));
+  EXPECT_TRUE(answer.corrected.empty());
+  std::vector<std::string> arguments;
+  std::istringstream recorded(folder_.Read("kdialog.args"));
+  for (std::string argument; std::getline(recorded, argument, '\0');) arguments.push_back(argument);
+  const std::vector<std::string> items(arguments.end() - 9, arguments.end());
+  EXPECT_EQ(items, (std::vector<std::string>{"1", "a.mp3  \u2192  А.mp3", "on", "2",
+                                             "b.mp3  \u2192  Б.mp3", "on", "3",
+                                             "c.mp3  \u2192  Ц.mp3 (имя занято)", "off"}));
+  // A line that is no tag of the list is read as nothing.
+  for (const char* printed : {"4\n", "1\n1\n", "1 2\n", "a.mp3\n"}) {
+    folder_.Write("kdialog.out", printed);
+    EXPECT_FALSE(boxes.Ask(question).yes) << printed;
+  }
+}
+
 TEST_F(DialogBoxesWithStandIn, TheLargestTableTheBudgetAllowsCanBeStarted) {
   const std::size_t budget = DialogArgumentBudget();
   ASSERT_GT(budget, 64u * 1024);
   ASSERT_LE(budget, 4u * 1024 * 1024);
   const HandMadeRow row{"/m", std::string(80, 'x') + ".mp3", std::string(40, 'X') + ".mp3"};
-  const std::size_t row_bytes = ArgumentBytes({"FALSE", row.old_name, row.new_name});
-  const std::size_t options_bytes =
+  // The table of one row, then each row more takes its box, its number
+  // twice and its names.
+  std::vector<HandMadeRow> rows{row};
+  std::size_t bytes =
       ArgumentBytes(QuestionSteps(DialogTool::kZenity,
-                                  QuestionFromCp1251(HandMadeQuestion({}, kTrickyNote)), budget)
+                                  QuestionFromCp1251(HandMadeQuestion(rows, kTrickyNote)), budget)
                         .front()
                         .arguments);
-  std::vector<HandMadeRow> rows((budget - options_bytes) / row_bytes, row);
+  for (std::size_t n = 2;; ++n) {
+    const std::string number = std::to_string(n);
+    const std::size_t more = ArgumentBytes({"TRUE", number, row.old_name, row.new_name, number});
+    if (bytes + more > budget) break;
+    bytes += more;
+    rows.push_back(row);
+  }
   folder_.Write("zenity.code", "0");
   DialogBoxes boxes(DialogTool::kZenity, folder_ / "zenity", err_);
   EXPECT_TRUE(boxes.Ask(HandMadeQuestion(rows, kTrickyNote)));

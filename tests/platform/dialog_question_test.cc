@@ -23,16 +23,22 @@ QuestionMessage Question(std::vector<QuestionRow> rows, std::string note = "") {
   const bool several_folders = std::any_of(rows.begin(), rows.end(), [&](const QuestionRow& row) {
     return row.folder != rows.front().folder;
   });
-  return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns,
-          kAnswers,         "",  several_folders};
+  return {"Переименовать?", "?", std::move(rows), std::move(note), kColumns, kAnswers, "", "",
+          several_folders};
 }
 
-// The arguments before the cells, for a table with these column options.
+// The arguments before the cells, for a check list with these column options
+// between the hidden numbers' columns (the new name is the fourth column).
 std::vector<std::string> ZenityTableOptions(const std::string& text,
                                             std::vector<std::string> columns) {
+  const std::string last = std::to_string(columns.size() + 3);
+  const std::string new_name = "4";
   std::vector<std::string> options{"--list",
                                    "--checklist",
-                                   "--hide-column=1",
+                                   "--editable",
+                                   "--hide-column=2," + last,
+                                   "--print-column=2," + new_name + "," + last,
+                                   "--separator=\x1e",
                                    "--title=Переименовать?",
                                    "--window-icon=question",
                                    "--text=" + text,
@@ -40,8 +46,10 @@ std::vector<std::string> ZenityTableOptions(const std::string& text,
                                    "--cancel-label=" + kNoLabel,
                                    "--width=900",
                                    "--height=560",
-                                   "--column="};
+                                   "--column=",
+                                   "--column=#"};
   options.insert(options.end(), columns.begin(), columns.end());
+  options.push_back("--column=#");
   return options;
 }
 
@@ -60,27 +68,27 @@ TEST(ZenityQuestion, OneFolderStandsAboveATableOfTwoColumns) {
   EXPECT_EQ(steps[0].arguments,
             Cat(ZenityTableOptions("Папка: /home/anna/Music\nещё 2 файла уже названы так",
                                    {"--column=Имя сейчас", "--column=Новое имя"}),
-                {"FALSE", "vesna-zima.mp3", "Весна-Зима.mp3", "FALSE", "DDT - Osen'.mp3",
-                 "ДДТ - Осень.mp3"}));
+                {"TRUE", "1", "vesna-zima.mp3", "Весна-Зима.mp3", "1", "TRUE", "2",
+                 "DDT - Osen'.mp3", "ДДТ - Осень.mp3", "2"}));
   EXPECT_FALSE(steps[0].input.has_value());
 }
 
-TEST(ZenityQuestion, SeveralFoldersGetAColumnAndCellsStayExact) {
+TEST(ZenityQuestion, SeveralFoldersGetAColumnAfterTheNamesAndCellsStayExact) {
   const QuestionMessage question =
       Question({{"/a", "x <b>&amp;</b>.mp3", "Х.mp3"}, {"/b", "y\\n\t\x1b.mp3", "У.mp3"}});
   const std::vector<DialogStep> steps = QuestionSteps(DialogTool::kZenity, question, kNoLimit);
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].arguments,
             Cat(ZenityTableOptions("Переименовать?",
-                                   {"--column=Папка", "--column=Имя сейчас", "--column=Новое имя"}),
-                {"FALSE", "/a", "x <b>&amp;</b>.mp3", "Х.mp3", "FALSE", "/b", "y\\n\t\x1b.mp3",
-                 "У.mp3"}));
+                                   {"--column=Имя сейчас", "--column=Новое имя", "--column=Папка"}),
+                {"TRUE", "1", "x <b>&amp;</b>.mp3", "Х.mp3", "/a", "1", "TRUE", "2",
+                 "y\\n\t\x1b.mp3", "У.mp3", "/b", "2"}));
 }
 
 TEST(ZenityQuestion, TheTextAboveTheTableIsShownAsItIs) {
   const QuestionMessage question = Question({{"/m/<i>R&B</i> \\n 'x\"", "a.mp3", "А.mp3"}});
   const std::vector<DialogStep> steps = QuestionSteps(DialogTool::kZenity, question, kNoLimit);
-  EXPECT_EQ(steps[0].arguments[5],
+  EXPECT_EQ(steps[0].arguments[8],
             "--text=Папка: /m/&lt;i&gt;R&amp;B&lt;/i&gt; \\\\n &apos;x&quot;");
 }
 
@@ -155,28 +163,54 @@ TEST(QuestionAsText, GroupsRowsUnderTheirFoldersAndLetsOnlyLongNamesStandOut) {
                 long_name + "  →  Х\n" + "b" + std::string(39, ' ') + "  →  Б");
 }
 
-TEST(KdialogQuestion, AsksWithARichTextTable) {
+TEST(KdialogQuestion, AsksWithACheckListTaggedByRowNumbers) {
+  QuestionRow taken{"/m", "b.mp3", "Б.mp3", false, "имя занято"};
+  const std::vector<DialogStep> steps = QuestionSteps(
+      DialogTool::kKdialog,
+      Question({{"/m", "a<b>.mp3", "А&Б.mp3"}, taken}, "ещё 1 файл уже назван так"), 0);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].printed, PrintedChoice::kKdialogTags);
+  EXPECT_EQ(steps[0].arguments,
+            (std::vector<std::string>{
+                "--title=Переименовать?", "--ok-label=" + kYesLabel, "--cancel-label=" + kNoLabel,
+                "--separate-output", "--geometry=900x560",
+                "--checklist=<qt>Папка: /m<br>ещё 1 файл уже назван так</qt>", "1",
+                "a<b>.mp3  →  А&Б.mp3", "on", "2", "b.mp3  →  Б.mp3 (имя занято)", "off"}));
+  const std::vector<DialogStep> several =
+      QuestionSteps(DialogTool::kKdialog, Question({{"/a", "a", "А"}, {"/b", "b", "Б"}}), 0);
+  EXPECT_EQ(several[0].arguments.back(), "on");
+  EXPECT_EQ(several[0].arguments[several[0].arguments.size() - 2], "/b/b  →  Б");
+}
+
+TEST(KdialogQuestion, AnItemReadAsAnOptionAsksWithARichTextTable) {
   const std::vector<DialogStep> steps =
       QuestionSteps(DialogTool::kKdialog,
-                    Question({{"/m", "a<b>.mp3", "А&Б.mp3"}}, "ещё 1 файл уже назван так"), 0);
+                    Question({{"/m", "-a<b>.mp3", "А&Б.mp3"}}, "ещё 1 файл уже назван так"), 0);
   ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].printed, PrintedChoice::kNothing);
   EXPECT_EQ(steps[0].arguments,
             (std::vector<std::string>{
                 "--title=Переименовать?", "--yes-label=" + kYesLabel, "--no-label=" + kNoLabel,
                 "--yesno=<qt>Папка: /m<br>ещё 1 файл уже назван так<br>"
                 "<table cellspacing=\"0\" cellpadding=\"2\"><tr><th align=\"left\">Имя сейчас</th>"
-                "<th align=\"left\">Новое имя</th></tr><tr><td nowrap>a&lt;b&gt;.mp3</td>"
+                "<th align=\"left\">Новое имя</th></tr><tr><td nowrap>-a&lt;b&gt;.mp3</td>"
                 "<td nowrap>А&amp;Б.mp3</td></tr></table></qt>"}));
 
   const std::vector<DialogStep> several =
-      QuestionSteps(DialogTool::kKdialog, Question({{"/a", "a", "А"}, {"/b", "b", "Б"}}), 0);
+      QuestionSteps(DialogTool::kKdialog, Question({{"/a", "a", "А"}, {"-b", "b", "Б"}}), 0);
   EXPECT_NE(several[0].arguments.back().find("<qt>Переименовать?<br><table"), std::string::npos);
-  EXPECT_NE(several[0].arguments.back().find("<th align=\"left\">Папка</th>"), std::string::npos);
-  EXPECT_NE(several[0].arguments.back().find("<td nowrap>/b</td>"), std::string::npos);
+  // The folder after the names, as in the check list and on Windows.
+  EXPECT_NE(several[0].arguments.back().find(
+                "<th align=\"left\">Имя сейчас</th><th align=\"left\">Новое имя</th>"
+                "<th align=\"left\">Папка</th>"),
+            std::string::npos);
+  EXPECT_NE(
+      several[0].arguments.back().find("<td nowrap>b</td><td nowrap>Б</td><td nowrap>-b</td>"),
+      std::string::npos);
 }
 
 TEST(KdialogQuestion, ALongListIsShownAsTextBeforeTheQuestion) {
-  std::vector<QuestionRow> rows(5000, {"/m", "vesna-zima.mp3", "Весна-Зима.mp3"});
+  std::vector<QuestionRow> rows(30000, {"/m", "vesna-zima.mp3", "Весна-Зима.mp3"});
   const QuestionMessage question = Question(rows, "ещё 1 файл уже назван так");
   const std::vector<DialogStep> steps = QuestionSteps(DialogTool::kKdialog, question, 0);
   ASSERT_EQ(steps.size(), 2u);

@@ -20,6 +20,8 @@ namespace {
 
 using testing::Cp;
 
+const std::string kNumberedPrompt = "Переименовать? (да/нет/номера строк, которые пропустить): ";
+
 // Moves the cursor up a line and erases it: a name that could hide the line
 // above it from the user who confirms.
 const std::string kCursorUpAndErase = "\x1b[1A\x1b[2K";
@@ -80,9 +82,10 @@ TEST_F(TerminalBoxesTest, AConfirmationEndsWithThePromptAndNeverCarriesARawName)
   in_.str(testing::ConfirmAnswersUtf8().yes_words.back() + "\n");
   const std::string name = "x" + kCursorUpAndErase + "\t.mp3";
   EXPECT_TRUE(Boxes({true, true, true}).Ask(Question(name)));
-  EXPECT_EQ(out_.str(),
-            "Переименовать?\n/m/x\\x1b[1A\\x1b[2K\\t.mp3=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\n"
-            "Переименовать? (да/нет): ");  // the terminal echoes the answer's line
+  EXPECT_EQ(
+      out_.str(),
+      "Переименовать?\n 1  /m/x\\x1b[1A\\x1b[2K\\t.mp3=/m/Новое.mp3\n 2  /m/b.mp3=/m/Б.mp3\n" +
+          kNumberedPrompt);  // the terminal echoes the answer's line
   EXPECT_EQ(err_.str(), "");
 }
 
@@ -102,10 +105,12 @@ TEST_F(TerminalBoxesTest, TheEndOfInputIsNoAndEndsThePromptLine) {
 TEST_F(TerminalBoxesTest, WithOutputToAFileTheQuestionIsAskedWhereTheAnswerIsTyped) {
   const std::string list = "/m/a.mp3=/m/Новое.mp3\n/m/b.mp3=/m/Б.mp3\n";
   const std::string asked = "Переименовать?\n" + list + "Переименовать? (да/нет): ";
+  const std::string asked_numbered =
+      "Переименовать?\n 1  /m/a.mp3=/m/Новое.mp3\n 2  /m/b.mp3=/m/Б.mp3\n" + kNumberedPrompt;
   in_.str("y\n");
   // On the error stream, where a terminal shows it.
   EXPECT_TRUE(Boxes({true, false, true}).Ask(Question("a.mp3")));
-  EXPECT_EQ(err_.str(), asked);
+  EXPECT_EQ(err_.str(), asked_numbered);
   EXPECT_EQ(out_.str(), "");
 
   // On the input's own terminal, where the error stream goes elsewhere too.
@@ -116,7 +121,7 @@ TEST_F(TerminalBoxesTest, WithOutputToAFileTheQuestionIsAskedWhereTheAnswerIsTyp
   std::ostringstream& shown = *input_terminal;
   TerminalBoxes boxes(in_, out_, err_, {true, false, false}, std::move(input_terminal));
   EXPECT_TRUE(boxes.Ask(Question("a.mp3")));
-  EXPECT_EQ(shown.str(), asked);
+  EXPECT_EQ(shown.str(), asked_numbered);
   EXPECT_EQ(out_.str() + err_.str(), "");
 
   // Answered from a pipe, the question stays on the output, as a script expects.
@@ -125,6 +130,55 @@ TEST_F(TerminalBoxesTest, WithOutputToAFileTheQuestionIsAskedWhereTheAnswerIsTyp
   EXPECT_TRUE(Boxes({false, false, true}).Ask(Question("a.mp3")));
   EXPECT_EQ(out_.str(), asked + "\n");
   EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(TerminalBoxesTest, NumbersTypedLeaveTheirRowsOutAndAWrongOneIsAskedAgain) {
+  const testing::HandMadeQuestion question({{"/m", "a.mp3", "А.mp3"},
+                                            {"/m", "b.mp3", "Б.mp3"},
+                                            {"/m", "c.mp3", "Ц.mp3", false, false, "имя занято"},
+                                            {"/m", "d.mp3", "Д.mp3"},
+                                            {"/m", "e.mp3", "Е.mp3"}});
+  in_.str("0\n2-1\n6\n 1, 4-5 \n");
+  const RenameAnswer answer = Boxes({true, true, true}).Ask(question);
+  EXPECT_TRUE(answer.yes);
+  // The row offered unticked stays out.
+  EXPECT_EQ(answer.left_out, (std::vector<std::size_t>{0, 2, 3, 4}));
+  EXPECT_TRUE(answer.corrected.empty());
+  const std::string rows =
+      " 1  /m/a.mp3=/m/А.mp3\n 2  /m/b.mp3=/m/Б.mp3\n 3  /m/c.mp3=/m/Ц.mp3  (имя занято)\n"
+      " 4  /m/d.mp3=/m/Д.mp3\n 5  /m/e.mp3=/m/Е.mp3\n";
+  EXPECT_EQ(out_.str(), "Переименовать?\n" + rows + kNumberedPrompt +
+                            "Нет строки с таким номером: 0\n" + kNumberedPrompt +
+                            "Нет строки с таким номером: 2-1\n" + kNumberedPrompt +
+                            "Нет строки с таким номером: 6\n" + kNumberedPrompt);
+
+  // What is no numbers at all is No.
+  in_.clear();
+  in_.str("x-\n");
+  EXPECT_FALSE(Boxes({true, true, true}).Ask(question).yes);
+
+  // A plain yes leaves out only the row offered unticked.
+  in_.clear();
+  in_.str("да\n");
+  EXPECT_EQ(Boxes({true, true, true}).Ask(question).left_out, std::vector<std::size_t>{2});
+
+  // From a script, numbers are taken too, but a wrong one renames nothing.
+  in_.clear();
+  in_.str("2\n");
+  EXPECT_EQ(Boxes({}).Ask(question).left_out, (std::vector<std::size_t>{1, 2}));
+  in_.clear();
+  in_.str("9\n1\n");
+  EXPECT_FALSE(Boxes({}).Ask(question).yes);
+}
+
+TEST_F(TerminalBoxesTest, AQuestionThatGivesBackNamesTheUndoFileAboveTheRows) {
+  testing::HandMadeQuestion question({{"/m", "a.mp3", "А.mp3"}});
+  question.question().give_back = Cp("Вернуть старые имена из файла /m/Старые имена.txt");
+  in_.str("n\n");
+  EXPECT_FALSE(Boxes({}).Ask(question).yes);
+  EXPECT_EQ(out_.str(),
+            "Переименовать?\nВернуть старые имена из файла /m/Старые имена.txt\n"
+            "/m/a.mp3=/m/А.mp3\nПереименовать? (да/нет): \n");
 }
 
 TEST_F(TerminalBoxesTest, TheOutcomePutsFailuresOnTheErrorStreamAndClosesWithTheSummary) {
@@ -201,8 +255,7 @@ TEST(QuestionFromCp1251, ConvertsEveryPart) {
                                 Cp("ещё 1 файл уже назван так"),
                                 {Cp("Папка"), Cp("Имя сейчас"), Cp("Новое имя")},
                                 {Cp("Ага"), Cp("Отнюдь"), {"y", Cp("ага")}},
-                                "",
-                                false};
+                                ""};
   const QuestionMessage message = QuestionFromCp1251(question);
   EXPECT_EQ(message.caption, "Вопрос");
   EXPECT_EQ(message.prompt, "Вопрос?");

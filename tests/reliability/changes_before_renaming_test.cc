@@ -66,7 +66,7 @@ TEST(ChangesBeforeRenaming, AFolderSwappedForALinkWhileTheQuestionWaits) {
   }
   folder.Write("sw/vesna.mp3", "vesna");
   ChildProcess run({"/nocap", "/sd", "/dn", "sw"}, folder.path());
-  const std::string shown = run.ReadUntil("(да/нет)");  // listed, now asking
+  const std::string shown = run.ReadUntil("(да/нет");  // listed, now asking
   ASSERT_NE(shown.find("zvezda.mp3"), std::string::npos) << shown;
   std::filesystem::rename(folder / "sw/Kino", folder / "sw/Kino_real");
   ASSERT_EQ(symlink((folder / "victim").c_str(), (folder / "sw/Kino").c_str()), 0);
@@ -86,7 +86,7 @@ TEST(ChangesBeforeRenaming, TheFolderGivenSwappedForALinkWhileTheQuestionWaits) 
   folder.Write("d/vesna.mp3", "vesna");
   folder.Write("victim/vesna.mp3", "victim");
   ChildProcess run({"/nocap", "d"}, folder.path());
-  run.ReadUntil("(да/нет)");
+  run.ReadUntil("(да/нет");
   std::filesystem::rename(folder / "d", folder / "d_real");
   ASSERT_EQ(symlink((folder / "victim").c_str(), (folder / "d").c_str()), 0);
   run.Answer("y\n");

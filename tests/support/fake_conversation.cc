@@ -11,13 +11,21 @@ void FakeConversation::ShowBox(const std::string& text, const std::string& capti
   if (boxes_fail_) throw platform::BoxError(caption, "no display");
 }
 
-bool FakeConversation::AskToRename(const platform::RenameQuestion& question) {
+platform::RenameAnswer FakeConversation::AskToRename(const platform::RenameQuestion& question) {
   boxes_.push_back({platform::ListText(question), question.caption, std::nullopt});
+  std::vector<AskedRow>& rows = asked_rows_.emplace_back();
+  for (std::size_t i = 0; i < question.rows.Count(); ++i) {
+    const platform::RenameRow row = question.rows.Row(i);
+    rows.push_back({std::string(question.rows.Line(i)), row.ticked, std::string(row.reason)});
+  }
   if (boxes_fail_) throw platform::BoxError(question.caption, "no display");
-  if (answers_.empty()) return false;
-  const bool yes = answers_.front();
+  if (answers_.empty() || question.answers.yes_label.empty()) return {};
+  platform::RenameAnswer answer = std::move(answers_.front());
   answers_.pop_front();
-  return yes && !question.answers.yes_label.empty();
+  if (answer.yes && answer.left_out.empty() && answer.corrected.empty()) {
+    return platform::AnswerAsOffered(question.rows, true);
+  }
+  return answer;
 }
 
 void FakeConversation::ReportOutcome(const std::string& summary,

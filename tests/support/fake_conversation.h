@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/conversation.h"
@@ -33,7 +34,9 @@ class FakeConversation : public platform::Conversation {
   // --- Scripting and faults ---
   void SetHelpText(int id, const std::string& text) { help_texts_[id] = text; }
   // Answers to the coming questions, in order; with none left the answer is No.
-  void QueueAnswer(bool yes) { answers_.push_back(yes); }
+  void QueueAnswer(bool yes) { answers_.push_back(platform::RenameAnswer{yes, {}, {}, true}); }
+  // An answer that leaves rows out or corrects names.
+  void QueueAnswer(platform::RenameAnswer answer) { answers_.push_back(std::move(answer)); }
   // Every box from now on fails to show: ShowBox and AskToRename record it
   // and throw.
   void FailBoxes() { boxes_fail_ = true; }
@@ -50,7 +53,15 @@ class FakeConversation : public platform::Conversation {
                platform::BoxKind kind) override;
   // Records the list text as a box; answered from the script, and Yes only
   // when the question offers a Yes.
-  bool AskToRename(const platform::RenameQuestion& question) override;
+  // A plain Yes goes ahead with the rows as offered.
+  platform::RenameAnswer AskToRename(const platform::RenameQuestion& question) override;
+  // The rows of each question asked, as offered: line, ticked, reason.
+  struct AskedRow {
+    std::string line;
+    bool ticked;
+    std::string reason;
+  };
+  const std::vector<std::vector<AskedRow>>& asked_rows() const { return asked_rows_; }
   void Print(const std::string& text) override {
     printed_ += text;
     ++prints_;
@@ -63,7 +74,8 @@ class FakeConversation : public platform::Conversation {
 
  private:
   std::map<int, std::string> help_texts_;
-  std::deque<bool> answers_;
+  std::deque<platform::RenameAnswer> answers_;
+  std::vector<std::vector<AskedRow>> asked_rows_;
   bool boxes_fail_ = false;
   std::vector<RecordedBox> boxes_;
   std::vector<RecordedOutcome> outcomes_;

@@ -21,6 +21,8 @@ struct HandMadeRow {
   std::string old_name;
   std::string new_name;
   bool is_folder = false;  // a folder's own rename
+  bool ticked = true;
+  std::string reason = {};
 };
 
 class ListedRows : public platform::RenameRows {
@@ -30,15 +32,18 @@ class ListedRows : public platform::RenameRows {
     for (const HandMadeRow& row : rows) {
       const std::string prefix = row.folder.empty() ? "" : Cp(row.folder) + "/";
       rows_.push_back({Cp(row.folder), Cp(row.old_name), Cp(row.new_name),
-                       prefix + Cp(row.old_name) + "=" + prefix + Cp(row.new_name), row.is_folder});
+                       prefix + Cp(row.old_name) + "=" + prefix + Cp(row.new_name), row.is_folder,
+                       row.ticked, Cp(row.reason), prefix.size() + Cp(row.old_name).size()});
     }
   }
 
   std::size_t Count() const override { return rows_.size(); }
   platform::RenameRow Row(std::size_t i) const override {
-    return {rows_[i].folder, rows_[i].old_name, rows_[i].new_name, rows_[i].is_folder};
+    return {rows_[i].folder,    rows_[i].old_name, rows_[i].new_name,
+            rows_[i].is_folder, rows_[i].ticked,   rows_[i].reason};
   }
   std::string_view Line(std::size_t i) const override { return rows_[i].line; }
+  std::size_t OldPathSize(std::size_t i) const override { return rows_[i].old_path_size; }
 
  private:
   struct Listed {
@@ -47,6 +52,9 @@ class ListedRows : public platform::RenameRows {
     std::string new_name;
     std::string line;
     bool is_folder;
+    bool ticked;
+    std::string reason;
+    std::size_t old_path_size;
   };
   std::vector<Listed> rows_;
 };
@@ -67,8 +75,14 @@ class HandMadeQuestion {
                   {control::FolderColumn(), control::OldNameColumn(), control::NewNameColumn()},
                   control::ConfirmAnswers(),
                   Cp(count),
+                  Cp("Переименовать? (да/нет/номера строк, которые пропустить): "),
+                  "",
+                  false,
                   SeveralFolders(rows)} {}
   HandMadeQuestion(const HandMadeQuestion&) = delete;
+
+  // The same question asked in a text editor, or naming an undo file given back.
+  platform::RenameQuestion& question() { return question_; }
   HandMadeQuestion& operator=(const HandMadeQuestion&) = delete;
 
   // Handed to a conversation as the question it is.

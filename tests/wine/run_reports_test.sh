@@ -35,11 +35,18 @@ answer() {
   wait_until_closed "$box" || fail "the box stays"
 }
 
-# Makes pairs of files whose new names are the same (jama and yama both
-# become яма): of each pair, one is renamed and one keeps its name.
-make_clashes() {
-  local folder=$1 count=$2 i
-  for i in $(seq "$count"); do touch "$folder/jama-$i.mp3" "$folder/yama-$i.mp3"; done
+# Makes twice this many files to rename (yama-N.mp3, to become яма-N.mp3).
+make_tracks_to_clash() {
+  local folder=$1 count=$2
+  (cd "$folder" && seq -f "yama-%g.mp3" $((2 * count)) | xargs touch)
+}
+
+# While the question waits, another program takes the new names of the
+# first half: their moves are refused, the others made. (A name taken
+# before the question is offered unticked instead, never tried.)
+take_new_names() {
+  local folder=$1 count=$2
+  (cd "$folder" && seq -f "яма-%g.mp3" "$count" | xargs touch)
 }
 
 test_paths_that_name_nothing_are_told_in_one_box_and_the_current_folder_is_left() {
@@ -78,10 +85,11 @@ test_silent_runs_with_a_path_that_names_nothing_rename_nothing() {
 test_moves_not_made_are_told_after_yes() {
   local folder pid text
   folder=$(fresh_folder clashes)
-  make_clashes "$folder" 4
+  make_tracks_to_clash "$folder" 4
   zuleko_in "$folder" /nocap "$(windows_path "$folder")" &
   pid=$!
   next_box "$CONFIRM_CAPTION" "the question" || { kill "$pid"; return; }
+  take_new_names "$folder" 4
   answer Return  # Да
   next_box "$PROGRAM_CAPTION" "the outcome" || { kill "$pid"; return; }
   text=$(box_text "$probe")
@@ -92,16 +100,17 @@ test_moves_not_made_are_told_after_yes() {
   answer Return
   exit_code_of "$pid"
   expect_equal "$?" 0 "exit code"  # the program's own ends keep 0
-  expect_equal "$(names_in "$folder" | grep -c '^яма-')" 4 "renamed files"
+  expect_equal "$(names_in "$folder" | grep -c '^yama-')" 4 "files left as they were"
 }
 
 test_many_moves_not_made_are_told_in_a_window_that_scrolls() {
   local folder pid first
   folder=$(fresh_folder many-clashes)
-  make_clashes "$folder" 60
+  make_tracks_to_clash "$folder" 60
   zuleko_in "$folder" /nocap "$(windows_path "$folder")" &
   pid=$!
   next_box "$CONFIRM_CAPTION" "the question" || { kill "$pid"; return; }
+  take_new_names "$folder" 60
   answer Return
   next_box "$PROGRAM_CAPTION" "the outcome" || { kill "$pid"; return; }
   first=$(control_line "$probe" Edit 102)

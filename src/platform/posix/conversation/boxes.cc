@@ -50,8 +50,14 @@ QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
        text::Cp1251ToUtf8(question.columns.new_name)},
       {text::Cp1251ToUtf8(question.answers.yes_label),
        text::Cp1251ToUtf8(question.answers.no_label),
-       {}},
+       {},
+       text::Cp1251ToUtf8(question.answers.select_all_label),
+       text::Cp1251ToUtf8(question.answers.clear_all_label),
+       text::Cp1251ToUtf8(question.answers.no_such_row),
+       text::Cp1251ToUtf8(question.answers.not_from_list),
+       text::Cp1251ToUtf8(question.answers.not_editable)},
       text::Cp1251ToUtf8(question.count),
+      text::Cp1251ToUtf8(question.give_back),
       question.several_folders};
   for (const std::string& word : question.answers.yes_words) {
     message.answers.yes_words.push_back(text::Cp1251ToUtf8(word));
@@ -62,9 +68,33 @@ QuestionMessage QuestionFromCp1251(const RenameQuestion& question) {
     // A folder's own rename shows its names as a file manager marks folders.
     const char* mark = row.is_folder ? "/" : "";
     message.rows.push_back({text::Cp1251ToUtf8(row.folder), text::Cp1251ToUtf8(row.old_name) + mark,
-                            text::Cp1251ToUtf8(row.new_name) + mark});
+                            text::Cp1251ToUtf8(row.new_name) + mark, row.ticked,
+                            text::Cp1251ToUtf8(row.reason)});
   }
   return message;
+}
+
+RenameAnswer AnswerFromChosenRows(const RenameQuestion& question,
+                                  const std::vector<ChosenRow>& kept) {
+  RenameAnswer answer;
+  answer.yes = true;
+  auto next_kept = kept.begin();
+  for (std::size_t i = 0; i < question.rows.Count(); ++i) {
+    if (next_kept == kept.end() || next_kept->row != i) {
+      answer.left_out.push_back(i);
+      continue;
+    }
+    const std::optional<std::string>& printed = (next_kept++)->new_name;
+    if (!printed) continue;
+    const RenameRow row = question.rows.Row(i);
+    std::string_view name = *printed;
+    // A folder's name is shown with its mark, which is no part of it.
+    if (row.is_folder && !name.empty() && name.back() == '/') name.remove_suffix(1);
+    std::optional<std::string> typed = text::Utf8ToCp1251(name);
+    if (typed && *typed == row.new_name) continue;
+    answer.corrected.push_back({i, std::move(typed)});
+  }
+  return answer;
 }
 
 void WriteBoxAsLines(std::ostream& stream, const std::string& caption, const std::string& text) {
@@ -75,11 +105,11 @@ void ErrorStreamBoxes::Show(const BoxMessage& message) {
   WriteBoxAsLines(err_, message.caption, message.text);
 }
 
-bool ErrorStreamBoxes::Ask(const RenameQuestion& question) {
+RenameAnswer ErrorStreamBoxes::Ask(const RenameQuestion& question) {
   err_ << text::Cp1251ToUtf8(question.caption) << '\n';
   ForEachListLinesPiece(question, [&](const std::string& lines) { err_ << lines; });
   err_ << std::flush;
-  return false;
+  return {};
 }
 
 void ErrorStreamBoxes::ReportOutcome(const OutcomeMessage& outcome) {

@@ -5,8 +5,10 @@
 #ifndef ZULEKO_PLATFORM_POSIX_CONVERSATION_BOXES_H_
 #define ZULEKO_PLATFORM_POSIX_CONVERSATION_BOXES_H_
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +38,14 @@ std::string LinesFromCp1251(std::string_view cp1251);
 void ForEachListLinesPiece(const RenameQuestion& question,
                            const std::function<void(const std::string&)>& take);
 
-// One file of the rename question, in UTF-8.
+// One file of the rename question, in UTF-8: whether it is offered ticked,
+// and why not (see RenameRow).
 struct QuestionRow {
   std::string folder;
   std::string old_name;
   std::string new_name;
+  bool ticked = true;
+  std::string reason = {};
 };
 
 // The rename question ready for a dialog, every row at hand: every text
@@ -52,13 +57,28 @@ struct QuestionMessage {
   std::string note;
   RenameColumns columns;
   RenameAnswers answers;
-  std::string count;  // counts the rows, above the table
+  std::string count;           // counts the rows, above the table
+  std::string give_back = {};  // the line that names an undo file given back
   // The rows lie in more than one folder: a folder column, not one folder
   // named above the table.
   bool several_folders = false;
 };
 
 QuestionMessage QuestionFromCp1251(const RenameQuestion& question);
+
+// A row the user kept, and the new name a dialog printed for it (UTF-8, as
+// the row showed it, a folder's with its mark), or nothing where the dialog
+// cannot edit names.
+struct ChosenRow {
+  std::size_t row = 0;
+  std::optional<std::string> new_name;
+};
+
+// The answer Yes of a dialog that printed the rows kept (ascending, each
+// once): every other row left out, and each name printed that differs from
+// the one offered taken as corrected.
+RenameAnswer AnswerFromChosenRows(const RenameQuestion& question,
+                                  const std::vector<ChosenRow>& kept);
 
 // What a run did, in UTF-8: a summary line and one line per move that did
 // not happen.
@@ -73,8 +93,8 @@ class Boxes {
   // Shows the box and blocks until it is closed.
   virtual void Show(const BoxMessage& message) = 0;
   // Asks the rename question (in the program's CP1251, converted here) and
-  // blocks until it is answered; true only on Yes.
-  virtual bool Ask(const RenameQuestion& question) = 0;
+  // blocks until it is answered; yes only on Yes.
+  virtual RenameAnswer Ask(const RenameQuestion& question) = 0;
   // Tells the user what the run did, in whatever way suits these boxes;
   // returns once that is done.
   virtual void ReportOutcome(const OutcomeMessage& outcome) = 0;
@@ -92,7 +112,7 @@ class ErrorStreamBoxes : public Boxes {
   explicit ErrorStreamBoxes(std::ostream& err) : err_(err) {}
   void Show(const BoxMessage& message) override;
   // The caption and the pair lines, as a box; the answer is No.
-  bool Ask(const RenameQuestion& question) override;
+  RenameAnswer Ask(const RenameQuestion& question) override;
   // The summary, then every failure line.
   void ReportOutcome(const OutcomeMessage& outcome) override;
 

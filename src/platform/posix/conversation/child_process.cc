@@ -51,14 +51,60 @@ class SpawnActions {
   bool ok_ = false;
 };
 
+// The whole content of a file the child wrote, from its start.
+bool ReadAll(std::FILE* file, std::string& out) {
+  if (std::fflush(file) != 0 || lseek(fileno(file), 0, SEEK_SET) != 0) return false;
+  std::rewind(file);
+  out.clear();
+  char buffer[4096];
+  for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    out.append(buffer, read);
+  }
+  return std::ferror(file) == 0;
+}
+
 }  // namespace
 
+namespace {
+
+std::optional<int> SpawnAndWait(const std::string& program,
+                                const std::vector<std::string>& argv_text,
+                                const posix_spawn_file_actions_t* actions) {
+  std::vector<char*> argv;
+  for (const std::string& argument : argv_text) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), actions, nullptr, argv.data(), environ) != 0) {
+    return std::nullopt;
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return std::nullopt;
+  }
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+std::optional<int> RunOnTerminal(const std::string& shell_command,
+                                 const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv{"sh", "-c", shell_command + " \"$@\"", "sh"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return SpawnAndWait("/bin/sh", argv, nullptr);
+}
+
 std::optional<int> RunAndWait(const std::string& program, const std::vector<std::string>& arguments,
-                              const std::optional<std::string>& input) {
+                              const std::optional<std::string>& input, std::string* output) {
   File input_file;
   if (input) {
     input_file = InputFile(*input);
     if (!input_file) return std::nullopt;
+  }
+  File output_file;
+  if (output != nullptr) {
+    output_file.reset(std::tmpfile());
+    if (!output_file) return std::nullopt;
   }
   SpawnActions actions;
   if (input_file) {
@@ -68,25 +114,19 @@ std::optional<int> RunAndWait(const std::string& program, const std::vector<std:
   }
   // Dialog tools print the answer and toolkit chatter; the program's own
   // output streams stay its own.
-  actions.OpenNull(STDOUT_FILENO, O_WRONLY);
+  if (output_file) {
+    actions.Duplicate(fileno(output_file.get()), STDOUT_FILENO);
+  } else {
+    actions.OpenNull(STDOUT_FILENO, O_WRONLY);
+  }
   actions.OpenNull(STDERR_FILENO, O_WRONLY);
   if (!actions.ok()) return std::nullopt;
 
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ) != 0) {
-    return std::nullopt;
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return std::nullopt;
-  }
-  if (!WIFEXITED(status)) return std::nullopt;
-  return WEXITSTATUS(status);
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  const std::optional<int> exit_code = SpawnAndWait(program, argv, actions.get());
+  if (exit_code && output_file && !ReadAll(output_file.get(), *output)) return std::nullopt;
+  return exit_code;
 }
 
 }  // namespace zuleko::platform

@@ -12,10 +12,20 @@ namespace zuleko::platform {
 // Runs `program` (a full path) with `arguments` after its own name and waits
 // for it to end. Its standard input holds `input` (read from an unnamed
 // temporary file, so the child may read as little of it as it likes) or is
-// empty; its output goes nowhere. Returns its exit code, or nothing when it
-// could not be started or did not end by itself.
+// empty; its output goes into `output` when that is given (through another
+// such file, so that a child writing much never waits on the program), else
+// nowhere. Returns its exit code, or nothing when it could not be started or
+// did not end by itself.
 std::optional<int> RunAndWait(const std::string& program, const std::vector<std::string>& arguments,
-                              const std::optional<std::string>& input);
+                              const std::optional<std::string>& input,
+                              std::string* output = nullptr);
+
+// Runs `shell_command` through /bin/sh with `arguments` as its positional
+// parameters ("$@"), so that they are never read as shell text, sharing the
+// program's standard streams (a text editor on the terminal), and waits for
+// it to end. Returns its exit code, or nothing as above.
+std::optional<int> RunOnTerminal(const std::string& shell_command,
+                                 const std::vector<std::string>& arguments);
 
 }  // namespace zuleko::platform
 

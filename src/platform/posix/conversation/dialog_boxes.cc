@@ -48,26 +48,43 @@ std::size_t DialogArgumentBudget() {
   return budget > taken ? budget - taken : 0;
 }
 
-std::optional<bool> DialogBoxes::Run(const std::vector<DialogStep>& steps) const {
+std::optional<DialogBoxes::Answered> DialogBoxes::Run(const std::vector<DialogStep>& steps,
+                                                      std::size_t rows) const {
+  Answered answered;
   for (const DialogStep& step : steps) {
-    const std::optional<int> exit_code = RunAndWait(tool_path_, step.arguments, step.input);
+    std::string printed;
+    const bool reads_output = step.printed != PrintedChoice::kNothing;
+    const std::optional<int> exit_code =
+        RunAndWait(tool_path_, step.arguments, step.input, reads_output ? &printed : nullptr);
     // 0 is OK or Yes, 1 is No, Cancel or a closed window; anything else
     // means the tool itself failed, and the box must not vanish unseen.
     if (!exit_code || *exit_code > 1) return std::nullopt;
-    if (*exit_code != 0) return false;
+    if (*exit_code != 0) return answered;
+    if (step.printed == PrintedChoice::kZenityCells) {
+      answered.chosen = ReadZenityChoice(printed, step.separator, rows);
+    } else if (step.printed == PrintedChoice::kKdialogTags) {
+      answered.chosen = ReadKdialogChoice(printed, rows);
+    }
+    if (reads_output && !answered.chosen) return std::nullopt;
   }
-  return true;
+  answered.ok = true;
+  return answered;
 }
 
 void DialogBoxes::Show(const BoxMessage& message) {
   if (!Run(BoxSteps(tool_, message))) fallback_.Show(message);
 }
 
-bool DialogBoxes::Ask(const RenameQuestion& question) {
-  const std::optional<bool> yes =
-      Run(QuestionSteps(tool_, QuestionFromCp1251(question), DialogArgumentBudget()));
-  if (!yes) return fallback_.Ask(question);
-  return *yes;
+RenameAnswer DialogBoxes::Ask(const RenameQuestion& question) {
+  const std::optional<Answered> answered =
+      Run(QuestionSteps(tool_, QuestionFromCp1251(question), DialogArgumentBudget()),
+          question.rows.Count());
+  // What the tool printed cannot be read for certain: nothing is renamed on
+  // a guess, and the list goes where it is seen.
+  if (!answered) return fallback_.Ask(question);
+  if (!answered->ok) return {};
+  if (answered->chosen) return AnswerFromChosenRows(question, *answered->chosen);
+  return AnswerAsOffered(question.rows, true);
 }
 
 void DialogBoxes::ReportOutcome(const OutcomeMessage& outcome) {

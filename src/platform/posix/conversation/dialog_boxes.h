@@ -22,15 +22,21 @@ class DialogBoxes : public Boxes {
   DialogBoxes(DialogTool tool, std::string tool_path, std::ostream& err)
       : tool_(tool), tool_path_(std::move(tool_path)), fallback_(err) {}
   void Show(const BoxMessage& message) override;
-  // A table of the files whose name changes (QuestionSteps).
-  bool Ask(const RenameQuestion& question) override;
+  // A check list of the files whose name changes (QuestionSteps).
+  RenameAnswer Ask(const RenameQuestion& question) override;
   // An error dialog when a move did not happen; nothing otherwise.
   void ReportOutcome(const OutcomeMessage& outcome) override;
 
  private:
   // Runs the steps in order until one is not answered OK. Nothing when the
-  // tool could not show one of them; else whether every one was answered OK.
-  std::optional<bool> Run(const std::vector<DialogStep>& steps) const;
+  // tool could not show one of them or printed what cannot be read; else
+  // whether every one was answered OK, and the rows kept where a step
+  // printed them.
+  struct Answered {
+    bool ok = false;
+    std::optional<std::vector<ChosenRow>> chosen;
+  };
+  std::optional<Answered> Run(const std::vector<DialogStep>& steps, std::size_t rows = 0) const;
 
   DialogTool tool_;
   std::string tool_path_;
@@ -41,7 +47,8 @@ class DialogBoxes : public Boxes {
 std::vector<DialogStep> BoxSteps(DialogTool tool, const BoxMessage& message);
 
 // The runs that ask `question`, whose arguments may take `argument_budget`
-// bytes; answered Yes when every run ends with exit code 0.
+// bytes; answered Yes when every run ends with exit code 0, with the rows
+// that the last run prints, where it is a check list.
 std::vector<DialogStep> QuestionSteps(DialogTool tool, const QuestionMessage& question,
                                       std::size_t argument_budget);
 

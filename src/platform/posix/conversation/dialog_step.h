@@ -12,17 +12,33 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zuleko::platform {
 
 enum class DialogTool { kZenity, kKdialog };
 
-// One run of the tool: its arguments after the program name, and what it is
-// given on standard input.
+// What a run of the tool prints that the program reads: nothing, or the
+// rows the user kept in a check list.
+enum class PrintedChoice { kNothing, kZenityCells, kKdialogTags };
+
+// One run of the tool: its arguments after the program name, what it is
+// given on standard input, and what it prints when answered OK (with the
+// separator between the cells zenity prints).
 struct DialogStep {
+  DialogStep(std::vector<std::string> arguments_given, std::optional<std::string> input_given,
+             PrintedChoice printed_given = PrintedChoice::kNothing,
+             std::string separator_given = std::string())
+      : arguments(std::move(arguments_given)),
+        input(std::move(input_given)),
+        printed(printed_given),
+        separator(std::move(separator_given)) {}
+
   std::vector<std::string> arguments;
   std::optional<std::string> input;
+  PrintedChoice printed = PrintedChoice::kNothing;
+  std::string separator;
 };
 
 // The window that scrolls a long text (a list of thousands of names, many

@@ -33,7 +33,8 @@ void AppendPadded(const std::string& text, std::size_t width, std::string& out) 
 }  // namespace
 
 std::string LinesAboveTable(const QuestionMessage& question, bool several_folders) {
-  std::string lines = question.count;
+  std::string lines = question.give_back;
+  if (!question.count.empty()) lines += (lines.empty() ? "" : "\n") + question.count;
   if (!several_folders && !question.rows.empty() && !question.rows.front().folder.empty()) {
     lines +=
         (lines.empty() ? "" : "\n") + question.columns.folder + ": " + question.rows.front().folder;
@@ -63,6 +64,8 @@ std::string QuestionAsText(const QuestionMessage& question) {
     AppendPadded(row.old_name, width, text);
     text += kArrow;
     text += row.new_name;
+    // Only a check list lets a row be left out: here it is said why it will be.
+    if (!row.reason.empty()) text += "  (" + row.reason + ")";
   }
   return text;
 }

@@ -9,8 +9,9 @@
 
 namespace zuleko::platform {
 
-// The lines above the table: the count of the rows, the one folder of
-// every row, when it has one, and the note.
+// The lines above the table: the undo file given back, when there is one,
+// the count of the rows, the one folder of every row, when it has one, and
+// the note.
 std::string LinesAboveTable(const QuestionMessage& question, bool several_folders);
 
 // The table as text for a fixed-width font: the folder (when there is one)

@@ -5,6 +5,7 @@
 #define ZULEKO_PLATFORM_POSIX_CONVERSATION_KDIALOG_STEPS_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,22 @@ inline constexpr std::size_t kLongestKdialogArgument = 64 * 1024;
 // A message box with the text as one argument.
 std::vector<DialogStep> KdialogBoxSteps(const BoxMessage& message);
 
-// kdialog has no table with columns: it asks with a rich-text table in its
-// question box while that fits in one argument, else it shows the aligned
-// text (QuestionAsText) in the text window first and then asks.
+// The arguments of a check list, at most: kdialog starts slowly with many
+// items, and a list longer than this is read, not picked through.
+inline constexpr std::size_t kLongestKdialogChecklist = 1024 * 1024;
+
+// A check list of the rows, "old → new" per item, ticked as each row is
+// offered; kdialog cannot edit an item, so names are not corrected there.
+// Where an item would be read as an option, or the list is too long, kdialog
+// asks with a rich-text table in its question box while that fits in one
+// argument, else it shows the aligned text (QuestionAsText) in the text
+// window first and then asks, and the rows go ahead as offered.
 std::vector<DialogStep> KdialogQuestionSteps(const QuestionMessage& question);
+
+// The rows kept, from the tags the check list prints one a line; nothing
+// when a line is no tag of the list or a tag comes twice.
+std::optional<std::vector<ChosenRow>> ReadKdialogChoice(const std::string& printed,
+                                                        std::size_t rows);
 
 // One error box, or the text window followed by a box with the summary when
 // the failures are many.

@@ -26,7 +26,7 @@ void PosixConversation::Print(const std::string& text) {
        << std::flush;
 }
 
-bool PosixConversation::AskToRename(const RenameQuestion& question) {
+RenameAnswer PosixConversation::AskToRename(const RenameQuestion& question) {
   return boxes_->Ask(question);
 }
 

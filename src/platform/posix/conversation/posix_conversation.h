@@ -24,7 +24,7 @@ class PosixConversation : public Conversation {
 
   void ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   void Print(const std::string& text) override;
-  bool AskToRename(const RenameQuestion& question) override;
+  RenameAnswer AskToRename(const RenameQuestion& question) override;
   // Printed, or shown in the dialogs' own outcome box; no caption of ours.
   void ReportOutcome(const std::string& summary, const std::vector<std::string>& failures,
                      const std::string& caption) override;

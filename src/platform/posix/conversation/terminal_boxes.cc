@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <utility>
 
+#include "platform/posix/conversation/list_editor.h"
+#include "platform/posix/conversation/row_numbers.h"
 #include "text/cp1251.h"
 #include "text/text_ops.h"
 
@@ -113,21 +117,82 @@ void TerminalBoxes::Show(const BoxMessage& message) {
   Write(stream, message.text, keep_tabs) << '\n' << std::flush;
 }
 
-bool TerminalBoxes::Ask(const RenameQuestion& question) {
+void TerminalBoxes::WriteNumberedRows(Target target, const RenameQuestion& question) {
+  const std::size_t count = question.rows.Count();
+  const std::size_t width = std::to_string(count).size();
+  std::string lines;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string number = std::to_string(i + 1);
+    lines.append(width + 1 - number.size(), ' ').append(number).append("  ");
+    lines += text::Cp1251ToUtf8(question.rows.Line(i));
+    const RenameRow row = question.rows.Row(i);
+    if (!row.reason.empty()) lines += "  (" + text::Cp1251ToUtf8(row.reason) + ")";
+    lines += '\n';
+    if (lines.size() >= kListTextPieceSize) {
+      Write(target, lines, false);
+      lines.clear();
+    }
+  }
+  if (!question.note.empty()) lines += text::Cp1251ToUtf8(question.note) + '\n';
+  Write(target, lines, false);
+}
+
+RenameAnswer TerminalBoxes::Ask(const RenameQuestion& question) {
+  if (question.in_editor) return AskInEditor(question);
   const Target target = QuestionTarget();
+  // Numbered where the one who answers reads them; a script reading a pipe
+  // gets the list's own lines.
+  const bool numbered = terminals_.input && !question.numbered_prompt.empty();
   Write(target, text::Cp1251ToUtf8(question.caption), false) << '\n';
-  ForEachListLinesPiece(question, [&](const std::string& lines) { Write(target, lines, false); });
-  Write(target, text::Cp1251ToUtf8(question.prompt), false) << std::flush;
-  const std::optional<std::string> answer = ReadAnswer();
-  // A terminal echoes the line typed; otherwise the prompt's line is ended
-  // here, so that whatever follows starts on a line of its own.
-  if (!answer || !terminals_.input) target.stream << '\n' << std::flush;
-  if (!answer) return false;  // no answer is No
+  if (!question.give_back.empty()) {
+    Write(target, text::Cp1251ToUtf8(question.give_back), false) << '\n';
+  }
+  if (numbered) {
+    WriteNumberedRows(target, question);
+  } else {
+    ForEachListLinesPiece(question, [&](const std::string& lines) { Write(target, lines, false); });
+  }
   std::vector<std::string> yes_words;
   for (const std::string& word : question.answers.yes_words) {
     yes_words.push_back(text::Cp1251ToUtf8(word));
   }
-  return IsYesAnswer(*answer, yes_words);
+  const std::string prompt =
+      text::Cp1251ToUtf8(numbered ? question.numbered_prompt : question.prompt);
+  for (;;) {
+    Write(target, prompt, false) << std::flush;
+    const std::optional<std::string> answer = ReadAnswer();
+    // A terminal echoes the line typed; otherwise the prompt's line is ended
+    // here, so that whatever follows starts on a line of its own.
+    if (!answer || !terminals_.input) target.stream << '\n' << std::flush;
+    if (!answer) return {};  // no answer is No
+    if (IsYesAnswer(*answer, yes_words)) return AnswerAsOffered(question.rows, true);
+    const TypedRowNumbers typed = ReadRowNumbers(*answer, question.rows.Count());
+    if (!typed.numbers) return {};
+    if (typed.wrong.empty()) {
+      RenameAnswer chosen = AnswerAsOffered(question.rows, true);
+      std::vector<std::size_t> left_out;
+      std::set_union(chosen.left_out.begin(), chosen.left_out.end(), typed.rows.begin(),
+                     typed.rows.end(), std::back_inserter(left_out));
+      chosen.left_out = std::move(left_out);
+      return chosen;
+    }
+    Write(target, text::Cp1251ToUtf8(question.answers.no_such_row) + typed.wrong, false) << '\n';
+    // Nobody at a keyboard to ask again: a wrong number renames nothing.
+    if (!terminals_.input) return {};
+  }
+}
+
+RenameAnswer TerminalBoxes::AskInEditor(const RenameQuestion& question) {
+  const std::optional<std::string> lines = EditorLines(question);
+  if (!lines) {
+    Write(Err(), text::Cp1251ToUtf8(question.answers.not_editable), false) << '\n' << std::flush;
+    return {};
+  }
+  const std::optional<std::string> edited = EditInTextEditor(*lines);
+  if (!edited) return {};
+  EditedList read = ReadEditedLines(question, *edited);
+  if (!read.refusal.empty()) Write(Err(), read.refusal, false) << '\n' << std::flush;
+  return std::move(read.answer);
 }
 
 void TerminalBoxes::ReportOutcome(const OutcomeMessage& outcome) {

@@ -36,11 +36,14 @@ class TerminalBoxes : public Boxes {
   void Show(const BoxMessage& message) override;
   // The caption, the pair lines as they stand in the undo file, and the
   // prompt, so that a list too long for the screen still ends in a question;
-  // answered Yes by one of the question's Yes words. It is asked where the
-  // one who answers sees it: on `out`, unless the answer is typed on a
-  // terminal that `out` is not (the output is sent to a file): then on `err`
-  // when a terminal shows it, else on `input_terminal`.
-  bool Ask(const RenameQuestion& question) override;
+  // answered Yes by one of the question's Yes words, or by the numbers of the
+  // rows to leave out. Typed on a terminal, the lines are numbered and a
+  // number that names no row is said and asked again; from a script it is
+  // No. It is asked where the one who answers sees it: on `out`, unless the
+  // answer is typed on a terminal that `out` is not (the output is sent to a
+  // file): then on `err` when a terminal shows it, else on `input_terminal`.
+  // A question asked in an editor opens the user's text editor instead.
+  RenameAnswer Ask(const RenameQuestion& question) override;
   // Every failure on `err`, then the summary on `out` as the closing line.
   void ReportOutcome(const OutcomeMessage& outcome) override;
 
@@ -53,6 +56,8 @@ class TerminalBoxes : public Boxes {
   Target Out() { return {out_, terminals_.output}; }
   Target Err() { return {err_, terminals_.error}; }
   Target QuestionTarget();
+  void WriteNumberedRows(Target target, const RenameQuestion& question);
+  RenameAnswer AskInEditor(const RenameQuestion& question);
   std::ostream& Write(Target target, std::string_view text, bool keep_tabs);
   // One line from `in`; nothing at the end of input.
   std::optional<std::string> ReadAnswer();

@@ -1,6 +1,8 @@
 #include "platform/posix/conversation/zenity_steps.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/posix/conversation/dialog_texts.h"
@@ -36,40 +38,86 @@ DialogStep TextWindow(const std::string& caption, const char* icon, std::string 
   return {std::move(arguments), std::move(text)};
 }
 
+// Between the cells zenity prints, a control character that no cell holds,
+// so that whatever a name holds is read as part of that name; nothing when
+// every candidate occurs in some cell.
+std::optional<std::string> CellSeparator(const QuestionMessage& question) {
+  for (const char candidate : {'\x1e', '\x1f', '\x1d', '\x1c'}) {
+    const bool in_a_cell =
+        std::any_of(question.rows.begin(), question.rows.end(), [&](const QuestionRow& row) {
+          for (const std::string* cell : {&row.folder, &row.old_name, &row.new_name, &row.reason}) {
+            if (cell->find(candidate) != std::string::npos) return true;
+          }
+          return false;
+        });
+    if (!in_a_cell) return std::string(1, candidate);
+  }
+  return std::nullopt;
+}
+
+// The check list: a box per row, ticked as the row is offered, the new names
+// editable, and per row a hidden number before and after its new name. Only
+// the numbers and the new name are printed, so that a name can hold any
+// character: one that held the separator breaks the pattern and the answer
+// is refused whole, never read as another row.
 std::optional<DialogStep> Table(const QuestionMessage& question, std::size_t argument_budget) {
   const bool several_folders = question.several_folders;
+  const bool any_reason = std::any_of(question.rows.begin(), question.rows.end(),
+                                      [](const QuestionRow& row) { return !row.reason.empty(); });
+  const std::optional<std::string> separator = CellSeparator(question);
+  if (!separator) return std::nullopt;
   const std::string above = LinesAboveTable(question, several_folders);
-  // A checklist whose boxes are hidden: a double click or Return on a row
-  // ticks a box nobody sees, where a plain list would take it for OK. Only
-  // the buttons answer.
+  // Columns: the box, the number, old name, new name, [reason], [folder],
+  // the number again. The folder comes after the names, so that a long one
+  // never pushes them out of sight.
+  const std::size_t new_name_column = 4;
+  const std::size_t last_column =
+      new_name_column + (any_reason ? 1 : 0) + (several_folders ? 1 : 0) + 1;
+  const std::string number_columns = "2," + std::to_string(last_column);
   std::vector<std::string> arguments{
-      "--list",
-      "--checklist",
-      "--hide-column=1",
-      "--title=" + question.caption,
-      "--window-icon=question",
+      "--list", "--checklist", "--editable", "--hide-column=" + number_columns,
+      // zenity prints the columns in the order named here.
+      "--print-column=2," + std::to_string(new_name_column) + "," + std::to_string(last_column),
+      "--separator=" + *separator, "--title=" + question.caption, "--window-icon=question",
       "--text=" + ZenityListLabel(above.empty() ? question.caption : above),
-      "--ok-label=" + question.answers.yes_label,
-      "--cancel-label=" + question.answers.no_label,
+      "--ok-label=" + question.answers.yes_label, "--cancel-label=" + question.answers.no_label,
       "--width=" + std::to_string(kTextWindowWidth),
-      "--height=" + std::to_string(kTextWindowHeight),
-      "--column="};
-  if (several_folders) arguments.push_back("--column=" + question.columns.folder);
+      "--height=" + std::to_string(kTextWindowHeight), "--column=", "--column=#"};
   arguments.push_back("--column=" + question.columns.old_name);
   arguments.push_back("--column=" + question.columns.new_name);
-  arguments.reserve(arguments.size() + question.rows.size() * (several_folders ? 4 : 3));
+  if (any_reason) arguments.push_back("--column=");
+  if (several_folders) arguments.push_back("--column=" + question.columns.folder);
+  arguments.push_back("--column=#");
+  arguments.reserve(arguments.size() + question.rows.size() * (last_column));
+  std::size_t number = 0;
   for (const QuestionRow& row : question.rows) {
-    arguments.push_back("FALSE");
-    if (several_folders) arguments.push_back(row.folder);
+    const std::string key = std::to_string(++number);
+    arguments.push_back(row.ticked ? "TRUE" : "FALSE");
+    arguments.push_back(key);
     arguments.push_back(row.old_name);
     arguments.push_back(row.new_name);
+    if (any_reason) arguments.push_back(row.reason);
+    if (several_folders) arguments.push_back(row.folder);
+    arguments.push_back(key);
     if ((several_folders && MayBeReadAsOption(row.folder)) || MayBeReadAsOption(row.old_name) ||
-        MayBeReadAsOption(row.new_name)) {
+        MayBeReadAsOption(row.new_name) || MayBeReadAsOption(row.reason)) {
       return std::nullopt;
     }
   }
   if (ArgumentBytes(arguments) > argument_budget) return std::nullopt;
-  return DialogStep{std::move(arguments), std::nullopt};
+  return DialogStep{std::move(arguments), std::nullopt, PrintedChoice::kZenityCells, *separator};
+}
+
+// A row number as printed: decimal digits alone, from 1 to `rows`.
+std::optional<std::size_t> RowNumber(std::string_view text, std::size_t rows) {
+  if (text.empty() || text.size() > 19) return std::nullopt;
+  std::size_t number = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (number == 0 || number > rows) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -95,6 +143,31 @@ std::vector<DialogStep> ZenityOutcomeSteps(const OutcomeMessage& outcome) {
              std::nullopt}};
   }
   return {TextWindow(outcome.summary, "error", std::move(shown.text))};
+}
+
+std::optional<std::vector<ChosenRow>> ReadZenityChoice(const std::string& printed,
+                                                       const std::string& separator,
+                                                       std::size_t rows) {
+  std::string_view rest = printed;
+  if (!rest.empty() && rest.back() == '\n') rest.remove_suffix(1);
+  std::vector<ChosenRow> chosen;
+  if (rest.empty()) return chosen;  // every box unticked
+  std::vector<std::string_view> cells;
+  for (;;) {
+    const std::size_t end = rest.find(separator);
+    cells.push_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + separator.size());
+  }
+  if (cells.size() % 3 != 0) return std::nullopt;
+  for (std::size_t i = 0; i < cells.size(); i += 3) {
+    const std::optional<std::size_t> number = RowNumber(cells[i], rows);
+    if (!number || cells[i + 2] != cells[i]) return std::nullopt;
+    // Rows come in the table's order, each once.
+    if (!chosen.empty() && *number <= chosen.back().row + 1) return std::nullopt;
+    chosen.push_back({*number - 1, std::string(cells[i + 1])});
+  }
+  return chosen;
 }
 
 std::string ZenityListLabel(const std::string& text) {

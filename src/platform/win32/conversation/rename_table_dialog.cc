@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/conversation/on_disk_spelling.h"
@@ -62,12 +63,13 @@ TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
     return found->second;
   };
 
-  std::wstring above;
+  std::wstring above = Wide(question.give_back);
   const std::string first_folder = FirstFolder(question);
   if (!several_folders && !first_folder.empty()) {
     const std::string_view folder = first_folder;
     const std::string shown = Narrow(spelled(folder)).value_or(std::string(folder));
-    above =
+    if (!above.empty()) above += L"\r\n";
+    above +=
         Wide(text::BreakLongWords(question.columns.folder + ": " + shown, kLongestUnbrokenWord));
   }
   for (const std::string* line : {&question.count, &question.note}) {
@@ -87,7 +89,11 @@ TableDialog MakeTable(const RenameQuestion& question, const RECT& work_area) {
     // a folder.
     const wchar_t* mark = row.is_folder ? L"\\" : L"";
     table.cells.push_back(OnDiskName(folder, Wide(row.old_name)) + mark);
-    table.cells.push_back(Wide(row.new_name) + mark);
+    // The table offers no choice of rows: a row that will be left out says
+    // why beside its new name.
+    std::wstring new_name = Wide(row.new_name) + mark;
+    if (!row.reason.empty()) new_name += L"  (" + Wide(row.reason) + L")";
+    table.cells.push_back(std::move(new_name));
     if (several_folders) table.cells.push_back(folder);
   }
   return table;

@@ -68,7 +68,7 @@ std::string Win32Conversation::LoadHelpText(int id) {
       .value_or(std::string());
 }
 
-bool Win32Conversation::AskToRename(const RenameQuestion& question) {
+RenameAnswer Win32Conversation::AskToRename(const RenameQuestion& question) {
   // A list whose every pair fits a message box on one line is asked in the
   // system's own box with its own Yes and No; any other list in the program's
   // table. A list without rows to show (no name changes) that is too long for
@@ -86,7 +86,7 @@ bool Win32Conversation::AskToRename(const RenameQuestion& question) {
                                     Wide(question.answers.no_label)};
     button = ShowInScrollingDialog(resources_, texts, work_area, DialogButtons::kYesNo);
   }
-  return Answered(button, question.caption) == IDYES;
+  return AnswerAsOffered(question.rows, Answered(button, question.caption) == IDYES);
 }
 
 void Win32Conversation::ReportOutcome(const std::string& summary,

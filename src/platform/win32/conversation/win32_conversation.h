@@ -22,7 +22,7 @@ class Win32Conversation : public Conversation {
   void ShowBox(const std::string& text, const std::string& caption, BoxKind kind) override;
   // A list whose every pair fits a message box on one line is asked in one;
   // any other in the program's table.
-  bool AskToRename(const RenameQuestion& question) override;
+  RenameAnswer AskToRename(const RenameQuestion& question) override;
   // A program without a console has nowhere to print.
   void Print(const std::string&) override {}
   // Says nothing when every move was made (nor after the answer No); else
