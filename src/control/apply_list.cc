@@ -23,7 +23,8 @@ bool OldNameTaken(const list::RenamingList& list, std::size_t i, platform::FileS
 }  // namespace
 
 ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
-                       platform::FileSystem& files) {
+                       platform::FileSystem& files,
+                       const std::vector<sources::ListedFolder>& listed) {
   const text::PathSyntax& syntax = files.Syntax();
   ApplyOutcome outcome;
   outcome.lines.assign(list.LineCount(), LineOutcome::kUntried);
@@ -33,6 +34,10 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
   // One mover for each folder of the list, which opens that folder once,
   // when its first line comes.
   std::vector<std::unique_ptr<FolderMover>> movers(list.FolderCount());
+  std::vector<const sources::ListedFolder*> listed_by_number(list.FolderCount(), nullptr);
+  for (const sources::ListedFolder& folder : listed) {
+    if (folder.number < listed_by_number.size()) listed_by_number[folder.number] = &folder;
+  }
   std::vector<std::size_t> missing_given_back;
   for (std::size_t i = 0; i < list.LineCount(); ++i) {
     if (plan.lines[i] != LinePlan::kMove) continue;
@@ -44,13 +49,15 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
     // Only a folder that ends in the separator is the folder its lines name
     // when opened: "C:" names the drive's current folder, not its root.
     const bool opens_as_named = folder.empty() || folder.back() == syntax.Separator();
-    if (!mover && opens_as_named) {
-      mover = std::make_unique<FolderMover>(files, std::string(syntax.FolderOf(folder)));
+    const sources::ListedFolder* listed_folder = listed_by_number[list.FolderNumberAt(i)];
+    if (!mover && (opens_as_named || listed_folder != nullptr)) {
+      mover =
+          std::make_unique<FolderMover>(files, std::string(syntax.FolderOf(folder)), listed_folder);
     }
     std::optional<platform::RenameResult> moved;
     if (mover) moved = mover->Move(old_part, new_part);
-    // A line the mover cannot take (an absolute path of an older undo file)
-    // names its paths whole.
+    // A line of an undo file that the mover cannot take (an absolute path of
+    // an older one) names its paths whole; a listed line never does.
     const platform::RenameResult result =
         moved ? *moved
               : files.RenameNoReplace(syntax.Resolved(folder, old_part),
@@ -58,6 +65,13 @@ ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
     if (result == platform::RenameResult::kRenamed) {
       outcome.lines[i] = LineOutcome::kMoved;
       outcome.moved.push_back(i);
+    } else if (result == platform::RenameResult::kTargetExists && plan.IsGivenBack(i) && mover &&
+               mover->RemoveClaimLeftover(old_part, new_part)) {
+      // A run killed in the middle of the move claimed the new name (a second
+      // name of the file, an empty folder or file beside it) and never took
+      // it: the file bears its old name still, and the claim is gone now.
+      outcome.lines[i] = LineOutcome::kSettled;
+      ++outcome.settled;
     } else if (result == platform::RenameResult::kSourceMissing && plan.IsGivenBack(i)) {
       // Judged now, before a later line (of an earlier run) moves the file
       // on; and judged again once every move is made, in case a later line

@@ -10,6 +10,7 @@
 #include "control/run_plan.h"
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
+#include "sources/listed_folder.h"
 
 namespace zuleko::control {
 
@@ -37,9 +38,11 @@ struct ApplyOutcome {
 // Moves each file that `plan` marks as a move, in list order, to its new
 // name, inside the folder of its line; nothing else is touched. A move that
 // fails leaves that file as it was and the rest go on. The list itself is
-// not changed.
+// not changed. The lines of a folder among `listed` are moved in the very
+// folders the listing found, or fail (FolderMover).
 ApplyOutcome ApplyList(const list::RenamingList& list, const RunPlan& plan,
-                       platform::FileSystem& files);
+                       platform::FileSystem& files,
+                       const std::vector<sources::ListedFolder>& listed = {});
 
 }  // namespace zuleko::control
 

@@ -211,6 +211,7 @@ class Gatherer {
     out_.left_out_folders.clear();
     out_.unlisted.clear();
     out_.walks.clear();
+    out_.listed_folders.clear();
     out_.given_back.reset();
     if (!lines) return false;
     out_.given_back = GivenBackUndoFile{base_folder_, *std::move(lines)};
@@ -259,6 +260,7 @@ class Gatherer {
         sources::ScanFolder(folder, scan, out_.list, files_, &run_folders_.listed);
     for (std::string& path : result.left_out) out_.left_out.push_back(std::move(path));
     if (result.problem) out_.unlisted.push_back({folder, *result.problem});
+    if (result.listed) KeepListed(std::move(*result.listed));
   }
 
   void ListTree(const std::string& folder, const sources::ScanOptions& scan,
@@ -295,7 +297,17 @@ class Gatherer {
     if (!walk.unnamable_in.empty()) {
       Note({Notice::Kind::kUnnamableFolders, folder, std::move(walk.unnamable_in), options.silent});
     }
+    KeepListed(std::move(walk.listed));
     out_.walks.push_back(std::move(walk));
+  }
+
+  // The first folder listed under a list folder's path is the one its lines
+  // were listed from: another argument spelled so is listed already.
+  void KeepListed(sources::ListedFolder listed) {
+    for (const sources::ListedFolder& kept : out_.listed_folders) {
+      if (kept.number == listed.number) return;
+    }
+    out_.listed_folders.push_back(std::move(listed));
   }
 
   void Note(Notice notice) { out_.notices.push_back(std::move(notice)); }

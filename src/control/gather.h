@@ -14,6 +14,7 @@
 #include "control/request.h"
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
+#include "sources/listed_folder.h"
 #include "sources/tree_scan.h"
 #include "sources/undo_file_lines.h"
 
@@ -68,7 +69,10 @@ struct Gathered {
   // Where the run's own undo file goes (and its lock is taken): the undo file
   // given back's folder, or else the folder of the last source.
   std::string undo_folder;
-  std::vector<sources::TreeScan> walks;       // the folders walked as trees, in order
+  std::vector<sources::TreeScan> walks;  // the folders walked as trees, in order
+  // The folders listed (scanned or walked), for the moves: at most one for
+  // each folder of the list, by its number.
+  std::vector<sources::ListedFolder> listed_folders;
   std::vector<std::string> left_out;          // files a pair line cannot name
   std::vector<std::string> left_out_folders;  // folders of a walk it cannot name
   std::vector<UnlistedFolder> unlisted;       // folders that could not be listed, and why

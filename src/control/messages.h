@@ -199,6 +199,11 @@ inline std::string NothingRenamedMessage() {
   return text::Cp1251FromUtf8Literal("Ничего не переименовано.");
 }
 
+// A folder that was replaced, swapped for a link or moved away since it was
+// listed.
+inline std::string FolderReplacedReason() {
+  return text::Cp1251FromUtf8Literal("папка уже не та, что была в списке");
+}
 // Why a move did not happen, in plain words.
 inline std::string RenameFailureReason(platform::RenameResult result) {
   switch (result) {
@@ -212,6 +217,8 @@ inline std::string RenameFailureReason(platform::RenameResult result) {
       return text::Cp1251FromUtf8Literal("имя слишком длинное для файловой системы");
     case platform::RenameResult::kNotPermitted:
       return text::Cp1251FromUtf8Literal("нет прав на переименование");
+    case platform::RenameResult::kFolderReplaced:
+      return FolderReplacedReason();
     case platform::RenameResult::kFailed:
       break;
   }

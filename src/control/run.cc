@@ -62,8 +62,9 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
   list::RenamingList& list = gathered.list;
   if (!request.no_cap) convert::CapitalizeNewNames(list, syntax);
   const bool gives_back = gathered.given_back.has_value();
-  const UndoFolders undo_folders =
+  UndoFolders undo_folders =
       UndoFoldersOf(gathered.undo_folder, gathered.walks, gives_back, syntax);
+  KnowRecordFolders(undo_folders, files);
   const std::size_t given_back = gives_back ? gathered.given_back->lines.size() : 0;
   RunPlan plan = PlanRun(list, given_back, syntax.PrefixOf(gathered.undo_folder), files,
                          undo_folders.tree_prefixes);
@@ -115,14 +116,14 @@ int Run(const std::vector<Argument>& arguments, const Conventions& conventions,
   // record of every old name is already on disk. Once the moves are made
   // each is written again with only what happened, so that it never names
   // a move that did not happen; a record left with no line is removed.
-  UndoRecords records(undo_folders.records, gives_back ? &gathered.given_back->lines : nullptr,
-                      files);
+  UndoRecords records(undo_folders.records, undo_folders.identities,
+                      gives_back ? &gathered.given_back->lines : nullptr, files);
   records.WriteAhead(list, chosen);
   for (const std::string& folder : records.FoldersWritten()) {
     if (!progress.undo_file_of_moves.empty()) progress.undo_file_of_moves += ", ";
     progress.undo_file_of_moves += report.UndoFileShown(folder);
   }
-  const ApplyOutcome outcome = ApplyList(list, chosen, files);
+  const ApplyOutcome outcome = ApplyList(list, chosen, files, gathered.listed_folders);
   records.WriteAfter(list, chosen, outcome);
   report.TellLinksReplaced(records.LinksReplaced());
   report.TellOutcome(gathered, chosen, outcome);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "control/messages.h"
 #include "sources/undo_file.h"
 
 namespace zuleko::control {
@@ -11,7 +12,7 @@ namespace zuleko::control {
 UndoFolders UndoFoldersOf(const std::string& undo_folder,
                           const std::vector<sources::TreeScan>& walks, bool gives_back,
                           const text::PathSyntax& syntax) {
-  UndoFolders folders{{undo_folder}, {}, {undo_folder}};
+  UndoFolders folders{{undo_folder}, {}, {undo_folder}, {}};
   // Compared as the list's folders are, by their prefixes.
   std::vector<std::string> locked_prefixes{syntax.PrefixOf(undo_folder)};
   for (const sources::TreeScan& walk : walks) {
@@ -29,11 +30,25 @@ UndoFolders UndoFoldersOf(const std::string& undo_folder,
   return folders;
 }
 
-UndoRecords::UndoRecords(std::vector<std::string> folders, const sources::UndoFileLines* given_back,
-                         platform::FileSystem& files)
+void KnowRecordFolders(UndoFolders& folders, platform::FileSystem& files) {
+  folders.identities.clear();
+  for (const std::string& folder : folders.records) {
+    folders.identities.push_back(files.IdentityOf(folder));
+  }
+}
+
+UndoRecords::UndoRecords(std::vector<std::string> folders,
+                         const std::vector<std::optional<platform::FolderIdentity>>& identities,
+                         const sources::UndoFileLines* given_back, platform::FileSystem& files)
     : given_back_(given_back), files_(files) {
-  for (std::string& folder : folders)
-    records_.push_back({std::move(folder), std::nullopt, false, false});
+  for (std::size_t r = 0; r < folders.size(); ++r) {
+    records_.push_back({std::move(folders[r]), std::nullopt, false, false,
+                        r < identities.size() ? identities[r] : std::nullopt});
+  }
+}
+
+bool UndoRecords::Record::StillThere(platform::FileSystem& files) const {
+  return !identity || files.IdentityOf(folder) == identity;
 }
 
 EarlierRecord UndoRecords::EarlierOf(std::size_t record) const {
@@ -62,6 +77,10 @@ void UndoRecords::WriteAhead(const list::RenamingList& list, const RunPlan& plan
   for (std::size_t r = 0; r < records_.size(); ++r) {
     Record& record = records_[r];
     try {
+      if (!record.StillThere(files_)) {
+        throw platform::FileError(platform::FileOperation::kCreate, record.folder,
+                                  FolderReplacedReason());
+      }
       // The undo file given back is held already, as its lines: read again it
       // would be held twice. A run that gives one back records nowhere else,
       // so that nothing is ever put back from `before` there; it is always
@@ -89,6 +108,7 @@ void UndoRecords::WriteAfter(const list::RenamingList& list, const RunPlan& plan
   if (AfterTextIsAhead(plan, outcome)) return;
   for (std::size_t r = 0; r < records_.size(); ++r) {
     Record& record = records_[r];
+    if (!record.StillThere(files_)) continue;
     std::string after = UndoTextAfter(list, plan, outcome, EarlierOf(r), r);
     if (record.MayDifferFrom(after) && record.Rewrite(std::move(after), files_)) {
       links_replaced_.push_back(record.folder);

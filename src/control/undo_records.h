@@ -31,6 +31,10 @@ struct UndoFolders {
   std::vector<std::string> tree_prefixes;  // of records[1...], for PlanRun
   // The undo folder and the tops of all trees walked, each once.
   std::vector<std::string> locked;
+  // Who each folder of `records` is, told before the question (nothing where
+  // it cannot be told): a folder swapped for another meanwhile is never
+  // written in.
+  std::vector<std::optional<platform::FolderIdentity>> identities;
 };
 
 // The folders of a run whose undo file goes to `undo_folder`, after `walks`.
@@ -39,19 +43,27 @@ UndoFolders UndoFoldersOf(const std::string& undo_folder,
                           const std::vector<sources::TreeScan>& walks, bool gives_back,
                           const text::PathSyntax& syntax);
 
+// Tells who each folder of `folders.records` is now.
+void KnowRecordFolders(UndoFolders& folders, platform::FileSystem& files);
+
 class UndoRecords {
  public:
   // `given_back`: the lines of the undo file given back, recorded in the
   // first folder; null when the run gives none back. Both must outlive this.
-  UndoRecords(std::vector<std::string> folders, const sources::UndoFileLines* given_back,
-              platform::FileSystem& files);
+  // `identities`: who each folder was when the run was asked (UndoFolders).
+  UndoRecords(std::vector<std::string> folders,
+              const std::vector<std::optional<platform::FolderIdentity>>& identities,
+              const sources::UndoFileLines* given_back, platform::FileSystem& files);
 
   // Writes every undo file as UndoTextAhead gives it. If one cannot be
-  // written, those written already are put back as they were, so that
-  // nothing has changed, and the error goes on. Throws platform::FileError.
+  // written, or its folder is no longer the one asked about, those written
+  // already are put back as they were, so that nothing has changed, and the
+  // error goes on. Throws platform::FileError.
   void WriteAhead(const list::RenamingList& list, const RunPlan& plan);
 
   // Rewrites each with what happened, where that differs from what it holds.
+  // A folder that is no longer the one asked about keeps the record written
+  // ahead, wherever it is now: nothing is written in the folder at its path.
   void WriteAfter(const list::RenamingList& list, const RunPlan& plan, const ApplyOutcome& outcome);
 
   // The folders whose undo file holds a line now.
@@ -70,6 +82,10 @@ class UndoRecords {
     // undo file given back.
     bool rewritten;
     bool holds_lines;
+    std::optional<platform::FolderIdentity> identity;  // who the folder was
+
+    // Whether the folder's path still leads to the folder it was.
+    bool StillThere(platform::FileSystem& files) const;
 
     // Whether `text` may differ from what the undo file holds now.
     bool MayDifferFrom(std::string_view text) const;

@@ -71,7 +71,10 @@ enum class RenameResult {
   kSourceMissing,  // nothing has the old name (any more)
   kNameTooLong,    // the file system cannot hold the new name
   kNotPermitted,   // the folder or the file may not be changed
-  kFailed,         // any other reason
+  // A folder on the way is no longer the one listed: replaced, swapped for a
+  // link, or moved away. Nothing behind it is touched.
+  kFolderReplaced,
+  kFailed,  // any other reason
 };
 
 // Why a folder could not be opened or read.

@@ -89,11 +89,15 @@ ScanResult ScanFolder(const std::string& folder, ScanOptions options, list::Rena
     result.problem = files.FolderProblemOf(folder);
     return result;
   }
-  if (listed != nullptr && !listed->insert(open_folder->Identity()).second) return result;
+  const platform::FolderIdentity identity = open_folder->Identity();
+  if (listed != nullptr && !listed->insert(identity).second) return result;
   const text::PathSyntax& syntax = files.Syntax();
   std::string prefix = syntax.PrefixOf(folder);
   const list::LineTag tag{list.AddFolder(prefix), list::LineOrigin::kScanned,
                           options.converter->KeepsLetterCase()};
+  // Not held open: a run given a thousand folders would hold a thousand
+  // descriptors. The moves open it again and check that it is this one.
+  result.listed = ListedFolder{tag.folder, nullptr, {{std::string(), identity}}};
   const std::string own_file_name = OwnFileNameToSkip(options, files);
   const platform::FolderListing listing = open_folder->List(false);
   AddFileLines(SortedNames(listing.files),

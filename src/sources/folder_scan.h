@@ -12,6 +12,7 @@
 #include "convert/converter.h"
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
+#include "sources/listed_folder.h"
 
 namespace zuleko::sources {
 
@@ -36,6 +37,9 @@ struct ScanResult {
   std::vector<std::string> left_out;
   // Why the folder could not be listed at all; nothing when it was.
   std::optional<platform::FolderProblem> problem;
+  // The folder listed, known by its identity; nothing when it added no line
+  // (not listed, or listed already).
+  std::optional<ListedFolder> listed;
 };
 
 // The program's own file name, which a scan under the exclusion list passes

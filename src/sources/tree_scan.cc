@@ -53,7 +53,9 @@ class TreeWalk {
         tag_{list.AddFolder(folder_prefix_), list::LineOrigin::kWalked,
              options.converter->KeepsLetterCase()},
         run_(run),
-        scan_(scan) {}
+        scan_(scan) {
+    scan_.listed.number = tag_.folder;
+  }
 
   void Walk(std::shared_ptr<platform::Folder> top) {
     const platform::FolderIdentity identity = top->Identity();
@@ -114,7 +116,7 @@ class TreeWalk {
   void Enter(std::shared_ptr<platform::Folder> folder, platform::FolderIdentity identity,
              std::string name, std::string line_prefix, std::vector<Frame>& path) {
     run_.listed.insert(identity);
-    scan_.identities.emplace(line_prefix, identity);
+    scan_.listed.identities.emplace(line_prefix, identity);
     const bool with_subfolders = tree_.subfolders || tree_.folder_names;
     platform::FolderListing listing = folder->List(with_subfolders);
     const std::string shown = line_prefix.substr(0, line_prefix.size() - !line_prefix.empty());
@@ -163,6 +165,9 @@ class TreeWalk {
   void AddFolderLine(const std::string& line_prefix, const std::string& name,
                      platform::FolderIdentity identity) {
     if (run_.never_renamed.count(identity) != 0) return;
+    // Known when its own lines were listed; a folder only renamed is known
+    // here, so that its move checks it too.
+    scan_.listed.identities.emplace(line_prefix + name + syntax_.Separator(), identity);
     list::LineTag folder_tag = tag_;
     folder_tag.names_folder = true;
     if (list::AddPairLine(line_prefix + name,
@@ -207,7 +212,7 @@ TreeScan ScanTree(const std::string& folder, ScanOptions options, TreeOptions tr
   scan.first_line = list.LineCount();
   std::shared_ptr<platform::Folder> top = files.OpenFolder(folder);
   if (top) {
-    scan.top_folder = top;
+    scan.listed.open = top;
     TreeWalk(options, tree, list, files, run, scan).Walk(std::move(top));
   } else {
     scan.problem = files.FolderProblemOf(folder);

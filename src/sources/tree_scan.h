@@ -8,12 +8,12 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "list/renaming_list.h"
 #include "platform/file_system.h"
 #include "sources/folder_scan.h"
+#include "sources/listed_folder.h"
 
 namespace zuleko::sources {
 
@@ -70,13 +70,10 @@ struct TreeScan {
   // Folders below the top (relative to it) that the walk did not go into.
   std::vector<std::pair<std::string, NotEntered>> not_entered;
 
-  // The top, held open from the walk on: the moves are made from it, so
-  // that a path that names another folder by then cannot lead them astray.
-  std::shared_ptr<platform::Folder> top_folder;
-  // Who each folder listed was, by its path relative to the top as its lines
-  // begin ("" for the top, "sub/" below it): a move checks that the folder it
-  // reaches is still the one listed.
-  std::unordered_map<std::string, platform::FolderIdentity> identities;
+  // The top, held open from the walk on, and who each folder listed was:
+  // the moves are made from it, so that a path that names another folder by
+  // then cannot lead them astray.
+  ListedFolder listed;
 
   bool RenamesFolder(std::size_t line) const;
 };

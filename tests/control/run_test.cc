@@ -675,6 +675,31 @@ TEST_F(RunTest, AGiveBackLeavesALineToTheMovesWhenAnEarlierLineMovesOneOfItsName
   EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), "b.mp3=c.mp3\r\n");
 }
 
+// Where the file system refuses the rename that cannot replace, a run killed
+// between claiming a new name and taking it leaves the claim beside the old
+// name (an empty file or folder, or a second name of the file): the give-back
+// removes it, so that the folder is as it was before the run.
+TEST_F(RunTest, AGiveBackRemovesWhatAKilledClaimLeftBeside) {
+  files_.AddFile("C:\\Music\\" + kUndoNameCp1251,
+                 Cp("vesna.mp3=Весна.mp3\r\nAlisa=Алиса\r\nzima.mp3=Зима.mp3\r\n"));
+  files_.AddFile("C:\\Music\\vesna.mp3", "song");
+  files_.AddFile(Cp("C:\\Music\\Весна.mp3"));
+  files_.AddFile("C:\\Music\\Alisa\\track.mp3");
+  files_.AddFolder(Cp("C:\\Music\\Алиса"));
+  // A file of the user's own with content is never taken for a claim.
+  files_.AddFile("C:\\Music\\zima.mp3", "zima");
+  files_.AddFile(Cp("C:\\Music\\Зима.mp3"), "mine");
+  Run({"/silent", "/nocap", "C:\\Music\\" + kUndoNameCp1251});
+  EXPECT_EQ(testing::Sorted(files_.FileNamesIn("C:\\Music")),
+            testing::Sorted({"vesna.mp3", "zima.mp3", Cp("Зима.mp3"), kUndoNameCp1251}));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\vesna.mp3"), "song");
+  EXPECT_FALSE(files_.Exists(Cp("C:\\Music\\Алиса")));
+  EXPECT_TRUE(files_.Exists("C:\\Music\\Alisa\\track.mp3"));
+  EXPECT_EQ(files_.ContentOf(Cp("C:\\Music\\Зима.mp3")), "mine");
+  // Only the line that could not be carried out is kept.
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("zima.mp3=Зима.mp3\r\n"));
+}
+
 class TreeRunTest : public RunTest {
  protected:
   void SetUp() override {
@@ -758,6 +783,64 @@ TEST_F(TreeRunTest, AFolderReachedByTwoArgumentsIsGatheredOnceAndAGivenOneNeverR
     EXPECT_EQ(files.ContentOf(Cp("C:\\Music\\Kino\\кукушка.mp3")), "track") << folders[0];
     EXPECT_TRUE(files.FolderExists(Cp("C:\\Music\\ДДТ")));
   }
+}
+
+// A folder replaced by another between the question and the moves (as a
+// neighbour would, or by a link to a folder elsewhere): its lines fail with
+// why, nothing in either folder is touched, and the record holds only the
+// moves that were made.
+TEST_F(TreeRunTest, AFolderReplacedBeforeTheMovesFailsItsLinesAndNothingBehindItIsTouched) {
+  files_.AddFile("C:\\Music\\vesna.mp3");
+  files_.BeforeFirstRename([this] {
+    files_.MoveAway("C:\\Music\\Kino", "C:\\Music\\Kino_real");
+    files_.AddFile("C:\\Music\\Kino\\kukushka.mp3", "victim");
+  });
+  std::vector<Argument> arguments{std::string("/nocap"), std::string("/sd"), std::string("/dn"),
+                                  std::string("C:\\Music")};
+  conversation_.QueueAnswer(true);
+  EXPECT_EQ(RunAndReport(arguments, LinuxToolConventions(), files_, conversation_), 2);
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\Kino\\kukushka.mp3"), "victim");
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\Kino_real\\kukushka.mp3"), "track");
+  EXPECT_FALSE(files_.Exists(Cp("C:\\Music\\Кино")));
+  EXPECT_EQ(files_.ContentOf("C:\\Music\\" + kUndoNameCp1251), Cp("vesna.mp3=весна.mp3\r\n"));
+  ASSERT_EQ(conversation_.outcomes().size(), 1u);
+  std::string failures;
+  for (const std::string& failure : conversation_.outcomes()[0].failures) failures += Utf8(failure);
+  EXPECT_NE(failures.find("Kino\\kukushka.mp3 -> "), std::string::npos) << failures;
+  EXPECT_NE(failures.find("(папка уже не та, что была в списке)"), std::string::npos) << failures;
+}
+
+// The top moved away while the moves are made, and another folder made at
+// its path: the moves go on in the folder listed, whose record written ahead
+// stays with it, and nothing is written in the other.
+TEST_F(TreeRunTest, ATopMovedAwayKeepsItsRecordAndTheFolderAtItsPathGetsNone) {
+  files_.BeforeFirstRename([this] {
+    files_.MoveAway("C:\\Music", "C:\\Moved");
+    files_.AddFolder("C:\\Music");
+  });
+  Run({"/silent", "/nocap", "/sd", "/dn", "C:\\Music"});
+  // (The fake moves away after the first move's path was taken: that one
+  // finds nothing; the folder's own move comes later.)
+  EXPECT_TRUE(files_.FolderExists(Cp("C:\\Moved\\Кино")));
+  EXPECT_TRUE(files_.Exists("C:\\Moved\\" + kUndoNameCp1251));
+  EXPECT_TRUE(files_.FileNamesIn("C:\\Music").empty());
+}
+
+// The moves of a deep tree close and reopen the folders on the way, each
+// checked, when descriptors run short: every name is given all the same.
+TEST_F(TreeRunTest, ADeepTreeIsRenamedWhateverTheLimitOfOpenFolders) {
+  std::string deep = "C:\\Music\\Kino";
+  for (int level = 0; level < 12; ++level) {
+    deep += "\\p" + std::to_string(level);
+    files_.AddFile(deep + "\\a.mp3");
+  }
+  files_.LimitOpenFolders(4);
+  EXPECT_EQ(Run({"/silent", "/nocap", "/sd", "/dn", "C:\\Music"}), 0);
+  for (const testing::RecordedRename& rename : files_.renames()) {
+    EXPECT_TRUE(rename.succeeded) << rename.from;
+  }
+  EXPECT_EQ(files_.renames().size(), 1u + 2 * 12 + 1);  // Kino, each level and its file, kukushka
+  EXPECT_LE(files_.most_open_folders(), 4u);
 }
 
 // A subfolder that cannot be read is said, with its path, and the run

@@ -257,5 +257,18 @@ TEST_F(GivingBack, ALinkAtTheUndoFilesNameIsReplacedNeverWrittenThrough) {
   EXPECT_EQ(folder_.Read("m/" + kUndoName), Cp("vesna.mp3=весна.mp3\r\n"));
 }
 
+// A run killed between giving a file its new name as a second link and
+// removing the old one (where the file system refuses the rename that cannot
+// replace) leaves two names of one file: the give-back leaves only the old.
+TEST_F(GivingBack, ASecondNameLeftByAKilledMoveIsRemoved) {
+  WriteOriginals("m", {"vesna.mp3"});
+  ASSERT_EQ(link((folder_ / "m/vesna.mp3").c_str(), (folder_ / "m/Весна.Mp3").c_str()), 0);
+  folder_.Write("m/" + kUndoName, Cp("vesna.mp3=Весна.Mp3\r\n"));
+  const ProcessResult back =
+      RunZuleko({"/silent", "/nocap", folder_ / ("m/" + kUndoName)}, folder_.path());
+  EXPECT_EQ(back.exit_code, 0) << back.out << back.err;
+  ExpectOriginals("m", {"vesna.mp3"});
+}
+
 }  // namespace
 }  // namespace zuleko::testing

@@ -312,7 +312,7 @@ class Win32Folder : public Folder {
     }
     // Windows moves by path: only while the path still leads to the folder
     // held is a move made through it.
-    if (!StillAtItsPath()) return RenameResult::kSourceMissing;
+    if (!StillAtItsPath()) return RenameResult::kFolderReplaced;
     // The folder's full path was found once; only the names are joined here.
     return RenameSystemPaths(system_paths_.Child(Wide(name)), system_paths_.Child(Wide(new_name)),
                              name, new_name);
