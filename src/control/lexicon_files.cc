@@ -64,17 +64,25 @@ std::optional<convert::Lexicon> LoadPair(const std::string& stem, platform::File
   return lexicon;
 }
 
+// Where a dictionary file named `name` may stand, in the order looked at:
+// beside the program as "zuleko.<name>" (what the Windows packages ship),
+// then in the system's dictionary folder.
+std::vector<std::string> DictionaryPlaces(std::string_view name, platform::FileSystem& files) {
+  const text::PathSyntax& syntax = files.Syntax();
+  std::vector<std::string> places;
+  if (const std::optional<std::string> own_path = files.OwnPath()) {
+    places.push_back(std::string(syntax.PathPrefix(*own_path)) + "zuleko." + std::string(name));
+  }
+  if (const char* folder = files.Traits().dictionary_folder) {
+    places.push_back(std::string(folder) + syntax.Separator() + std::string(name));
+  }
+  return places;
+}
+
 }  // namespace
 
 convert::WordList LoadEnglishWords(platform::FileSystem& files) {
-  const text::PathSyntax& syntax = files.Syntax();
-  std::vector<std::string> paths;
-  if (const std::optional<std::string> own_path = files.OwnPath()) {
-    paths.push_back(std::string(syntax.PathPrefix(*own_path)) + "zuleko.en_US.dic");
-  }
-  if (const char* folder = files.Traits().dictionary_folder) {
-    paths.push_back(std::string(folder) + syntax.Separator() + "en_US.dic");
-  }
+  std::vector<std::string> paths = DictionaryPlaces("en_US.dic", files);
   if (const char* list = files.Traits().english_word_list) paths.emplace_back(list);
   for (const std::string& path : paths) {
     if (!files.FileExists(path)) continue;
@@ -107,15 +115,7 @@ convert::WordList LoadOwnWords(platform::FileSystem& files) {
 }
 
 std::optional<convert::Lexicon> LoadLexicon(platform::FileSystem& files) {
-  const text::PathSyntax& syntax = files.Syntax();
-  std::vector<std::string> stems;
-  if (const std::optional<std::string> own_path = files.OwnPath()) {
-    stems.push_back(std::string(syntax.PathPrefix(*own_path)) + "zuleko.ru_RU");
-  }
-  if (const char* folder = files.Traits().dictionary_folder) {
-    stems.push_back(std::string(folder) + syntax.Separator() + "ru_RU");
-  }
-  for (const std::string& stem : stems) {
+  for (const std::string& stem : DictionaryPlaces("ru_RU", files)) {
     if (std::optional<convert::Lexicon> lexicon = LoadPair(stem, files)) return lexicon;
   }
   return std::nullopt;
